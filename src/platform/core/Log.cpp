@@ -1,0 +1,63 @@
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace ss {
+namespace {
+
+bool echo = true;
+std::vector<LogCapture*>& Captures() {
+    static std::vector<LogCapture*> captures;
+    return captures;
+}
+
+const char* Prefix(LogLevelKind level) {
+    switch (level) {
+        case LogLevelKind::Info: return "info";
+        case LogLevelKind::Warning: return "warning";
+        case LogLevelKind::Error: return "error";
+    }
+    return "info";
+}
+
+}  // namespace
+
+void Log::Info(std::string_view message) { Write(LogLevelKind::Info, message); }
+void Log::Warning(std::string_view message) { Write(LogLevelKind::Warning, message); }
+void Log::Error(std::string_view message) { Write(LogLevelKind::Error, message); }
+
+void Log::Write(LogLevelKind level, std::string_view message) {
+    for (LogCapture* capture : Captures()) capture->entries.push_back({level, std::string(message)});
+    if (echo) {
+        std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+    }
+}
+
+void Log::SetEchoToStderr(bool value) { echo = value; }
+bool Log::EchoToStderr() { return echo; }
+
+LogCapture::LogCapture() { Captures().push_back(this); }
+LogCapture::~LogCapture() {
+    auto& list = Captures();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+int LogCapture::Count(LogLevelKind level, std::string_view message) const {
+    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const LogEntry& e) {
+        return e.level == level && e.message == message;
+    }));
+}
+
+int LogCapture::CountContaining(LogLevelKind level, std::string_view fragment) const {
+    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const LogEntry& e) {
+        return e.level == level && e.message.find(fragment) != std::string::npos;
+    }));
+}
+
+bool LogCapture::Contains(std::string_view fragment) const {
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const LogEntry& e) { return e.message.find(fragment) != std::string::npos; });
+}
+
+}  // namespace ss

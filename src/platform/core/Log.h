@@ -1,0 +1,52 @@
+#pragma once
+// The engine's log: three levels, written to standard error, and readable by tests through a capture.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ss {
+
+enum class LogLevelKind { Info, Warning, Error };
+
+struct LogEntry {
+    LogLevelKind level;
+    std::string message;
+};
+
+class Log {
+public:
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    static void Write(LogLevelKind level, std::string_view message);
+
+    /// When false, entries are not written to standard error (captures still see them).
+    static void SetEchoToStderr(bool echo);
+    static bool EchoToStderr();
+};
+
+/// Collects every log entry written while it lives. Captures nest: the innermost and all outer
+/// captures see each entry.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogEntry>& Entries() const { return entries; }
+    /// Number of entries of `level` whose text equals `message` exactly.
+    int Count(LogLevelKind level, std::string_view message) const;
+    /// Number of entries of `level` whose text contains `fragment`.
+    int CountContaining(LogLevelKind level, std::string_view fragment) const;
+    bool Contains(std::string_view fragment) const;
+    void Clear() { entries.clear(); }
+
+private:
+    friend class Log;
+    std::vector<LogEntry> entries;
+};
+
+}  // namespace ss
