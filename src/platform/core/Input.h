@@ -1,0 +1,54 @@
+#pragma once
+// Keys and pointers of the current frame. Hosts queue device events; the engine latches them at the
+// start of each frame, so every component sees the same input for the whole frame.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace ss {
+
+/// Escape is the device back key.
+enum class Key {
+    None, Escape, Return, Backspace, Space, Tab, Left, Right, Up, Down,
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+};
+
+/// The digit key for 0-9.
+Key DigitKey(int digit);
+/// -1 for keys that are not digits.
+int KeyDigit(Key key);
+/// Automation and log names: "Escape", "Return", "BackSpace", "0".."9", ...; Key::None when unknown.
+Key KeyFromName(std::string_view name);
+std::string_view KeyName(Key key);
+
+enum class PointerPhase { Began, Moved, Ended };
+
+/// One touch or mouse event in screen pixels, origin at the top left.
+struct PointerEvent {
+    int id = 0;
+    PointerPhase phase = PointerPhase::Began;
+    Vec2 position;
+};
+
+class Input {
+public:
+    static bool GetKeyDown(Key key);
+    static bool GetKeyUp(Key key);
+    static bool GetKey(Key key);
+    static const std::vector<PointerEvent>& PointerEvents();
+    static Vec2 PointerPosition();
+
+    /// Device side: events become visible with the next frame.
+    static void QueueKey(Key key, bool down);
+    static void QueuePointer(PointerEvent event);
+    static void Reset();
+
+private:
+    friend class Engine;
+    static void BeginFrame();
+};
+
+}  // namespace ss
