@@ -1,0 +1,86 @@
+#include "platform/render/FontCache.h"
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <set>
+
+#include "platform/core/Log.h"
+
+namespace ss {
+namespace {
+
+struct State {
+    std::string folder = STARSUMS_BUILD_RESOURCES;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    std::set<std::string> reportedMissing;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+bool EnsureTtf() {
+    if (TTF_WasInit()) return true;
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("FontCache: cannot start the font library: ") + TTF_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void FontCache::SetResourcesFolder(std::string folder) {
+    Clear();
+    S().folder = std::move(folder);
+}
+
+const std::string& FontCache::ResourcesFolder() { return S().folder; }
+
+TTF_Font* FontCache::Get(std::string_view path, int pixelSize) {
+    if (pixelSize <= 0) return nullptr;
+    State& s = S();
+    const auto key = std::make_pair(std::string(path), pixelSize);
+    if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
+    if (path.find("..") != std::string_view::npos || (!path.empty() && path.front() == '/')) {
+        Log::Error("FontCache: refused font path '" + std::string(path) + "'");
+        return nullptr;
+    }
+    if (!EnsureTtf()) return nullptr;
+    TTF_Font* font = nullptr;
+    for (const char* ext : {".ttf", ".otf"}) {
+        const std::string file = s.folder + "/" + std::string(path) + ext;
+        if (std::filesystem::exists(file)) {
+            font = TTF_OpenFont(file.c_str(), pixelSize);
+            if (font) break;
+        }
+    }
+    if (!font && s.reportedMissing.insert(std::string(path)).second)
+        Log::Error("FontCache: cannot open font '" + std::string(path) + "' in " + s.folder);
+    if (font) s.fonts[key] = font;
+    return font;
+}
+
+Vec2 FontCache::Measure(std::string_view path, int pixelSize, std::string_view text) {
+    TTF_Font* font = Get(path, pixelSize);
+    if (!font) return {0.55f * pixelSize * static_cast<float>(text.size()), 1.2f * pixelSize};
+    int w = 0, h = 0;
+    const std::string line(text);
+    if (TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return {0, static_cast<float>(TTF_FontHeight(font))};
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+float FontCache::LineHeight(std::string_view path, int pixelSize) {
+    TTF_Font* font = Get(path, pixelSize);
+    return font ? static_cast<float>(TTF_FontLineSkip(font)) : 1.2f * pixelSize;
+}
+
+void FontCache::Clear() {
+    for (auto& [key, font] : S().fonts) TTF_CloseFont(font);
+    S().fonts.clear();
+    S().reportedMissing.clear();
+}
+
+}  // namespace ss
