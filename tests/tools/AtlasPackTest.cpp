@@ -73,8 +73,9 @@ TEST_F(AtlasPack, MetaRectanglesCutTheRightPixelsCountingYFromTheBottom) {
     fs::path red = Rasterise("red", BandedSvg(30, 20, "#ff0000"));
     fs::path blue = Rasterise("blue", BandedSvg(16, 40, "#0000ff"));
     fs::path atlas = dir / "out" / "Test.png";
-    ASSERT_EQ(Run(std::string(STARSUMS_ATLAS_PACK) + " --out '" + atlas.string() + "' '" + red.string() +
-                  "' '" + blue.string() + "'"),
+    // --compact cuts the height below a power of two, so counting y from the bottom is really exercised.
+    ASSERT_EQ(Run(std::string(STARSUMS_ATLAS_PACK) + " --compact --out '" + atlas.string() + "' '" +
+                  red.string() + "' '" + blue.string() + "'"),
               0);
 
     std::string meta = ReadAll(atlas.string() + ".meta");

@@ -1,10 +1,10 @@
 // atlas_pack: packs PNG pictures into one atlas picture and writes its sprite meta file beside it.
 //
-//   atlas_pack --out <atlas.png> [--padding 2] [--max 2048] [--ppu 100] [--wrap 1] <sprite.png>...
+//   atlas_pack --out <atlas.png> [--padding 2] [--max 2048] [--ppu 100] [--wrap 1] [--compact] <sprite.png>...
 //
 // Each sprite is named after its file name without extension. The atlas is the smallest power-of-two
 // rectangle (up to --max on each side) that holds every sprite with `padding` pixels between sprites and
-// around the edge. The meta file (<atlas.png>.meta) lists every sprite's rectangle in pixels, x from the
+// around the edge; with --compact its height is then cut down to the rows in use. The meta file (<atlas.png>.meta) lists every sprite's rectangle in pixels, x from the
 // left edge and y from the BOTTOM edge of the atlas to the bottom of the sprite, in the subset that the
 // game's sprite meta parser reads. Both files are written to a temporary name and renamed, so a failed
 // run never leaves a half-written atlas.
@@ -46,6 +46,7 @@ struct Options {
     int maxSide = 2048;
     std::string ppu = "100";
     int wrap = 1;
+    bool compact = false;
     std::vector<std::filesystem::path> inputs;
 };
 
@@ -63,6 +64,8 @@ bool ParseArgs(int argc, char** argv, Options& options) {
             options.ppu = argv[++i];
         } else if (arg == "--wrap" && hasValue) {
             options.wrap = std::atoi(argv[++i]);
+        } else if (arg == "--compact") {
+            options.compact = true;
         } else if (arg.rfind("--", 0) == 0) {
             std::fprintf(stderr, "atlas_pack: unknown option %s\n", arg.c_str());
             return false;
@@ -72,7 +75,7 @@ bool ParseArgs(int argc, char** argv, Options& options) {
     }
     if (options.out.empty() || options.inputs.empty() || options.padding < 1 || options.maxSide < 1) {
         std::fprintf(stderr, "usage: atlas_pack --out <atlas.png> [--padding 2] [--max 2048] [--ppu 100] "
-                             "[--wrap 1] <sprite.png>...\n");
+                             "[--wrap 1] [--compact] <sprite.png>...\n");
         return false;
     }
     return true;
@@ -244,6 +247,11 @@ int Run(int argc, char** argv) {
     if (!ChooseSize(pictures, options, width, height)) {
         std::fprintf(stderr, "atlas_pack: the sprites do not fit in %d x %d\n", options.maxSide, options.maxSide);
         return 1;
+    }
+    if (options.compact) {
+        int used = 0;
+        for (const Picture& p : pictures) used = std::max(used, p.top + p.height);
+        height = std::min(height, used + options.padding);
     }
     std::vector<unsigned char> atlas(static_cast<size_t>(width) * height * 4, 0);
     for (const Picture& p : pictures) Blit(p, atlas, width, height);
