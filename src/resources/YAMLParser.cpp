@@ -44,7 +44,9 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
-bool Has(std::string_view line, std::string_view marker) { return line.find(marker) != std::string_view::npos; }
+bool Has(std::string_view line, std::string_view marker) {
+    return line.find(marker) != std::string_view::npos;
+}
 
 std::string_view ValueOf(std::string_view line, std::string_view marker) {
     size_t begin = line.find_first_not_of(marker);

@@ -11,7 +11,7 @@
 namespace ss {
 
 class YAMLParser {
-public:
+  public:
     /// The sprite records of the "sprites:" list, in order; nothing when the text has no list
     /// (a "sprites:" line that also holds "[]"); an empty list when the text never starts one. Records
     /// with a value that is not an integer are dropped with an error in the log.

@@ -1,8 +1,7 @@
-#include "resources/YAMLParser.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "resources/YAMLParser.h"
 
 namespace ss {
 
@@ -55,7 +54,8 @@ TEST(YAMLParserSprites, EmptyListMarkerGivesNothing) {
     };
     const Case cases[] = {
         {"first sprites line", "a: 1\n  sprites: []\n  - name: a\n  x: 1\n  y: 1\n  width: 1\n  height: 1\n"},
-        {"second sprites line", "sprites:\n- name: a\n  x: 1\n  y: 1\n  width: 1\n  height: 1\nsprites: []\n"},
+        {"second sprites line",
+         "sprites:\n- name: a\n  x: 1\n  y: 1\n  width: 1\n  height: 1\nsprites: []\n"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(YAMLParser::ParseSpritesRect(c.meta).has_value()) << c.what;
@@ -100,8 +100,12 @@ TEST(YAMLParserSize, FirstLineAnywhereGivesTheValue) {
 
 TEST(YAMLParserSize, MissingOrUnusableValueFailsWithAnError) {
     const char* cases[] = {
-        "sprites: []\n", "spritePixelsToUnits:100\n", "spritePixelsToUnits: \n",
-        "spritePixelsToUnits: 0\n", "spritePixelsToUnits: -5\n", "spritePixelsToUnits: 3.4E39\n",
+        "sprites: []\n",
+        "spritePixelsToUnits:100\n",
+        "spritePixelsToUnits: \n",
+        "spritePixelsToUnits: 0\n",
+        "spritePixelsToUnits: -5\n",
+        "spritePixelsToUnits: 3.4E39\n",
         "spritePixelsToUnits: 12#\n",
     };
     for (const char* meta : cases) {

@@ -42,7 +42,7 @@ std::string BandedSvg(int width, int height, const char* body) {
 }
 
 class AtlasPack : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::path(STARSUMS_TEST_TMP) / "art" /
               ::testing::UnitTest::GetInstance()->current_test_info()->name();

@@ -1,13 +1,14 @@
 // atlas_pack: packs PNG pictures into one atlas picture and writes its sprite meta file beside it.
 //
-//   atlas_pack --out <atlas.png> [--padding 2] [--max 2048] [--ppu 100] [--wrap 1] [--compact] <sprite.png>...
+//   atlas_pack --out <atlas.png> [--padding 2] [--max 2048] [--ppu 100] [--wrap 1] [--compact]
+//   <sprite.png>...
 //
 // Each sprite is named after its file name without extension. The atlas is the smallest power-of-two
 // rectangle (up to --max on each side) that holds every sprite with `padding` pixels between sprites and
-// around the edge; with --compact its height is then cut down to the rows in use. The meta file (<atlas.png>.meta) lists every sprite's rectangle in pixels, x from the
-// left edge and y from the BOTTOM edge of the atlas to the bottom of the sprite, in the subset that the
-// game's sprite meta parser reads. Both files are written to a temporary name and renamed, so a failed
-// run never leaves a half-written atlas.
+// around the edge; with --compact its height is then cut down to the rows in use. The meta file
+// (<atlas.png>.meta) lists every sprite's rectangle in pixels, x from the left edge and y from the BOTTOM
+// edge of the atlas to the bottom of the sprite, in the subset that the game's sprite meta parser reads. Both
+// files are written to a temporary name and renamed, so a failed run never leaves a half-written atlas.
 
 #include <algorithm>
 #include <cstdio>
@@ -74,8 +75,9 @@ bool ParseArgs(int argc, char** argv, Options& options) {
         }
     }
     if (options.out.empty() || options.inputs.empty() || options.padding < 1 || options.maxSide < 1) {
-        std::fprintf(stderr, "usage: atlas_pack --out <atlas.png> [--padding 2] [--max 2048] [--ppu 100] "
-                             "[--wrap 1] [--compact] <sprite.png>...\n");
+        std::fprintf(stderr,
+                     "usage: atlas_pack --out <atlas.png> [--padding 2] [--max 2048] [--ppu 100] "
+                     "[--wrap 1] [--compact] <sprite.png>...\n");
         return false;
     }
     return true;
@@ -128,7 +130,8 @@ bool Load(const std::filesystem::path& path, Picture& picture) {
 bool TryPack(std::vector<Picture>& pictures, int width, int height, int padding) {
     std::vector<stbrp_node> nodes(static_cast<size_t>(width));
     stbrp_context context;
-    stbrp_init_target(&context, width - padding, height - padding, nodes.data(), static_cast<int>(nodes.size()));
+    stbrp_init_target(&context, width - padding, height - padding, nodes.data(),
+                      static_cast<int>(nodes.size()));
     std::vector<stbrp_rect> rects(pictures.size());
     for (size_t i = 0; i < pictures.size(); ++i) {
         rects[i].id = static_cast<int>(i);
@@ -236,7 +239,8 @@ int Run(int argc, char** argv) {
         if (!Load(options.inputs[i], pictures[i])) return 1;
         BleedColour(pictures[i], 2);
     }
-    std::sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) { return a.name < b.name; });
+    std::sort(pictures.begin(), pictures.end(),
+              [](const Picture& a, const Picture& b) { return a.name < b.name; });
     for (size_t i = 1; i < pictures.size(); ++i) {
         if (pictures[i].name == pictures[i - 1].name) {
             std::fprintf(stderr, "atlas_pack: two sprites named %s\n", pictures[i].name.c_str());
@@ -245,7 +249,8 @@ int Run(int argc, char** argv) {
     }
     int width = 0, height = 0;
     if (!ChooseSize(pictures, options, width, height)) {
-        std::fprintf(stderr, "atlas_pack: the sprites do not fit in %d x %d\n", options.maxSide, options.maxSide);
+        std::fprintf(stderr, "atlas_pack: the sprites do not fit in %d x %d\n", options.maxSide,
+                     options.maxSide);
         return 1;
     }
     if (options.compact) {
@@ -265,4 +270,6 @@ int Run(int argc, char** argv) {
 
 }  // namespace ss
 
-int main(int argc, char** argv) { return ss::Run(argc, argv); }
+int main(int argc, char** argv) {
+    return ss::Run(argc, argv);
+}
