@@ -1,0 +1,35 @@
+#pragma once
+// A sound decoded once to PCM: interleaved signed 16-bit samples at its own rate.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/assets/Asset.h"
+
+namespace ss {
+
+class AudioClip : public Asset {
+public:
+    AudioClip() = default;
+    AudioClip(std::vector<std::int16_t> samples, int frequency, int channels);
+
+    /// Decodes a RIFF/WAVE file (PCM 8, 16 or 24 bit, or 32-bit float; mono or stereo). False, with the
+    /// clip left empty, when the bytes are no such file.
+    bool LoadWav(std::span<const std::uint8_t> bytes);
+
+    int Frequency() const { return frequency; }
+    int Channels() const { return channels; }
+    /// Sample frames (one sample per channel each).
+    std::size_t Frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
+    /// Seconds.
+    float Length() const { return frequency > 0 ? static_cast<float>(Frames()) / static_cast<float>(frequency) : 0; }
+    const std::vector<std::int16_t>& Samples() const { return samples; }
+
+private:
+    std::vector<std::int16_t> samples;
+    int frequency = 0;
+    int channels = 0;
+};
+
+}  // namespace ss
