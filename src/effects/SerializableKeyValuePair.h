@@ -7,7 +7,7 @@ namespace ss {
 
 template <typename TKey, typename TValue>
 class SerializableKeyValuePair {
-public:
+  public:
     SerializableKeyValuePair() = default;
     SerializableKeyValuePair(TKey key, TValue value) : key(std::move(key)), val(std::move(value)) {}
 
@@ -18,7 +18,7 @@ public:
 
     bool operator==(const SerializableKeyValuePair&) const = default;
 
-private:
+  private:
     TKey key{};
     TValue val{};
 };

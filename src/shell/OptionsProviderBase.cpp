@@ -32,7 +32,11 @@ std::optional<char16_t> FirstCodeUnit(const std::string& text) {
     if (text.empty()) return std::nullopt;
     auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(text[i])); };
     uint32_t lead = byte(0);
-    size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    size_t length = lead < 0x80           ? 1
+                    : (lead >> 5) == 0x6  ? 2
+                    : (lead >> 4) == 0xE  ? 3
+                    : (lead >> 3) == 0x1E ? 4
+                                          : 0;
     if (length == 0 || text.size() < length) return std::nullopt;
     uint32_t code = length == 1 ? lead : lead & (0xFF >> (length + 1));
     for (size_t i = 1; i < length; ++i) {
@@ -48,11 +52,19 @@ std::optional<char16_t> FirstCodeUnit(const std::string& text) {
 
 // --- public framework values ---
 
-int32_t OptionsProviderBase::LaunchCount() const { return GetValueOrDefaultAs<int32_t>(LaunchCountName, 0); }
-void OptionsProviderBase::SetLaunchCount(int32_t value) { Save(LaunchCountName, value); }
+int32_t OptionsProviderBase::LaunchCount() const {
+    return GetValueOrDefaultAs<int32_t>(LaunchCountName, 0);
+}
+void OptionsProviderBase::SetLaunchCount(int32_t value) {
+    Save(LaunchCountName, value);
+}
 
-bool OptionsProviderBase::MbRateWasShowed() const { return GetValueOrDefaultAs(MbRateWasShowedName, false); }
-void OptionsProviderBase::SetMbRateWasShowed(bool value) { Save(MbRateWasShowedName, value); }
+bool OptionsProviderBase::MbRateWasShowed() const {
+    return GetValueOrDefaultAs(MbRateWasShowedName, false);
+}
+void OptionsProviderBase::SetMbRateWasShowed(bool value) {
+    Save(MbRateWasShowedName, value);
+}
 
 DateTime OptionsProviderBase::FirstLaunch() {
     if (!ContainsPref(FirstLaunchName)) SaveDateTime(FirstLaunchName, Now());
@@ -69,11 +81,14 @@ void OptionsProviderBase::ShowNotificationLater(const std::string& notificationI
 bool OptionsProviderBase::IsPromoShown(const std::string& name) const {
     return GetValueOrDefaultAs(PromoPrefix + name, false);
 }
-void OptionsProviderBase::MarkPromoAsShown(const std::string& name) { Save(PromoPrefix + name, true); }
+void OptionsProviderBase::MarkPromoAsShown(const std::string& name) {
+    Save(PromoPrefix + name, true);
+}
 
 // --- property-changed event ---
 
-OptionsProviderBase::PropertyChangedEvent::Id OptionsProviderBase::PropertyChangedEvent::Add(Listener listener) {
+OptionsProviderBase::PropertyChangedEvent::Id OptionsProviderBase::PropertyChangedEvent::Add(
+    Listener listener) {
     Id id = nextId++;
     listeners.emplace_back(id, std::move(listener));
     return id;
@@ -160,13 +175,20 @@ DateTime OptionsProviderBase::LoadDateTime(const std::string& propertyName) cons
 // --- generic save and read ---
 
 void OptionsProviderBase::SaveValue(const std::string& propertyName, const OptionValue& value) {
-    if (auto v = std::get_if<int32_t>(&value)) SaveInt(propertyName, *v);
-    else if (auto v = std::get_if<int16_t>(&value)) SaveInt(propertyName, *v);
-    else if (auto v = std::get_if<float>(&value)) SaveFloat(propertyName, *v);
-    else if (auto v = std::get_if<std::string>(&value)) SaveString(propertyName, *v);
-    else if (auto v = std::get_if<bool>(&value)) SaveBoolean(propertyName, *v);
-    else if (auto v = std::get_if<char16_t>(&value)) SaveChar(propertyName, *v);
-    else if (auto v = std::get_if<DateTime>(&value)) SaveDateTime(propertyName, *v);
+    if (auto v = std::get_if<int32_t>(&value))
+        SaveInt(propertyName, *v);
+    else if (auto v = std::get_if<int16_t>(&value))
+        SaveInt(propertyName, *v);
+    else if (auto v = std::get_if<float>(&value))
+        SaveFloat(propertyName, *v);
+    else if (auto v = std::get_if<std::string>(&value))
+        SaveString(propertyName, *v);
+    else if (auto v = std::get_if<bool>(&value))
+        SaveBoolean(propertyName, *v);
+    else if (auto v = std::get_if<char16_t>(&value))
+        SaveChar(propertyName, *v);
+    else if (auto v = std::get_if<DateTime>(&value))
+        SaveDateTime(propertyName, *v);
     // Nothing: the old value stays.
 }
 

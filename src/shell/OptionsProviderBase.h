@@ -24,10 +24,11 @@ namespace ss {
 using DateTime = std::chrono::local_seconds;
 
 /// A dynamically typed option value; `std::monostate` is "nothing".
-using OptionValue = std::variant<std::monostate, int32_t, int16_t, float, std::string, bool, char16_t, DateTime>;
+using OptionValue =
+    std::variant<std::monostate, int32_t, int16_t, float, std::string, bool, char16_t, DateTime>;
 
 class OptionsProviderBase {
-public:
+  public:
     virtual ~OptionsProviderBase() = default;
 
     int32_t LaunchCount() const;
@@ -44,7 +45,7 @@ public:
 
     /// Listeners receive the storage and the name of the changed property.
     class PropertyChangedEvent {
-    public:
+      public:
         using Listener = std::function<void(OptionsProviderBase& sender, const std::string& propertyName)>;
         using Id = int;
         /// Returns the id that `Remove` takes.
@@ -52,7 +53,7 @@ public:
         void Remove(Id id);
         size_t Count() const { return listeners.size(); }
 
-    private:
+      private:
         friend class OptionsProviderBase;
         void Raise(OptionsProviderBase& sender, const std::string& propertyName) const;
         std::vector<std::pair<Id, Listener>> listeners;
@@ -66,7 +67,7 @@ public:
     static std::string FormatDateTime(DateTime value);
     static std::optional<DateTime> ParseDateTime(std::string_view text);
 
-protected:
+  protected:
     OptionsProviderBase() = default;
 
     /// Stores a value of one of the `OptionValue` types (a text may also be given as a C string). "Nothing"
@@ -95,7 +96,7 @@ protected:
     static constexpr const char* ValueSufix = "Value";
     static constexpr const char* TypeSufix = "Type";
 
-private:
+  private:
     static constexpr const char* IntType = "Int";
     static constexpr const char* FloatType = "Float";
     static constexpr const char* StringType = "String";
@@ -141,7 +142,8 @@ void OptionsProviderBase::Save(const std::string& propertyName, const T& value) 
         SaveValue(propertyName, OptionValue(std::in_place_type<V>, value));
     } else if constexpr (std::is_same_v<V, const char*> || std::is_same_v<V, char*>) {
         if (value) SaveValue(propertyName, OptionValue(std::in_place_type<std::string>, value));
-    } else if constexpr (std::is_array_v<V> && std::is_same_v<std::remove_cv_t<std::remove_extent_t<V>>, char>) {
+    } else if constexpr (std::is_array_v<V> &&
+                         std::is_same_v<std::remove_cv_t<std::remove_extent_t<V>>, char>) {
         SaveValue(propertyName, OptionValue(std::in_place_type<std::string>, value));
     } else if constexpr (std::is_same_v<V, std::string_view>) {
         SaveValue(propertyName, OptionValue(std::in_place_type<std::string>, value));

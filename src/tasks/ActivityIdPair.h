@@ -9,7 +9,7 @@
 namespace ss {
 
 class ActivityIdPair : public SerializableKeyValuePair<Activities, int32_t> {
-public:
+  public:
     ActivityIdPair() : SerializableKeyValuePair(Activities::none, -1) {}
     ActivityIdPair(Activities activity, int32_t id) : SerializableKeyValuePair(activity, id) {}
 };

@@ -7,7 +7,7 @@
 namespace ss {
 
 class CheckBoxesData : public SerializableKeyValuePair<Activities, bool> {
-public:
+  public:
     CheckBoxesData() : SerializableKeyValuePair(Activities::none, false) {}
     CheckBoxesData(Activities activity, bool enabled) : SerializableKeyValuePair(activity, enabled) {}
 };

@@ -8,7 +8,7 @@
 namespace ss {
 
 class OptionsProvider : public OptionsProviderBase {
-public:
+  public:
     /// The one instance, created on first use. It holds no values itself: every read goes to the
     /// current preferences store.
     static OptionsProvider& Instance();

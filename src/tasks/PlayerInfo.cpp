@@ -22,13 +22,15 @@ PlayerInfo& PlayerInfo::Instance() {
     return *slot;
 }
 
-void PlayerInfo::ResetInstance() { Slot().reset(); }
+void PlayerInfo::ResetInstance() {
+    Slot().reset();
+}
 
 std::vector<CheckBoxesData> PlayerInfo::DefaultCheckBoxData() {
     return {
-        {Activities::X1PLUSX2Type, true},        {Activities::QUESTIONMINUSX1Type, true},
-        {Activities::QUESTIONPLUSX1Type, true},  {Activities::X1MINUSQUESTIONType, true},
-        {Activities::X1MINUSX2Type, true},       {Activities::X1PLUSQUESTIONType, true},
+        {Activities::X1PLUSX2Type, true},       {Activities::QUESTIONMINUSX1Type, true},
+        {Activities::QUESTIONPLUSX1Type, true}, {Activities::X1MINUSQUESTIONType, true},
+        {Activities::X1MINUSX2Type, true},      {Activities::X1PLUSQUESTIONType, true},
     };
 }
 
@@ -143,15 +145,19 @@ void PlayerInfo::AddCheckBoxData(Activities activity, bool isChecked) {
 
 void PlayerInfo::AddCompletedTaskData(Activities activity, int32_t id) {
     ActivityIdPair record(activity, id);
-    if (std::find(completedTasksData.begin(), completedTasksData.end(), record) != completedTasksData.end()) return;
+    if (std::find(completedTasksData.begin(), completedTasksData.end(), record) != completedTasksData.end())
+        return;
     completedTasksData.push_back(record);
 }
 
 PlayerInfo::Ranges PlayerInfo::NumberRange() const {
     switch (maxNumber) {
-        case 15: return Ranges::Fifteen;
-        case 20: return Ranges::Twenty;
-        default: return Ranges::Ten;
+        case 15:
+            return Ranges::Fifteen;
+        case 20:
+            return Ranges::Twenty;
+        default:
+            return Ranges::Ten;
     }
 }
 
@@ -170,7 +176,8 @@ PlayerInfo::ResetedEvent::Id PlayerInfo::ResetedEvent::Add(std::function<void()>
 }
 
 void PlayerInfo::ResetedEvent::Remove(Id id) {
-    auto it = std::find_if(listeners.begin(), listeners.end(), [&](const auto& entry) { return entry.first == id; });
+    auto it = std::find_if(listeners.begin(), listeners.end(),
+                           [&](const auto& entry) { return entry.first == id; });
     if (it != listeners.end()) listeners.erase(it);
 }
 

@@ -15,7 +15,7 @@
 namespace ss {
 
 class PlayerInfo {
-public:
+  public:
     enum class Ranges : int32_t { Ten = 0, Fifteen = 1, Twenty = 2 };
     static constexpr int32_t DEFAULT_MAX_NUMBER = 10;
 
@@ -62,13 +62,13 @@ public:
 
     /// Raised by `ResetData`.
     class ResetedEvent {
-    public:
+      public:
         using Id = int;
         Id Add(std::function<void()> listener);
         void Remove(Id id);
         size_t Count() const { return listeners.size(); }
 
-    private:
+      private:
         friend class PlayerInfo;
         void Raise() const;
         std::vector<std::pair<Id, std::function<void()>>> listeners;
@@ -79,7 +79,7 @@ public:
     /// The default form records, all enabled, in selection order.
     static std::vector<CheckBoxesData> DefaultCheckBoxData();
 
-private:
+  private:
     PlayerInfo() = default;
     void LoadCheckBoxes(const std::string& text);
     void LoadCompletedTasks(const std::string& text);

@@ -1,5 +1,3 @@
-#include "shell/OptionsProviderBase.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -12,6 +10,7 @@
 #include "platform/storage/MemoryPreferencesStore.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SqlitePreferencesStore.h"
+#include "shell/OptionsProviderBase.h"
 
 namespace ss {
 namespace {
@@ -20,14 +19,14 @@ namespace fs = std::filesystem;
 using namespace std::chrono;
 
 class TestOptions : public OptionsProviderBase {
-public:
+  public:
     using OptionsProviderBase::GetValueOrDefault;
     using OptionsProviderBase::OnPropertyChanged;
     using OptionsProviderBase::Save;
 };
 
 class OptionsProviderBaseTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto owned = std::make_unique<MemoryPreferencesStore>();
         store = owned.get();
@@ -54,8 +53,8 @@ TEST_F(OptionsProviderBaseTest, FirstStartReadsDefaultsAndWritesNothing) {
 
 TEST_F(OptionsProviderBaseTest, SavingLaunchCountWritesExactlyTwoKeysAndFlushes) {
     options.SetLaunchCount(5);
-    EXPECT_EQ(store->Values(), (std::map<std::string, PreferenceValue>{{"LaunchCountValue", 5},
-                                                                       {"LaunchCountType", std::string("Int")}}));
+    EXPECT_EQ(store->Values(), (std::map<std::string, PreferenceValue>{
+                                   {"LaunchCountValue", 5}, {"LaunchCountType", std::string("Int")}}));
     EXPECT_EQ(store->FlushCount(), 1);
     EXPECT_EQ(options.LaunchCount(), 5);
 }
@@ -158,8 +157,8 @@ TEST(OptionsDateTime, TextFormRoundTripsAndRejectsOtherText) {
     EXPECT_EQ(OptionsProviderBase::ParseDateTime("2026-12-23 07:45:12"), SomeDay);
     DateTime now = OptionsProviderBase::Now();
     EXPECT_EQ(OptionsProviderBase::ParseDateTime(OptionsProviderBase::FormatDateTime(now)), now);
-    for (const char* bad : {"", "2026-02-30 10:00:00", "2026-12-23 24:00:00", "2026-12-23 07:45", "2026-12-23 07:45:12Z",
-                            "23.12.2026 07:45:12"}) {
+    for (const char* bad : {"", "2026-02-30 10:00:00", "2026-12-23 24:00:00", "2026-12-23 07:45",
+                            "2026-12-23 07:45:12Z", "23.12.2026 07:45:12"}) {
         EXPECT_FALSE(OptionsProviderBase::ParseDateTime(bad).has_value()) << bad;
     }
 }
@@ -189,8 +188,8 @@ TEST(OptionsOnSqlite, KeysKindsAndTagsInTheTableAndFirstLaunchAcrossLaunches) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key || '=' || kind || ':' || value FROM preferences ORDER BY key", -1, &statement,
-                       nullptr);
+    sqlite3_prepare_v2(db, "SELECT key || '=' || kind || ':' || value FROM preferences ORDER BY key", -1,
+                       &statement, nullptr);
     std::vector<std::string> rows;
     while (sqlite3_step(statement) == SQLITE_ROW) {
         rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
@@ -201,9 +200,9 @@ TEST(OptionsOnSqlite, KeysKindsAndTagsInTheTableAndFirstLaunchAcrossLaunches) {
     EXPECT_EQ(rows, (std::vector<std::string>{
                         "BType=string:Boolean", "BValue=int:0", "CType=string:Char", "CValue=string:\u00e9",
                         "DType=string:DateTime", "DValue=string:2026-12-23 07:45:12", "FType=string:Float",
-                        "FValue=float:0.5", "FirstLaunchType=string:DateTime", "FirstLaunchValue=string:" + firstText,
-                        "HType=string:Int", "HValue=int:-2", "IType=string:Int", "IValue=int:5",
-                        "SType=string:String", "SValue=string:Kofi"}));
+                        "FValue=float:0.5", "FirstLaunchType=string:DateTime",
+                        "FirstLaunchValue=string:" + firstText, "HType=string:Int", "HValue=int:-2",
+                        "IType=string:Int", "IValue=int:5", "SType=string:String", "SValue=string:Kofi"}));
 
     Preferences::Use(std::make_unique<SqlitePreferencesStore>(file));  // the next launch
     EXPECT_EQ(TestOptions().FirstLaunch(), firstLaunch);

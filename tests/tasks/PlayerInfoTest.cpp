@@ -1,5 +1,3 @@
-#include "tasks/PlayerInfo.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include "platform/storage/MemoryPreferencesStore.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SqlitePreferencesStore.h"
+#include "tasks/PlayerInfo.h"
 
 namespace ss {
 namespace {
@@ -18,7 +17,7 @@ namespace fs = std::filesystem;
 using A = Activities;
 
 class PlayerInfoTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto owned = std::make_unique<MemoryPreferencesStore>();
         store = owned.get();
@@ -105,8 +104,9 @@ TEST_F(PlayerInfoTest, CompletedTasksFlagsFormsAndRangeSurviveARestart) {
     }
     Preferences::Use(std::make_unique<SqlitePreferencesStore>(file));  // a new process opens the file
     PlayerInfo& info = Restart();
-    EXPECT_EQ(Completed(info), (std::vector<std::pair<A, int>>{
-                                   {A::QUESTIONPLUSX1Type, 3}, {A::X1PLUSX2Type, 12}, {A::QUESTIONPLUSX1Type, 1}}));
+    EXPECT_EQ(Completed(info),
+              (std::vector<std::pair<A, int>>{
+                  {A::QUESTIONPLUSX1Type, 3}, {A::X1PLUSX2Type, 12}, {A::QUESTIONPLUSX1Type, 1}}));
     ASSERT_EQ(info.CheckBoxData().size(), 2u);
     EXPECT_EQ(info.CheckBoxData()[0], CheckBoxesData(A::X1MINUSX2Type, true));
     EXPECT_EQ(info.CheckBoxData()[1], CheckBoxesData(A::X1PLUSX2Type, false));
@@ -175,8 +175,9 @@ TEST_F(PlayerInfoTest, UnreadableStoredFormsFallBackToDefaultsAndOddRecordsAreSk
                                {{A::X1MINUSQUESTIONType, false}, {A::X1PLUSX2Type, true}}}}) {
         store->SetString("CheckBoxesDataNameValue", c.stored);
         store->SetString("CheckBoxesDataNameType", "String");
-        store->SetString("CompletedTasksNameValue",
-                         R"([{"form":"X1PLUSX2Type","id":5},{"form":"none","id":1},{"form":"X1PLUSX2Type"},7])");
+        store->SetString(
+            "CompletedTasksNameValue",
+            R"([{"form":"X1PLUSX2Type","id":5},{"form":"none","id":1},{"form":"X1PLUSX2Type"},7])");
         store->SetString("CompletedTasksNameType", "String");
         PlayerInfo& info = Restart();
         EXPECT_EQ(info.CheckBoxData(), c.expected) << c.stored;

@@ -17,13 +17,18 @@ int NestingDepth(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
             continue;
         }
-        if (c == '"') inString = true;
-        else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
-        else if (c == ']' || c == '}') --depth;
+        if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+            deepest = std::max(deepest, ++depth);
+        else if (c == ']' || c == '}')
+            --depth;
     }
     return deepest;
 }
@@ -39,7 +44,9 @@ JsonValue::JsonValue(const char* value) : json(std::make_unique<Json>(value ? Js
 JsonValue::JsonValue(std::string value) : json(std::make_unique<Json>(std::move(value))) {}
 JsonValue::JsonValue(std::unique_ptr<Json> value) : json(std::move(value)) {}
 JsonValue::JsonValue(const JsonValue& other) : json(std::make_unique<Json>(*other.json)) {}
-JsonValue::JsonValue(JsonValue&& other) noexcept : json(std::make_unique<Json>()) { json.swap(other.json); }
+JsonValue::JsonValue(JsonValue&& other) noexcept : json(std::make_unique<Json>()) {
+    json.swap(other.json);
+}
 JsonValue& JsonValue::operator=(const JsonValue& other) {
     if (this != &other) *json = *other.json;
     return *this;
@@ -50,8 +57,12 @@ JsonValue& JsonValue::operator=(JsonValue&& other) noexcept {
 }
 JsonValue::~JsonValue() = default;
 
-JsonValue JsonValue::MakeObject() { return JsonValue(std::make_unique<Json>(Json::object())); }
-JsonValue JsonValue::MakeArray() { return JsonValue(std::make_unique<Json>(Json::array())); }
+JsonValue JsonValue::MakeObject() {
+    return JsonValue(std::make_unique<Json>(Json::object()));
+}
+JsonValue JsonValue::MakeArray() {
+    return JsonValue(std::make_unique<Json>(Json::array()));
+}
 
 std::optional<JsonValue> JsonValue::Parse(std::string_view text, std::string* reason) {
     if (NestingDepth(text) > MaxDepth) {
@@ -73,26 +84,38 @@ std::string JsonValue::Dump() const {
 
 JsonValue::Kind JsonValue::GetKind() const {
     switch (json->type()) {
-        case Json::value_t::boolean: return Kind::Boolean;
+        case Json::value_t::boolean:
+            return Kind::Boolean;
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return Kind::Integer;
-        case Json::value_t::number_float: return Kind::Float;
-        case Json::value_t::string: return Kind::String;
-        case Json::value_t::array: return Kind::Array;
-        case Json::value_t::object: return Kind::Object;
-        default: return Kind::Null;
+        case Json::value_t::number_unsigned:
+            return Kind::Integer;
+        case Json::value_t::number_float:
+            return Kind::Float;
+        case Json::value_t::string:
+            return Kind::String;
+        case Json::value_t::array:
+            return Kind::Array;
+        case Json::value_t::object:
+            return Kind::Object;
+        default:
+            return Kind::Null;
     }
 }
 
-bool JsonValue::IsNumber() const { return json->is_number(); }
+bool JsonValue::IsNumber() const {
+    return json->is_number();
+}
 
-bool JsonValue::AsBool(bool defaultValue) const { return json->is_boolean() ? json->get<bool>() : defaultValue; }
+bool JsonValue::AsBool(bool defaultValue) const {
+    return json->is_boolean() ? json->get<bool>() : defaultValue;
+}
 
 int64_t JsonValue::AsInt64(int64_t defaultValue) const {
     if (json->is_number_unsigned()) {
         uint64_t value = json->get<uint64_t>();
-        return value <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? static_cast<int64_t>(value)
-                                                                                    : defaultValue;
+        return value <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
+                   ? static_cast<int64_t>(value)
+                   : defaultValue;
     }
     return json->is_number_integer() ? json->get<int64_t>() : defaultValue;
 }
@@ -118,7 +141,9 @@ std::string JsonValue::AsString(const std::string& defaultValue) const {
     return json->is_string() ? json->get<std::string>() : defaultValue;
 }
 
-size_t JsonValue::Size() const { return json->is_array() || json->is_object() ? json->size() : 0; }
+size_t JsonValue::Size() const {
+    return json->is_array() || json->is_object() ? json->size() : 0;
+}
 
 std::vector<JsonValue> JsonValue::Elements() const {
     std::vector<JsonValue> elements;
@@ -155,7 +180,9 @@ JsonValue JsonValue::Get(std::string_view name) const {
     return JsonValue(std::make_unique<Json>(*it));
 }
 
-bool JsonValue::GetBool(std::string_view name, bool defaultValue) const { return Get(name).AsBool(defaultValue); }
+bool JsonValue::GetBool(std::string_view name, bool defaultValue) const {
+    return Get(name).AsBool(defaultValue);
+}
 int32_t JsonValue::GetInt(std::string_view name, int32_t defaultValue) const {
     return Get(name).AsInt(defaultValue);
 }

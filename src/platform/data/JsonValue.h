@@ -5,18 +5,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace ss {
 
 class JsonValue {
-public:
+  public:
     enum class Kind { Null, Boolean, Integer, Float, String, Array, Object };
 
     JsonValue();  // null
@@ -84,7 +83,7 @@ public:
     /// Appends an array element. A non-array becomes an array.
     void Append(JsonValue value);
 
-private:
+  private:
     explicit JsonValue(std::unique_ptr<nlohmann::ordered_json> value);
     std::unique_ptr<nlohmann::ordered_json> json;  // never null
 };

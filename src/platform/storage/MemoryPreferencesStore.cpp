@@ -13,9 +13,15 @@ T Read(const std::map<std::string, PreferenceValue>& values, const std::string& 
 
 }  // namespace
 
-void MemoryPreferencesStore::SetInt(const std::string& key, int32_t value) { values[key] = value; }
-void MemoryPreferencesStore::SetFloat(const std::string& key, float value) { values[key] = value; }
-void MemoryPreferencesStore::SetString(const std::string& key, const std::string& value) { values[key] = value; }
+void MemoryPreferencesStore::SetInt(const std::string& key, int32_t value) {
+    values[key] = value;
+}
+void MemoryPreferencesStore::SetFloat(const std::string& key, float value) {
+    values[key] = value;
+}
+void MemoryPreferencesStore::SetString(const std::string& key, const std::string& value) {
+    values[key] = value;
+}
 
 int32_t MemoryPreferencesStore::GetInt(const std::string& key, int32_t defaultValue) const {
     return Read(values, key, defaultValue);
@@ -27,7 +33,9 @@ std::string MemoryPreferencesStore::GetString(const std::string& key, const std:
     return Read(values, key, defaultValue);
 }
 
-bool MemoryPreferencesStore::HasKey(const std::string& key) const { return values.count(key) != 0; }
+bool MemoryPreferencesStore::HasKey(const std::string& key) const {
+    return values.count(key) != 0;
+}
 
 bool MemoryPreferencesStore::Flush() {
     ++flushCount;

@@ -1,5 +1,6 @@
 #pragma once
-// Preferences kept in memory only: the store of tests and the default before the application installs its own.
+// Preferences kept in memory only: the store of tests and the default before the application installs its
+// own.
 
 #include <map>
 
@@ -8,7 +9,7 @@
 namespace ss {
 
 class MemoryPreferencesStore : public PreferencesStore {
-public:
+  public:
     void SetInt(const std::string& key, int32_t value) override;
     void SetFloat(const std::string& key, float value) override;
     void SetString(const std::string& key, const std::string& value) override;
@@ -23,7 +24,7 @@ public:
     /// Every stored value, ordered by key.
     const std::map<std::string, PreferenceValue>& Values() const { return values; }
 
-private:
+  private:
     std::map<std::string, PreferenceValue> values;
     int flushCount = 0;
 };

@@ -17,6 +17,8 @@ void Preferences::Use(std::unique_ptr<PreferencesStore> store) {
     Current() = std::move(store);
 }
 
-PreferencesStore& Preferences::Store() { return *Current(); }
+PreferencesStore& Preferences::Store() {
+    return *Current();
+}
 
 }  // namespace ss

@@ -8,7 +8,7 @@
 namespace ss {
 
 class Preferences {
-public:
+  public:
     /// Installs `store` as the current store (the old one is destroyed, which flushes it).
     /// A null store installs a fresh in-memory one.
     static void Use(std::unique_ptr<PreferencesStore> store);

@@ -11,7 +11,7 @@ namespace ss {
 using PreferenceValue = std::variant<int32_t, float, std::string>;
 
 class PreferencesStore {
-public:
+  public:
     virtual ~PreferencesStore() = default;
 
     /// Writes are visible to reads at once and reach permanent storage with the next `Flush`.

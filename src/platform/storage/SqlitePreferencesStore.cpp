@@ -44,7 +44,9 @@ std::string Text(sqlite3_stmt* statement, int column) {
                        static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
-bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 /// The first column of the first row of `sql`, or nothing when the statement fails.
 bool QueryText(sqlite3* db, const char* sql, std::string& result) {
@@ -182,7 +184,8 @@ bool SqlitePreferencesStore::ReadAll(std::string& reason) {
         int type = sqlite3_column_type(rows.get(), 2);
         if (kind == KindInt && type == SQLITE_INTEGER) {
             sqlite3_int64 value = sqlite3_column_int64(rows.get(), 2);
-            if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max()) {
+            if (value >= std::numeric_limits<int32_t>::min() &&
+                value <= std::numeric_limits<int32_t>::max()) {
                 committed[key] = static_cast<int32_t>(value);
                 continue;
             }
@@ -206,8 +209,9 @@ bool SqlitePreferencesStore::ReadAll(std::string& reason) {
 void SqlitePreferencesStore::SetAside(const std::string& reason) {
     std::filesystem::path aside = FreeAsideName(file);
     if (::rename(file.c_str(), aside.c_str()) != 0) {
-        Log::Error("Preferences: '" + file.string() + "' is damaged (" + reason + ") and could not be moved to '" +
-                   aside.string() + "' (" + std::strerror(errno) + "); preferences are kept in memory only");
+        Log::Error("Preferences: '" + file.string() + "' is damaged (" + reason +
+                   ") and could not be moved to '" + aside.string() + "' (" + std::strerror(errno) +
+                   "); preferences are kept in memory only");
         return;
     }
     // The journal files belong to the damaged file: keep its log beside it, drop its index.
@@ -232,8 +236,12 @@ const PreferenceValue* SqlitePreferencesStore::Find(const std::string& key) cons
     return nullptr;
 }
 
-void SqlitePreferencesStore::SetInt(const std::string& key, int32_t value) { pending[key] = value; }
-void SqlitePreferencesStore::SetFloat(const std::string& key, float value) { pending[key] = value; }
+void SqlitePreferencesStore::SetInt(const std::string& key, int32_t value) {
+    pending[key] = value;
+}
+void SqlitePreferencesStore::SetFloat(const std::string& key, float value) {
+    pending[key] = value;
+}
 void SqlitePreferencesStore::SetString(const std::string& key, const std::string& value) {
     pending[key] = value;
 }
@@ -256,7 +264,9 @@ std::string SqlitePreferencesStore::GetString(const std::string& key, const std:
     return typed ? *typed : defaultValue;
 }
 
-bool SqlitePreferencesStore::HasKey(const std::string& key) const { return Find(key) != nullptr; }
+bool SqlitePreferencesStore::HasKey(const std::string& key) const {
+    return Find(key) != nullptr;
+}
 
 bool SqlitePreferencesStore::Flush() {
     if (pending.empty()) return true;
@@ -270,7 +280,8 @@ bool SqlitePreferencesStore::Flush() {
     };
 
     if (!Exec(db, "BEGIN IMMEDIATE")) return fail("begin");
-    Statement insert = Prepare(db, "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)");
+    Statement insert =
+        Prepare(db, "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)");
     if (!insert) return fail("prepare");
     for (const auto& [key, value] : pending) {
         sqlite3_reset(insert.get());

@@ -16,7 +16,7 @@ struct sqlite3;
 namespace ss {
 
 class SqlitePreferencesStore : public PreferencesStore {
-public:
+  public:
     /// Opens (or creates, with mode 0600) the store in `file`. Never fails: when even a fresh file cannot
     /// be used, the store keeps its values in memory only (see `IsPersistent`).
     explicit SqlitePreferencesStore(std::filesystem::path file);
@@ -40,7 +40,7 @@ public:
 
     static constexpr const char* DamagedInfix = ".damaged-";
 
-private:
+  private:
     enum class OpenResult { Ready, Damaged, Unavailable };
 
     OpenResult OpenFile(std::string& reason);

@@ -41,8 +41,8 @@ bool CreateFolders(const std::filesystem::path& folder) {
     for (const auto& part : folder) {
         partial /= part;
         if (mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
-            Log::Error("UserDataPaths: cannot create the folder '" + partial.string() + "': " +
-                       std::strerror(errno));
+            Log::Error("UserDataPaths: cannot create the folder '" + partial.string() +
+                       "': " + std::strerror(errno));
             return false;
         }
     }

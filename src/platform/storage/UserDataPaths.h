@@ -6,7 +6,7 @@
 namespace ss {
 
 class UserDataPaths {
-public:
+  public:
     /// The data folder, created (mode 0700) when missing. Empty, with an error logged, when no folder can be
     /// found or created.
     static std::filesystem::path DataFolder();

@@ -1,8 +1,8 @@
-#include "platform/data/JsonValue.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "platform/data/JsonValue.h"
 
 namespace ss {
 

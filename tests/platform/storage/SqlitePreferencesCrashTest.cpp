@@ -71,13 +71,15 @@ TEST(SqlitePreferencesCrash, KilledWriterLeavesTheLastCommittedOrTheInFlightValu
         // At most one commit can have happened without its report reaching us.
         EXPECT_GE(stored, reported) << "a confirmed commit was lost in round " << round;
         EXPECT_LE(stored, reported + 1) << "more than the child could have committed in round " << round;
-        EXPECT_EQ(store.GetString("mirror", "0"), std::to_string(stored)) << "half a transaction in round " << round;
+        EXPECT_EQ(store.GetString("mirror", "0"), std::to_string(stored))
+            << "half a transaction in round " << round;
         previous = stored;
     }
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
     EXPECT_GT(previous, 0);
     for (const auto& entry : fs::directory_iterator(folder)) {
-        EXPECT_EQ(entry.path().filename().string().find(SqlitePreferencesStore::DamagedInfix), std::string::npos);
+        EXPECT_EQ(entry.path().filename().string().find(SqlitePreferencesStore::DamagedInfix),
+                  std::string::npos);
     }
 }
 

@@ -1,5 +1,3 @@
-#include "platform/storage/SqlitePreferencesStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/storage/SqlitePreferencesStore.h"
 
 namespace ss {
 namespace {
@@ -49,7 +48,8 @@ std::vector<fs::path> AsideFiles(const fs::path& folder) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
         std::string name = entry.path().filename().string();
-        if (name.find(SqlitePreferencesStore::DamagedInfix) != std::string::npos && name.find("-wal") == std::string::npos) {
+        if (name.find(SqlitePreferencesStore::DamagedInfix) != std::string::npos &&
+            name.find("-wal") == std::string::npos) {
             found.push_back(entry.path());
         }
     }
@@ -114,7 +114,9 @@ struct DamageCase {
     bool keepsBytes;  // the set-aside file must hold exactly the original bytes
 };
 
-void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const DamageCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SqlitePreferencesDamage : public testing::TestWithParam<DamageCase> {};
 
@@ -153,8 +155,8 @@ TEST_P(SqlitePreferencesDamage, FileIsSetAsideWithAnErrorAndStoreStartsFromDefau
 INSTANTIATE_TEST_SUITE_P(
     Cases, SqlitePreferencesDamage,
     testing::Values(
-        DamageCase{"garbage", [](const fs::path& f) { WriteFile(f, std::string(5000, 'x') + "not a database"); },
-                   true},
+        DamageCase{"garbage",
+                   [](const fs::path& f) { WriteFile(f, std::string(5000, 'x') + "not a database"); }, true},
         DamageCase{"truncated-header",
                    [](const fs::path& f) { WriteFile(f, std::string("SQLite format 3\0\x10\0", 19)); }, true},
         DamageCase{"other-schema",

@@ -1,5 +1,3 @@
-#include "platform/storage/UserDataPaths.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/storage/UserDataPaths.h"
+
 namespace ss {
 namespace {
 
@@ -15,14 +15,14 @@ namespace fs = std::filesystem;
 
 /// Sets (or unsets) an environment variable for the lifetime of the object.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, const char* value) : name(name) {
         if (const char* old = std::getenv(name)) previous = old;
         value ? setenv(name, value, 1) : unsetenv(name);
     }
     ~ScopedEnv() { previous ? setenv(name, previous->c_str(), 1) : unsetenv(name); }
 
-private:
+  private:
     const char* name;
     std::optional<std::string> previous;
 };
