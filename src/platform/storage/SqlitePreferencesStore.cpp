@@ -61,6 +61,12 @@ bool QueryText(sqlite3* db, const char* sql, std::string& result) {
     return step == SQLITE_DONE;
 }
 
+/// A check report on one short line, for the log.
+std::string OneLine(std::string text) {
+    for (char& c : text) c = c == '\n' ? ' ' : c;
+    return text.size() > 160 ? text.substr(0, 160) + "..." : text;
+}
+
 /// Errors that say the file is in use or the machine is short of something, not that the file is bad.
 bool IsTransient(int code) {
     int primary = code & 0xff;
@@ -143,7 +149,7 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::OpenFile(std::string&
     std::string check;
     if (!QueryText(db, "PRAGMA quick_check", check)) return failed("quick check");
     if (check != "ok") {
-        reason = "quick check: " + check;
+        reason = "quick check: " + OneLine(check);
         return OpenResult::Damaged;
     }
     std::string mode;

@@ -165,6 +165,19 @@ INSTANTIATE_TEST_SUITE_P(
                        Exec(f, "CREATE TABLE scores (player TEXT, points INTEGER)");
                    },
                    false},
+        DamageCase{
+            "corrupt-page",
+            [](const fs::path& f) {
+                fs::remove(f);
+                Exec(f,
+                     "PRAGMA page_size=4096; CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind "
+                     "TEXT NOT NULL, value NOT NULL); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 "
+                     "FROM n WHERE i < 2000) INSERT INTO preferences SELECT 'key' || i, 'int', i FROM n");
+                std::fstream io(f, std::ios::binary | std::ios::in | std::ios::out);
+                io.seekp(2 * 4096);
+                io << std::string(4096, '\xff');
+            },
+            true},
         DamageCase{"wrong-columns",
                    [](const fs::path& f) {
                        fs::remove(f);
