@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/data/JsonValue.h"
+
+namespace ss {
+
+TEST(JsonValue, MalformedTextGivesNothingWithAReason) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text : {std::string(), std::string("{"), std::string("[1,]"),
+                                    std::string("{\"a\":1} trailing"), std::string("{'a':1}"), deep}) {
+        std::string reason;
+        EXPECT_FALSE(JsonValue::Parse(text, &reason).has_value()) << text.substr(0, 20);
+        EXPECT_FALSE(reason.empty()) << text.substr(0, 20);
+    }
+    // Brackets inside strings do not count as nesting.
+    EXPECT_TRUE(JsonValue::Parse("[\"" + std::string(1000, '[') + "\"]").has_value());
+}
+
+TEST(JsonValue, KeepsMemberOrderAndWritesCompactText) {
+    const std::string text = R"({"zeta":1,"alpha":[true,null,"x",-2.5],"mid":{"b":{},"a":[]}})";
+    auto json = JsonValue::Parse(text);
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json->Dump(), text);
+    auto members = json->Members();
+    ASSERT_EQ(members.size(), 3u);
+    EXPECT_EQ(members[0].first, "zeta");
+    EXPECT_EQ(members[1].first, "alpha");
+    EXPECT_EQ(members[2].first, "mid");
+    EXPECT_EQ(members[1].second.Elements().size(), 4u);
+
+    JsonValue built = JsonValue::MakeObject();
+    built.Set("b", 1);
+    built.Set("a", true);
+    built.Set("b", 9);  // replaces in place
+    JsonValue list = JsonValue::MakeArray();
+    list.Append("x");
+    list.Append(JsonValue());
+    built.Set("list", list);
+    EXPECT_EQ(built.Dump(), R"({"b":9,"a":true,"list":["x",null]})");
+}
+
+TEST(JsonValue, TypedReadsFallBackToTheDefault) {
+    auto json = JsonValue::Parse(R"({"i":7,"big":4294967296,"f":1.5,"s":"text","b":false,"n":null,"o":{}})");
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json->GetInt("i", -1), 7);
+    EXPECT_EQ(json->GetInt("big", -1), -1);  // does not fit 32 bits
+    EXPECT_EQ(json->Get("big").AsInt64(), 4294967296LL);
+    EXPECT_EQ(json->GetInt("f", -1), -1);
+    EXPECT_EQ(json->GetInt("s", -1), -1);
+    EXPECT_EQ(json->GetFloat("i"), 7.0f);
+    EXPECT_EQ(json->GetFloat("f"), 1.5f);
+    EXPECT_EQ(json->GetString("s"), "text");
+    EXPECT_EQ(json->GetString("i", "d"), "d");
+    EXPECT_FALSE(json->GetBool("b", true));
+    EXPECT_TRUE(json->GetBool("i", true));
+    EXPECT_TRUE(json->GetBool("missing", true));
+    EXPECT_TRUE(json->Get("n").IsNull());
+    EXPECT_TRUE(json->Get("missing").IsNull());
+    EXPECT_TRUE(json->HasMemberOf("o", JsonValue::Kind::Object));
+    EXPECT_TRUE(json->HasMemberOf("i", JsonValue::Kind::Float));
+    EXPECT_FALSE(json->HasMemberOf("f", JsonValue::Kind::Integer));
+    EXPECT_FALSE(json->HasMemberOf("missing", JsonValue::Kind::Null));
+    // Reads on the wrong kind of value are empty, not errors.
+    JsonValue text("plain");
+    EXPECT_TRUE(text.Members().empty());
+    EXPECT_TRUE(text.Elements().empty());
+    EXPECT_TRUE(text.Get("x").IsNull());
+    EXPECT_EQ(text.Size(), 0u);
+}
+
+}  // namespace ss
