@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 #include "ContentCache.h"
 #include "TimingFile.h"
@@ -37,13 +38,13 @@ std::string ClipGenerator::OverrideFile(const ClipJob& job, const char* extensio
 }
 
 std::string ClipGenerator::Fingerprint(const ClipJob& job) const {
-    std::string data = GENERATOR_VERSION;
-    data += "|" + job.spoken + "|" + job.firstIconName + "|" + job.secondIconName + "|";
-    for (const auto& word : job.shown) data += word + " ";
-    data += "|" + std::to_string(settings.durationStretch) + "|" + std::to_string(settings.leadSilence) + "|" +
-            std::to_string(settings.tailSilence) + "|" + std::to_string(settings.peakLevel) + "|";
-    data += ContentCache::FileDigest(OverrideFile(job, ".wav")) + "|" + ContentCache::FileDigest(OverrideFile(job, ".json"));
-    return ContentCache::Digest(data);
+    std::ostringstream data;
+    data << GENERATOR_VERSION << '|' << job.spoken << '|' << job.firstIconName << '|' << job.secondIconName << '|';
+    for (const auto& word : job.shown) data << word << ' ';
+    data << '|' << settings.durationStretch << '|' << settings.leadSilence << '|' << settings.tailSilence << '|'
+         << settings.peakLevel << '|' << ContentCache::FileDigest(OverrideFile(job, ".wav")) << '|'
+         << ContentCache::FileDigest(OverrideFile(job, ".json"));
+    return ContentCache::Digest(data.str());
 }
 
 bool ClipGenerator::Generate(const ClipJob& job) {
