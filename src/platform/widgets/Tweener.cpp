@@ -29,6 +29,10 @@ void Tweener::Play(bool forward) {
     SetEnabled(true);
 }
 
+void Tweener::SetDirection(bool forward) {
+    amountPerDelta = std::fabs(amountPerDelta) * (forward ? 1.0f : -1.0f);
+}
+
 void Tweener::ResetToBeginning() {
     started = false;
     factor = amountPerDelta < 0 ? 1 : 0;

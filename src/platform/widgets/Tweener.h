@@ -32,6 +32,8 @@ class Tweener : public Component {
     void PlayForward() { Play(true); }
     void PlayReverse() { Play(false); }
     void Play(bool forward);
+    /// Sets the direction without starting to play.
+    void SetDirection(bool forward);
     /// Moves the factor to the start of the current direction and re-arms the delay. Leaves the target
     /// as it is (Sample to move it).
     void ResetToBeginning();
