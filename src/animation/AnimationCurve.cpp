@@ -5,14 +5,17 @@
 namespace ss {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> k) : keys(std::move(k)) {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
-AnimationCurve AnimationCurve::Linear() { return AnimationCurve({{0, 0, 1, 1}, {1, 1, 1, 1}}); }
+AnimationCurve AnimationCurve::Linear() {
+    return AnimationCurve({{0, 0, 1, 1}, {1, 1, 1, 1}});
+}
 
 void AnimationCurve::AddKey(Keyframe key) {
-    const auto at =
-        std::upper_bound(keys.begin(), keys.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
+    const auto at = std::upper_bound(keys.begin(), keys.end(), key.time,
+                                     [](float t, const Keyframe& k) { return t < k.time; });
     keys.insert(at, key);
 }
 
@@ -20,8 +23,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys.empty()) return 0.0f;
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    const auto next =
-        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                       [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& b = *next;
     const Keyframe& a = *(next - 1);
     const float span = b.time - a.time;

@@ -13,7 +13,7 @@ struct Keyframe {
 };
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     /// Keys in any order; they are kept sorted by time.
     explicit AnimationCurve(std::vector<Keyframe> keys);
@@ -26,7 +26,7 @@ public:
     /// The value at `time`: 0 without keys, the first or last key's value outside their times.
     float Evaluate(float time) const;
 
-private:
+  private:
     std::vector<Keyframe> keys;
 };
 

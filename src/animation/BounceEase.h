@@ -6,10 +6,10 @@ namespace ss {
 
 /// Four parabolic arcs, each lower than the one before: 1 − b(1 − t).
 class BounceEase : public EasingFunctionBase {
-protected:
+  protected:
     float Function(float t) const override { return 1.0f - Bounce(1.0f - t); }
 
-private:
+  private:
     static float Bounce(float u) {
         constexpr float k = 7.5625f;
         if (u < 0.36363637f) return k * u * u;

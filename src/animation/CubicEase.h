@@ -8,10 +8,8 @@ namespace ss {
 
 /// t cubed.
 class CubicEase : public EasingFunctionBase {
-protected:
-    float Function(float t) const override {
-        return t * t * t;
-    }
+  protected:
+    float Function(float t) const override { return t * t * t; }
 };
 
 }  // namespace ss

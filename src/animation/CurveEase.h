@@ -7,10 +7,10 @@ namespace ss {
 
 /// A shape drawn as a keyframed curve, evaluated at t.
 class CurveEase : public EasingFunctionBase {
-public:
+  public:
     AnimationCurve Curve;
 
-protected:
+  protected:
     float Function(float t) const override { return Curve.Evaluate(t); }
 };
 

@@ -6,11 +6,11 @@ namespace ss {
 
 /// Moves a single-precision float linearly along the eased progress: From + e · (To − From).
 class DoubleAnimation : public ValueAnimationBase<float> {
-protected:
+  protected:
     float ValueAt(float e) const override { return From + _deltaValue * e; }
     void UpdateDelta() override { _deltaValue = To - From; }
 
-private:
+  private:
     float _deltaValue{};
 };
 

@@ -9,7 +9,7 @@
 namespace ss {
 
 class EasingFunctionBase {
-public:
+  public:
     using ModeFunction = float (*)(float, const EasingModes::Shape&);
 
     virtual ~EasingFunctionBase() = default;
@@ -23,11 +23,11 @@ public:
     /// Each mode's operation of EasingModes.
     static const std::map<EasingMode, ModeFunction>& ModesMap();
 
-protected:
+  protected:
     /// The ease-in shape f(t).
     virtual float Function(float timeProgress) const = 0;
 
-private:
+  private:
     EasingMode easingMode = EasingMode::EaseIn;
 };
 

@@ -2,9 +2,13 @@
 
 namespace ss {
 
-float EasingModes::EaseIn(float t, const Shape& f) { return f(t); }
+float EasingModes::EaseIn(float t, const Shape& f) {
+    return f(t);
+}
 
-float EasingModes::EaseOut(float t, const Shape& f) { return 1.0f - f(1.0f - t); }
+float EasingModes::EaseOut(float t, const Shape& f) {
+    return 1.0f - f(1.0f - t);
+}
 
 float EasingModes::EaseInOut(float t, const Shape& f) {
     if (t < 0.5f) return EaseIn(2.0f * t, f) * 0.5f;

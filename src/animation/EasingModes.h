@@ -6,7 +6,7 @@
 namespace ss {
 
 class EasingModes {
-public:
+  public:
     using Shape = std::function<float(float)>;
 
     /// f(t).

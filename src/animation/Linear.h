@@ -8,10 +8,8 @@ namespace ss {
 
 /// The identity shape, the default of every animation.
 class Linear : public EasingFunctionBase {
-protected:
-    float Function(float t) const override {
-        return t;
-    }
+  protected:
+    float Function(float t) const override { return t; }
 };
 
 }  // namespace ss

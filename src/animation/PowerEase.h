@@ -8,14 +8,14 @@ namespace ss {
 
 /// t raised to Power. Power starts at 0, which gives 1 for every t until it is set.
 class PowerEase : public EasingFunctionBase {
-public:
+  public:
     float GetPower() const { return power; }
     void SetPower(float value) { power = value; }
 
-protected:
+  protected:
     float Function(float t) const override { return std::pow(t, power); }
 
-private:
+  private:
     float power = 0.0f;
 };
 

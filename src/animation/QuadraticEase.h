@@ -8,10 +8,8 @@ namespace ss {
 
 /// t squared.
 class QuadraticEase : public EasingFunctionBase {
-protected:
-    float Function(float t) const override {
-        return t * t;
-    }
+  protected:
+    float Function(float t) const override { return t * t; }
 };
 
 }  // namespace ss

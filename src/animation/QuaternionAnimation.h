@@ -7,10 +7,10 @@ namespace ss {
 /// Turns a rotation by spherical interpolation from From to To at the eased progress, not clamped:
 /// progress outside 0..1 (BackEase, ElasticEase) rotates past the ends.
 class QuaternionAnimation : public ValueAnimationBase<Quat> {
-public:
+  public:
     static Quat SlerpUnclamped(Quat a, Quat b, float t);
 
-protected:
+  protected:
     Quat ValueAt(float e) const override { return SlerpUnclamped(From, To, e); }
 };
 

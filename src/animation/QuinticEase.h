@@ -8,10 +8,8 @@ namespace ss {
 
 /// t to the fifth.
 class QuinticEase : public EasingFunctionBase {
-protected:
-    float Function(float t) const override {
-        return t * t * t * t * t;
-    }
+  protected:
+    float Function(float t) const override { return t * t * t * t * t; }
 };
 
 }  // namespace ss

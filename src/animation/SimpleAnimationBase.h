@@ -16,7 +16,7 @@ namespace ss {
 using TimeSpan = std::chrono::duration<float>;
 
 class SimpleAnimationBase {
-public:
+  public:
     SimpleAnimationBase();
     virtual ~SimpleAnimationBase() = default;
     SimpleAnimationBase(const SimpleAnimationBase&) = delete;
@@ -33,7 +33,9 @@ public:
 
     /// A Linear ease in mode EaseIn at construction.
     const std::shared_ptr<EasingFunctionBase>& EasingFunction() const { return easingFunction; }
-    void SetEasingFunction(std::shared_ptr<EasingFunctionBase> function) { easingFunction = std::move(function); }
+    void SetEasingFunction(std::shared_ptr<EasingFunctionBase> function) {
+        easingFunction = std::move(function);
+    }
 
     /// Receives each new value. Without a listener the animation computes nothing and never ends.
     Event<const AnimationValue&> Tick;
@@ -44,13 +46,13 @@ public:
     /// Advances the elapsed time by `timeDelta` seconds and reports the new value unless still waiting.
     void OnTick(float timeDelta);
 
-protected:
+  protected:
     virtual AnimationValue InternalTick() = 0;
 
     float _durationSec = 0;
     float _timeStateSec = 0;
 
-private:
+  private:
     std::shared_ptr<EasingFunctionBase> easingFunction;
 };
 

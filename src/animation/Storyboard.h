@@ -30,7 +30,7 @@ class Storyboard : public Component {
     /// Disables the storyboard without raising Completed; destroys it when IsDestroyOnStop.
     void Stop();
 
-protected:
+  protected:
     void Update() override;
     virtual void OnCompleted();
 };

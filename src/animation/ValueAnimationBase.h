@@ -10,7 +10,7 @@ namespace ss {
 
 template <class T>
 class ValueAnimationBase : public SimpleAnimationBase {
-public:
+  public:
     T From{};
     T To{};
 
@@ -20,7 +20,7 @@ public:
         IsEnabled = !(_durationSec < _timeStateSec);
     }
 
-protected:
+  protected:
     /// The value at eased progress `e`.
     virtual T ValueAt(float e) const = 0;
     /// Recomputes the cached To - From, where the kind keeps one.

@@ -36,9 +36,15 @@ bool ComponentExtensions::Check(const Component& component, std::string_view var
 
 void ComponentExtensions::Log(std::string_view message, LogLevel level) {
     switch (level) {
-        case LogLevel::Error: ss::Log::Error(message); break;
-        case LogLevel::Warning: ss::Log::Warning(message); break;
-        default: ss::Log::Info(message); break;
+        case LogLevel::Error:
+            ss::Log::Error(message);
+            break;
+        case LogLevel::Warning:
+            ss::Log::Warning(message);
+            break;
+        default:
+            ss::Log::Info(message);
+            break;
     }
 }
 

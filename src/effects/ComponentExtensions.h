@@ -14,7 +14,7 @@
 namespace ss {
 
 class ComponentExtensions {
-public:
+  public:
     static constexpr std::string_view CheckMessage = "'{0}' has invalid '{1}' value";
 
     /// Returns `condition`. When it is false, logs the check message with the component's text form and

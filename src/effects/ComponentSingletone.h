@@ -14,7 +14,7 @@ namespace ss {
 
 template <class T>
 class ComponentSingletone : public Component {
-public:
+  public:
     /// The live instance. When there is none, logs an error, creates a node named "Singletone" with a
     /// new T on it (its Awake runs at once) and keeps that one. Never empty.
     static T& Instance() {
@@ -29,7 +29,7 @@ public:
     /// True while a live instance is in the slot (does not create one).
     static bool HasInstance() { return slot.Get() != nullptr; }
 
-protected:
+  protected:
     /// Each derived type calls this with itself first thing in its Awake. The first live instance takes
     /// the slot; a second one logs a warning and destroys its own node (at the end of the frame).
     void InitSingletone(T& inst) {
@@ -39,11 +39,12 @@ protected:
             return;
         }
         if (live == &inst) return;
-        Log::Warning("ComponentSingletone: singleton " + GetNode().Name() + " already exists! Destroying new one");
+        Log::Warning("ComponentSingletone: singleton " + GetNode().Name() +
+                     " already exists! Destroying new one");
         Engine::Current()->Destroy(GetNode());
     }
 
-private:
+  private:
     inline static Handle<T> slot;
 };
 

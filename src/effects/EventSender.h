@@ -9,7 +9,7 @@
 namespace ss {
 
 class EventSender {
-public:
+  public:
     /// Invokes the listeners with the arguments when there are any; otherwise does nothing.
     template <class... Args, class... P>
     static void SendEvent(const Event<Args...>& action, P&&... args) {

@@ -7,7 +7,7 @@
 namespace ss {
 
 class Extensions {
-public:
+  public:
     /// Calls `action` for each element of `sequence`, in order.
     template <class Sequence, class Action>
     static void ForEach(Sequence&& sequence, Action&& action) {

@@ -9,7 +9,7 @@
 namespace ss {
 
 class IdGenerator {
-public:
+  public:
     /// The id that means that no record exists.
     static constexpr int InvalidId = -1;
 

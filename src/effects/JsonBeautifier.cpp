@@ -46,7 +46,9 @@ std::string JsonBeautifier::FormatJson(std::string_view text) {
                 out += ch;
                 if (!quoted) out += ' ';
                 break;
-            default: out += ch; break;
+            default:
+                out += ch;
+                break;
         }
         backslashes = ch == '\\' ? backslashes + 1 : 0;
     }

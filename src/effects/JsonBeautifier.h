@@ -7,7 +7,7 @@
 namespace ss {
 
 class JsonBeautifier {
-public:
+  public:
     /// One indentation level.
     static constexpr std::string_view INDENT_STRING = "    ";
 

@@ -13,7 +13,7 @@
 namespace ss {
 
 class ListExtendedMethods {
-public:
+  public:
     /// In-place Fisher-Yates from the end, with a new generator seeded from the clock on every call.
     template <class T>
     static void Shuffle(std::vector<T>& list) {

@@ -8,7 +8,7 @@
 namespace ss {
 
 class NodeExtendetMethods {
-public:
+  public:
     /// A new instance of `objectTemplate`, or nullptr when there is no template. With a parent, the
     /// instance is attached under it (keeping its world placement during the attach when
     /// `worldPositionStays`), then gets local position zero, rotation identity, scale one and the

@@ -6,7 +6,7 @@
 namespace ss {
 
 class NodeExtensions {
-public:
+  public:
     /// The first component on the node that is a T (T may be an interface type), or nullptr.
     template <class T>
     static T* GetGenericComponent(const Node& node) {

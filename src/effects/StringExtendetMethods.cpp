@@ -6,7 +6,9 @@ namespace ss {
 
 namespace {
 
-bool IsWhite(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsWhite(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 std::string_view Trim(std::string_view text) {
     std::size_t begin = 0;

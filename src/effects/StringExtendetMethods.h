@@ -7,7 +7,7 @@
 namespace ss {
 
 class StringExtendetMethods {
-public:
+  public:
     /// The platform's line separator.
     static const std::string& Newline();
 

@@ -28,7 +28,9 @@ void TransformExtensions::SetLocal(Transform& transform, Vec3 position, Vec3 eul
     transform.SetLocal(position, Quat::FromEuler(eulerAngles), scale);
 }
 
-void TransformExtensions::ResetLocal(Transform& transform) { transform.ResetLocal(); }
+void TransformExtensions::ResetLocal(Transform& transform) {
+    transform.ResetLocal();
+}
 
 void TransformExtensions::ResetGlobal(Transform& transform) {
     SetGlobal(transform, Vec3::Zero(), Quat::Identity(), Vec3::One());

@@ -8,7 +8,7 @@
 namespace ss {
 
 class TransformExtensions {
-public:
+  public:
     /// World-space straight-line distance between the two world positions.
     static float GetDistanceTo(const Transform& transform, const Transform& other);
     static float GetDistanceTo(const Transform& transform, Vec3 worldPoint);

@@ -81,12 +81,14 @@ class EntryPointBase : public Component {
     // --- return-from-store slot ---
     /// Run once when the application next regains focus, at the end of that frame; then cleared.
     std::function<void()> ReturnFromStoreAction;
-    void SetReturnFromStoreAction(std::function<void()> callback) { ReturnFromStoreAction = std::move(callback); }
+    void SetReturnFromStoreAction(std::function<void()> callback) {
+        ReturnFromStoreAction = std::move(callback);
+    }
 
-protected:
+  protected:
     void OnApplicationFocus(bool focused) override;
 
-private:
+  private:
     Routine RunReturnFromStoreAction();
 };
 

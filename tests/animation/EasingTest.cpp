@@ -77,10 +77,17 @@ TEST(Easing, ValuesOfTheShapes) {
 
 TEST(Easing, HalfwayOfTheTwoHalfModes) {
     const std::vector<std::pair<std::string, Factory>> shapes = {
-        {"Linear", Make<Linear>()},       {"Quadratic", Make<QuadraticEase>()},   {"Cubic", Make<CubicEase>()},
-        {"Quartic", Make<QuarticEase>()}, {"Quintic", Make<QuinticEase>()},       {"Power3", MakePower(3)},
-        {"Sine", Make<SineEase>()},       {"Circle", Make<CircleEase>()},         {"Back", Make<BackEase>()},
-        {"Bounce", Make<BounceEase>()},   {"Exponential", Make<ExponentialEase>()},
+        {"Linear", Make<Linear>()},
+        {"Quadratic", Make<QuadraticEase>()},
+        {"Cubic", Make<CubicEase>()},
+        {"Quartic", Make<QuarticEase>()},
+        {"Quintic", Make<QuinticEase>()},
+        {"Power3", MakePower(3)},
+        {"Sine", Make<SineEase>()},
+        {"Circle", Make<CircleEase>()},
+        {"Back", Make<BackEase>()},
+        {"Bounce", Make<BounceEase>()},
+        {"Exponential", Make<ExponentialEase>()},
     };
     for (const auto& [name, make] : shapes) {  // all have f(0) = 0 and f(1) = 1
         EXPECT_NEAR(Eval(make, EasingMode::EaseInOut, 0.5f), 0.5f, 1e-6f) << name;

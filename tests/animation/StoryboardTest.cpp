@@ -1,5 +1,3 @@
-#include "animation/Storyboard.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include "animation/DoubleAnimation.h"
 #include "animation/PowerEase.h"
 #include "animation/QuaternionAnimation.h"
+#include "animation/Storyboard.h"
 #include "animation/Vector3Animation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -17,7 +16,7 @@ namespace ss {
 namespace {
 
 class StoryboardTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { Time::SetScale(1); }
 
     std::shared_ptr<DoubleAnimation> Double(float from, float to, float seconds) {

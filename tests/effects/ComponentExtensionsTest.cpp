@@ -1,10 +1,9 @@
-#include "effects/ComponentExtensions.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "effects/ComponentExtensions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -16,7 +15,7 @@ class Probe : public Component {
 };
 
 class ComponentExtensionsTest : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     Node& node = engine.CreateNode("Keypad");
     Probe& probe = node.AddComponent<Probe>();
@@ -36,8 +35,10 @@ TEST_F(ComponentExtensionsTest, LevelsMapToThreeLogKinds) {
     const struct {
         LogLevel level;
         LogLevelKind kind;
-    } cases[] = {{LogLevel::Error, LogLevelKind::Error},   {LogLevel::Assert, LogLevelKind::Info},
-                 {LogLevel::Warning, LogLevelKind::Warning}, {LogLevel::Log, LogLevelKind::Info},
+    } cases[] = {{LogLevel::Error, LogLevelKind::Error},
+                 {LogLevel::Assert, LogLevelKind::Info},
+                 {LogLevel::Warning, LogLevelKind::Warning},
+                 {LogLevel::Log, LogLevelKind::Info},
                  {LogLevel::Exception, LogLevelKind::Info}};
     for (const auto& c : cases) {
         LogCapture log;

@@ -1,7 +1,6 @@
-#include "effects/ComponentSingletone.h"
-
 #include <gtest/gtest.h>
 
+#include "effects/ComponentSingletone.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -11,12 +10,12 @@ namespace {
 class SoundManager : public ComponentSingletone<SoundManager> {
     SS_COMPONENT(SoundManager)
 
-protected:
+  protected:
     void Awake() override { InitSingletone(*this); }
 };
 
 class ComponentSingletoneTest : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
 };
 
@@ -43,7 +42,8 @@ TEST_F(ComponentSingletoneTest, MissingInstanceIsCreatedOnANodeNamedSingletone) 
     LogCapture log;
     SoundManager& created = SoundManager::Instance();
     EXPECT_EQ(created.GetNode().Name(), "Singletone");
-    EXPECT_EQ(log.Count(LogLevelKind::Error, "ComponentSingletone: No singleton of exists! Creating new one"), 1);
+    EXPECT_EQ(log.Count(LogLevelKind::Error, "ComponentSingletone: No singleton of exists! Creating new one"),
+              1);
     EXPECT_EQ(&SoundManager::Instance(), &created);
     EXPECT_EQ(log.Entries().size(), 1u);
 
@@ -53,7 +53,8 @@ TEST_F(ComponentSingletoneTest, MissingInstanceIsCreatedOnANodeNamedSingletone) 
     EXPECT_FALSE(SoundManager::HasInstance());
     SoundManager& again = SoundManager::Instance();
     EXPECT_NE(&again, nullptr);
-    EXPECT_EQ(log.Count(LogLevelKind::Error, "ComponentSingletone: No singleton of exists! Creating new one"), 2);
+    EXPECT_EQ(log.Count(LogLevelKind::Error, "ComponentSingletone: No singleton of exists! Creating new one"),
+              2);
 }
 
 }  // namespace

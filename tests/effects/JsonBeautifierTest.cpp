@@ -1,6 +1,6 @@
-#include "effects/JsonBeautifier.h"
-
 #include <gtest/gtest.h>
+
+#include "effects/JsonBeautifier.h"
 
 namespace ss {
 namespace {

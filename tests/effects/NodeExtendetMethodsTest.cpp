@@ -1,10 +1,9 @@
-#include "effects/NodeExtendetMethods.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "effects/NodeExtendetMethods.h"
 #include "effects/NodeExtensions.h"
 #include "platform/app/Application.h"
 #include "platform/core/Engine.h"
@@ -18,13 +17,13 @@ class Badge : public Component {
     SS_COMPONENT(Badge)
     std::string caption;
 
-protected:
+  protected:
     // Awake must see what the template's builder set.
     void Awake() override { seen.push_back(caption); }
 };
 
 class Clickable {
-public:
+  public:
     virtual ~Clickable() = default;
 };
 class Button : public Component, public Clickable {
@@ -32,7 +31,7 @@ class Button : public Component, public Clickable {
 };
 
 class NodeExtendetMethodsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { seen.clear(); }
     void TearDown() override { Application::SetPlaying(true); }
 

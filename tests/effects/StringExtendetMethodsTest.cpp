@@ -1,6 +1,6 @@
-#include "effects/StringExtendetMethods.h"
-
 #include <gtest/gtest.h>
+
+#include "effects/StringExtendetMethods.h"
 
 namespace ss {
 namespace {

@@ -1,15 +1,14 @@
-#include "shell/EntryPointBase.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/app/Application.h"
 #include "platform/core/Engine.h"
+#include "shell/EntryPointBase.h"
 
 namespace ss {
 namespace {
 
 class EntryPointBaseTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { EntryPointBase::ResetSlots(); }
     void TearDown() override {
         EntryPointBase::ResetSlots();

@@ -9,7 +9,7 @@ namespace ss {
 class Node;
 
 class ObjectTemplate {
-public:
+  public:
     using Builder = std::function<void(Node& root)>;
 
     ObjectTemplate() = default;
