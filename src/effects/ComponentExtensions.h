@@ -45,7 +45,12 @@ class ComponentExtensions {
     static Routine Wait(float delay, std::function<void(const std::vector<T>&)> action,
                         std::shared_ptr<std::vector<T>> collection) {
         co_await WaitForSeconds{delay};
-        if (action) action(collection ? *collection : std::vector<T>{});
+        if (!action) co_return;
+        if (collection) {
+            action(*collection);
+        } else {
+            action(std::vector<T>{});
+        }
     }
 };
 

@@ -93,11 +93,18 @@ TEST_F(ComponentExtensionsTest, DeactivationOrDestructionCancelsThePendingAction
 TEST_F(ComponentExtensionsTest, CollectionFormSeesTheSameCollectionObject) {
     auto clips = std::make_shared<std::vector<int>>(std::vector<int>{1, 2});
     std::vector<int> received;
+    const std::vector<int>* object = nullptr;
     ComponentExtensions::WaitAndDo<int>(
-        probe, 0.1f, [&](const std::vector<int>& items) { received = items; }, clips);
+        probe, 0.1f,
+        [&](const std::vector<int>& items) {
+            received = items;
+            object = &items;
+        },
+        clips);
     clips->push_back(3);  // changed during the delay: the action sees the change
     engine.StepFrames(10);
     EXPECT_EQ(received, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(object, clips.get());
 }
 
 }  // namespace
