@@ -1,7 +1,6 @@
 #pragma once
 // Small operations on sequences.
 
-#include <ranges>
 #include <utility>
 
 namespace ss {

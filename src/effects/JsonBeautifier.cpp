@@ -1,14 +1,12 @@
 #include "effects/JsonBeautifier.h"
 
-#include "effects/Extensions.h"
-
 namespace ss {
 
 namespace {
 
 void NewLine(std::string& out, int level) {
     out += '\n';
-    Extensions::ForEach(std::views::iota(0, level), [&out](int) { out += JsonBeautifier::INDENT_STRING; });
+    for (int i = 0; i < level; ++i) out += JsonBeautifier::INDENT_STRING;
 }
 
 }  // namespace

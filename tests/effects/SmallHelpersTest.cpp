@@ -1,4 +1,4 @@
-// IdGenerator, EventSender, ListExtendedMethods, TransformExtensions.
+// IdGenerator, EventSender, ListExtendedMethods, Extensions, TransformExtensions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "effects/EventSender.h"
+#include "effects/Extensions.h"
 #include "effects/IdGenerator.h"
 #include "effects/ListExtendedMethods.h"
 #include "effects/TransformExtensions.h"
@@ -73,6 +74,12 @@ TEST(ListExtendedMethods, GetRandomItemReachesEveryItem) {
     std::map<char, int> hits;
     for (int i = 0; i < 300; ++i) ++hits[ListExtendedMethods::GetRandomItem(items)];
     EXPECT_EQ(hits.size(), 3u);
+}
+
+TEST(Extensions, ForEachVisitsInOrder) {
+    std::string seen;
+    Extensions::ForEach(std::vector<char>{'a', 'b', 'c'}, [&](char c) { seen += c; });
+    EXPECT_EQ(seen, "abc");
 }
 
 TEST(TransformExtensions, GlobalValuesUnderATransformedParent) {
