@@ -49,8 +49,7 @@ void NodeExtendetMethods::RemoveAllChild(Node& node) {
     while (node.ChildCount() > 0) {
         const std::size_t before = node.ChildCount();
         Destroy(&node.Child(0));
-        // The children of a node that is itself being destroyed are already doomed and stay listed;
-        // stop rather than spin on them.
+        // Destroy detaches at once; should a child ever stay listed, stop rather than spin.
         if (node.ChildCount() >= before) return;
     }
 }

@@ -94,9 +94,9 @@ TEST_F(NodeExtendetMethodsTest, RemoveAllChildOnANodeBeingDestroyedReturns) {
     Node& parent = engine.CreateNode("Rows");
     Node& inner = parent.CreateChild("inner");
     inner.CreateChild("a");
-    engine.Destroy(parent);  // the subtree is doomed; its children stay listed until the end of the frame
+    engine.Destroy(parent);  // the subtree is doomed, yet its nodes still detach at once
     NodeExtendetMethods::RemoveAllChild(inner);  // must not spin
-    EXPECT_EQ(inner.ChildCount(), 1u);
+    EXPECT_EQ(inner.ChildCount(), 0u);
     engine.Step(1.0f / 60);
 }
 
