@@ -34,11 +34,16 @@ std::string QueryValue(std::string_view text) {
 
 AndroidNativePlugin::AndroidNativePlugin(std::shared_ptr<IHostActivity> activity,
                                          std::shared_ptr<IStorageStatistics> storage)
-    : _buildStoreMap{{"googlePlayFull", "openAppInGooglePlay"},   {"googlePlayFree", "openAppInGooglePlay"},
-                     {"nookFull", "openAppInNookStore"},          {"nookFree", "openAppInNookStore"},
-                     {"amazonFull", "openAppInAmazonStore"},      {"amazonFree", "openAppInAmazonStore"},
-                     {"amazonUnderground", "openAppInAmazonStore"}, {"samsungFull", "openAppInSamsungStore"},
-                     {"fuhuFull", "openAppInFuhuStore"},          {"fuhuFree", "openAppInFuhuStore"}},
+    : _buildStoreMap{{"googlePlayFull", "openAppInGooglePlay"},
+                     {"googlePlayFree", "openAppInGooglePlay"},
+                     {"nookFull", "openAppInNookStore"},
+                     {"nookFree", "openAppInNookStore"},
+                     {"amazonFull", "openAppInAmazonStore"},
+                     {"amazonFree", "openAppInAmazonStore"},
+                     {"amazonUnderground", "openAppInAmazonStore"},
+                     {"samsungFull", "openAppInSamsungStore"},
+                     {"fuhuFull", "openAppInFuhuStore"},
+                     {"fuhuFree", "openAppInFuhuStore"}},
       _activity(std::move(activity)),
       _storage(std::move(storage)) {}
 
@@ -52,14 +57,20 @@ void AndroidNativePlugin::Vibrate(int64_t milliseconds) {
     CallHost("vibrate", {milliseconds}, HostResultKind::Void);
 }
 
-void AndroidNativePlugin::RateThisApp() { ShowAppForCurrentStore(AppData::GetId()); }
-void AndroidNativePlugin::OpenAppPage() { ShowAppForCurrentStore(AppData::GetId()); }
+void AndroidNativePlugin::RateThisApp() {
+    ShowAppForCurrentStore(AppData::GetId());
+}
+void AndroidNativePlugin::OpenAppPage() {
+    ShowAppForCurrentStore(AppData::GetId());
+}
 
 void AndroidNativePlugin::RunOtherApp(std::string_view appId) {
     CallHost("startAnotherAppAndFinishCurrent", {std::string(appId)}, HostResultKind::Void);
 }
 
-void AndroidNativePlugin::ShowOtherApp(std::string_view appId) { ShowAppForCurrentStore(appId); }
+void AndroidNativePlugin::ShowOtherApp(std::string_view appId) {
+    ShowAppForCurrentStore(appId);
+}
 
 void AndroidNativePlugin::ShowAppForCurrentStore(std::string_view appId, std::string_view storeName) {
     const std::string buildName = storeName.empty() ? PromotionContext::BuildName() : std::string(storeName);
@@ -72,7 +83,9 @@ void AndroidNativePlugin::ShowAppForCurrentStore(std::string_view appId, std::st
     CallHost(row->second, {std::string(appId)}, HostResultKind::Void);
 }
 
-void AndroidNativePlugin::ShowPublisherApps() { ShowPublisherApps(PublisherName); }
+void AndroidNativePlugin::ShowPublisherApps() {
+    ShowPublisherApps(PublisherName);
+}
 
 void AndroidNativePlugin::ShowPublisherApps(std::string_view publisherName) {
     const std::string buildName = PromotionContext::BuildName();

@@ -54,7 +54,7 @@ class AndroidNativePlugin : public INativePlugin {
     HostResult CallHost(std::string_view method, std::vector<HostArgument> arguments, HostResultKind result);
 
     StoreMap _buildStoreMap;
-    std::shared_ptr<IHostActivity> _activity;  // may be empty
+    std::shared_ptr<IHostActivity> _activity;      // may be empty
     std::shared_ptr<IStorageStatistics> _storage;  // may be empty
 };
 

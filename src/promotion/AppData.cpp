@@ -9,11 +9,13 @@
 namespace ss {
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 void WrongType(std::string_view key, std::string_view where, std::string_view expected) {
-    Log::Warning("AppData: " + Quoted(key) + " of " + std::string(where) + " is not " + std::string(expected) +
-                 ", ignored");
+    Log::Warning("AppData: " + Quoted(key) + " of " + std::string(where) + " is not " +
+                 std::string(expected) + ", ignored");
 }
 
 /// Copies the string member `key` when it is there; a value of another type is logged and left out.
@@ -69,7 +71,8 @@ void ReadBuildsRelations(const std::vector<JsonValue>& relations, BuildsRelation
         ReadText(object, "full", where, relation.Full);
         ReadText(object, "free", where, relation.Free);
         if (hasFull) AddBuild(builds, relation.Full, relation);
-        if (hasFree && !(hasFull && relation.Free == relation.Full)) AddBuild(builds, relation.Free, relation);
+        if (hasFree && !(hasFull && relation.Free == relation.Full))
+            AddBuild(builds, relation.Free, relation);
     }
 }
 
@@ -106,7 +109,9 @@ std::vector<AppData>& AppData::MutableAllAppsData() {
     return apps;
 }
 
-const std::vector<AppData>& AppData::AllAppsData() { return MutableAllAppsData(); }
+const std::vector<AppData>& AppData::AllAppsData() {
+    return MutableAllAppsData();
+}
 
 const std::vector<AppData>& AppData::GetAllApps() {
     if (MutableAllAppsData().empty()) ReadAddsData();
@@ -189,7 +194,9 @@ std::string AppData::GetIdByShortName(std::string_view shortName) {
     return data ? data->Id : std::string();
 }
 
-std::string AppData::GetId() { return GetIdByShortName(PromotionContext::ShortName()); }
+std::string AppData::GetId() {
+    return GetIdByShortName(PromotionContext::ShortName());
+}
 
 std::string AppData::GetIdOrRedirectId(std::string_view appShortName, std::string_view buildName) {
     if (buildName.empty()) return {};
@@ -248,8 +255,12 @@ std::string AppData::IdFor(const BuildsRelation& stores) const {
     return chosen ? chosen->IdOrRedirectId() : std::string();
 }
 
-std::string AppData::NameFor(const BuildsRelation& stores) const { return ValueFor(stores, &AppBuildData::Name); }
-std::string AppData::IconFor(const BuildsRelation& stores) const { return ValueFor(stores, &AppBuildData::Icon); }
+std::string AppData::NameFor(const BuildsRelation& stores) const {
+    return ValueFor(stores, &AppBuildData::Name);
+}
+std::string AppData::IconFor(const BuildsRelation& stores) const {
+    return ValueFor(stores, &AppBuildData::Icon);
+}
 
 std::vector<AppBuildData> AppData::GetApps(std::string_view currentApp, std::string_view store,
                                            const Selector& selector) {
@@ -287,8 +298,8 @@ std::vector<AppBuildData> AppData::GetApps(std::string_view currentApp, std::str
         shown.Name = other->NameFor(relation->second);
         shown.Icon = other->IconFor(relation->second);
         if (shown.Id.empty() || shown.Name.empty() || shown.Icon.empty()) {
-            Log::Warning("Incorrect app data: icon=" + shown.Icon + " id=" + shown.Id + " name=" + shown.Name +
-                         " Maybe this application is not published in this store.");
+            Log::Warning("Incorrect app data: icon=" + shown.Icon + " id=" + shown.Id +
+                         " name=" + shown.Name + " Maybe this application is not published in this store.");
             continue;
         }
         result.push_back(std::move(shown));
@@ -296,7 +307,8 @@ std::vector<AppBuildData> AppData::GetApps(std::string_view currentApp, std::str
     return result;
 }
 
-std::optional<std::vector<std::string>> AppData::GetLanguages(std::string_view id, std::string_view buildName) {
+std::optional<std::vector<std::string>> AppData::GetLanguages(std::string_view id,
+                                                              std::string_view buildName) {
     for (const AppData& app : GetAllApps()) {
         for (const auto& [name, build] : app.StoreDatas) {
             if (build.Id != id) continue;

@@ -50,7 +50,8 @@ class AppData {
     static std::optional<AppBuildData> GetAppBuildData(std::string_view shortName);
     /// The build's data of the first app with that short name; nothing, with a warning, when the app or
     /// that build of it is not in the catalog.
-    static std::optional<AppBuildData> GetAppBuildData(std::string_view shortName, std::string_view buildName);
+    static std::optional<AppBuildData> GetAppBuildData(std::string_view shortName,
+                                                       std::string_view buildName);
     /// The app's id in the running build, or empty.
     static std::string GetIdByShortName(std::string_view shortName);
     /// The running app's own id in its store, or empty.
@@ -85,7 +86,8 @@ class AppData {
     // Languages.
 
     /// The languages of build `buildName` of the first app one of whose builds has the id `id`.
-    static std::optional<std::vector<std::string>> GetLanguages(std::string_view id, std::string_view buildName);
+    static std::optional<std::vector<std::string>> GetLanguages(std::string_view id,
+                                                                std::string_view buildName);
 
   private:
     static std::vector<AppData>& MutableAllAppsData();

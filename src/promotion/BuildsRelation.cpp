@@ -7,6 +7,8 @@ BuildsRelation::Table& BuildsRelation::MutableAllBuilds() {
     return table;
 }
 
-const BuildsRelation::Table& BuildsRelation::AllBuilds() { return MutableAllBuilds(); }
+const BuildsRelation::Table& BuildsRelation::AllBuilds() {
+    return MutableAllBuilds();
+}
 
 }  // namespace ss

@@ -8,8 +8,12 @@ void EditorNativePlugin::Vibrate(int64_t milliseconds) {
     Log::Info("EditorNativePlugin.Vibrate(" + std::to_string(milliseconds) + ")");
 }
 
-void EditorNativePlugin::RateThisApp() { Log::Info("EditorNativePlugin.RateThisApp"); }
-void EditorNativePlugin::OpenAppPage() { Log::Info("EditorNativePlugin.OpenAppPage"); }
+void EditorNativePlugin::RateThisApp() {
+    Log::Info("EditorNativePlugin.RateThisApp");
+}
+void EditorNativePlugin::OpenAppPage() {
+    Log::Info("EditorNativePlugin.OpenAppPage");
+}
 
 void EditorNativePlugin::RunOtherApp(std::string_view appId) {
     Log::Info("EditorNativePlugin.RunOtherApp(" + std::string(appId) + ")");
@@ -19,7 +23,9 @@ void EditorNativePlugin::ShowOtherApp(std::string_view appId) {
     Log::Info("EditorNativePlugin.ShowOtherApp(" + std::string(appId) + ")");
 }
 
-void EditorNativePlugin::ShowPublisherApps() { ShowPublisherApps(PublisherName); }
+void EditorNativePlugin::ShowPublisherApps() {
+    ShowPublisherApps(PublisherName);
+}
 
 void EditorNativePlugin::ShowPublisherApps(std::string_view publisherName) {
     Log::Info("EditorNativePlugin.ShowPublisherApps(" + std::string(publisherName) + ")");

@@ -34,8 +34,12 @@ NativePluginFactory::Variant NativePluginFactory::CurrentVariant() {
 #endif
 }
 
-void NativePluginFactory::UseVariant(std::optional<Variant> variant) { S().variant = variant; }
-void NativePluginFactory::SetAndroidHostReader(AndroidHostReader reader) { S().hostReader = std::move(reader); }
+void NativePluginFactory::UseVariant(std::optional<Variant> variant) {
+    S().variant = variant;
+}
+void NativePluginFactory::SetAndroidHostReader(AndroidHostReader reader) {
+    S().hostReader = std::move(reader);
+}
 
 std::unique_ptr<INativePlugin> NativePluginFactory::SelectRuntimePlatform() {
     switch (CurrentVariant()) {

@@ -20,17 +20,29 @@ Sources& S() {
 
 }  // namespace
 
-void PromotionContext::SetCatalogSource(TextSource source) { S().catalog = std::move(source); }
-void PromotionContext::SetShortNameSource(NameSource source) { S().shortName = std::move(source); }
-void PromotionContext::SetBuildNameSource(NameSource source) { S().buildName = std::move(source); }
-void PromotionContext::Reset() { S() = Sources{}; }
+void PromotionContext::SetCatalogSource(TextSource source) {
+    S().catalog = std::move(source);
+}
+void PromotionContext::SetShortNameSource(NameSource source) {
+    S().shortName = std::move(source);
+}
+void PromotionContext::SetBuildNameSource(NameSource source) {
+    S().buildName = std::move(source);
+}
+void PromotionContext::Reset() {
+    S() = Sources{};
+}
 
 std::optional<std::string> PromotionContext::CatalogText() {
     return S().catalog ? S().catalog() : ReadBuiltInCatalog();
 }
 
-std::string PromotionContext::ShortName() { return S().shortName ? S().shortName() : std::string(); }
-std::string PromotionContext::BuildName() { return S().buildName ? S().buildName() : std::string(); }
+std::string PromotionContext::ShortName() {
+    return S().shortName ? S().shortName() : std::string();
+}
+std::string PromotionContext::BuildName() {
+    return S().buildName ? S().buildName() : std::string();
+}
 
 std::optional<std::string> PromotionContext::ReadBuiltInCatalog() {
     std::ifstream file(std::string(STARSUMS_BUILD_RESOURCES) + "/AppsData.json", std::ios::binary);
