@@ -186,7 +186,7 @@ void PlayerInfo::ResetedEvent::Raise() const {
     auto snapshot = listeners;
     for (const auto& [id, listener] : snapshot) {
         bool stillThere = std::any_of(listeners.begin(), listeners.end(),
-                                      [&](const auto& entry) { return entry.first == id; });
+                                      [id = id](const auto& entry) { return entry.first == id; });
         if (stillThere && listener) listener();
     }
 }
