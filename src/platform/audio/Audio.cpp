@@ -26,19 +26,22 @@ State& S() {
 }  // namespace
 
 AudioDevice& Audio::Open(bool preferSdl) {
-    State& s = S();
-    s.device.reset();
-    ++s.generation;
+    Close();  // one output at a time: the old SDL device is closed before a new one opens
     if (preferSdl) {
         std::string error;
         if (auto sdl = SdlAudioDevice::Open(error)) {
             Log::Info("Audio: SDL output at " + std::to_string(sdl->OutputRate()) + " Hz");
-            s.device = std::move(sdl);
-        } else {
-            Log::Warning("Audio: no audio device could be opened (" + error + "), using the null device");
+            return Use(std::move(sdl));
         }
+        Log::Warning("Audio: no audio device could be opened (" + error + "), using the null device");
     }
-    if (!s.device) s.device = std::make_unique<NullAudioDevice>();
+    return Use(std::make_unique<NullAudioDevice>());
+}
+
+AudioDevice& Audio::Use(std::unique_ptr<AudioDevice> device) {
+    State& s = S();
+    s.device = device ? std::move(device) : std::make_unique<NullAudioDevice>();
+    ++s.generation;
     const std::vector<AudioSource*> sources = s.sources;
     for (AudioSource* source : sources) source->Reattach();
     return *s.device;

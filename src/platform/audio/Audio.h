@@ -8,6 +8,7 @@
 // and the application's pause do.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
@@ -22,6 +23,8 @@ public:
     /// when the SDL device failed. Replaces an open device: sources that were playing carry on from where
     /// they stood on the new one (their one-shot sounds end).
     static AudioDevice& Open(bool preferSdl);
+    /// Makes `device` the output (a host's own device, or a test's), replacing an open one like Open.
+    static AudioDevice& Use(std::unique_ptr<AudioDevice> device);
     /// Closes the device; the next use opens the null device.
     static void Close();
     /// The open device (the null device when none was opened).
