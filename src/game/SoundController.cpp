@@ -41,7 +41,9 @@ AudioSource* SoundController::audio() {
 
 // --- the sequence ---
 
-void SoundController::Play(std::optional<Clips> sequence) { Play(delay, std::move(sequence)); }
+void SoundController::Play(std::optional<Clips> sequence) {
+    Play(delay, std::move(sequence));
+}
 
 void SoundController::Play(float seconds, std::optional<Clips> sequence) {
     const bool given = sequence && !sequence->empty();
@@ -98,9 +100,13 @@ void SoundController::PlayAudioClip(Handle<AudioClip> clip) {
     ClipStartPlaying.Invoke(-1);
 }
 
-void SoundController::PlayCorrect() { PlayAudioClip(correctAnswer); }
+void SoundController::PlayCorrect() {
+    PlayAudioClip(correctAnswer);
+}
 
-void SoundController::PlayIncorrect() { PlayAudioClip(incorrectAnswer); }
+void SoundController::PlayIncorrect() {
+    PlayAudioClip(incorrectAnswer);
+}
 
 void SoundController::RestartSound() {
     ClipStartPlaying.Invoke(-1);
@@ -109,7 +115,9 @@ void SoundController::RestartSound() {
     Play(delay, clips);
 }
 
-void SoundController::StopPlayingProcess() { StopRoutineAndForget(); }
+void SoundController::StopPlayingProcess() {
+    StopRoutineAndForget();
+}
 
 void SoundController::StopTask() {
     if (playingRoutine == 0) return;
@@ -125,7 +133,9 @@ void SoundController::MuteSound() {
     if (AudioListener* l = listener.Get()) l->SetEnabled(!source->Mute());
 }
 
-void SoundController::Reset() { clips.reset(); }
+void SoundController::Reset() {
+    clips.reset();
+}
 
 // --- application pause ---
 

@@ -56,11 +56,11 @@ class SoundController : public Component {
     std::optional<Clips> clips;
     Event<int> ClipStartPlaying;
 
-protected:
+  protected:
     void Start() override;
     void OnApplicationPause(bool paused) override;
 
-private:
+  private:
     Routine PlayingRoutine();
     Routine WaitAndPlay(float seconds, bool given);
     void StopRoutineAndForget();

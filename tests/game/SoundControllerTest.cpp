@@ -1,11 +1,10 @@
-#include "game/SoundController.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/SoundController.h"
 #include "platform/app/Application.h"
 #include "platform/assets/Asset.h"
 #include "platform/audio/Audio.h"
@@ -25,7 +24,7 @@ Handle<AudioClip> Clip(const std::string& name, float seconds = 0.1f) {
 
 // A task's five clips of 0.1 s (six frames at 60 per second each), played through the null device.
 class SoundControllerTest : public ::testing::Test {
-protected:
+  protected:
     SoundControllerTest() {
         Audio::Open(false);
         for (const char* name : {"Audio1", "3", "Audio2", "5", "Audio3"}) task.push_back(Clip(name));
@@ -70,7 +69,8 @@ TEST_F(SoundControllerTest, FiveClipsAreAnnouncedOnceEachInOrderAfterTheDelay) {
     engine.StepFrames(60);
 
     // Each clip starts in the frame the one before it ends.
-    EXPECT_EQ(events, (std::vector<std::pair<std::int64_t, int>>{{60, 0}, {66, 1}, {72, 2}, {78, 3}, {84, 4}}));
+    EXPECT_EQ(events,
+              (std::vector<std::pair<std::int64_t, int>>{{60, 0}, {66, 1}, {72, 2}, {78, 3}, {84, 4}}));
     EXPECT_EQ(startedClips, (std::vector<std::string>{"Audio1", "3", "Audio2", "5", "Audio3"}));
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_FALSE(source.Clip()) << "the last clip is taken out of the source";

@@ -59,12 +59,20 @@ AudioDevice& Audio::Device() {
     return *s.device;
 }
 
-std::uint64_t Audio::DeviceGeneration() { return S().generation; }
+std::uint64_t Audio::DeviceGeneration() {
+    return S().generation;
+}
 
-const std::vector<AudioSource*>& Audio::Sources() { return S().sources; }
+const std::vector<AudioSource*>& Audio::Sources() {
+    return S().sources;
+}
 
-void Audio::Register(AudioSource& source) { S().sources.push_back(&source); }
+void Audio::Register(AudioSource& source) {
+    S().sources.push_back(&source);
+}
 
-void Audio::Unregister(AudioSource& source) { std::erase(S().sources, &source); }
+void Audio::Unregister(AudioSource& source) {
+    std::erase(S().sources, &source);
+}
 
 }  // namespace ss

@@ -18,7 +18,7 @@ namespace ss {
 class AudioSource;
 
 class Audio {
-public:
+  public:
     /// Opens the SDL device when `preferSdl` and it opens; otherwise the null device, with one warning
     /// when the SDL device failed. Replaces an open device: sources that were playing carry on from where
     /// they stood on the new one (their one-shot sounds end).
@@ -36,7 +36,7 @@ public:
     /// Every audio source that exists, in order of creation.
     static const std::vector<AudioSource*>& Sources();
 
-private:
+  private:
     friend class AudioSource;
     static void Register(AudioSource& source);
     static void Unregister(AudioSource& source);

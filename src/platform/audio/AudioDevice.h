@@ -12,7 +12,7 @@
 namespace ss {
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
 
     /// "sdl" or "null".

@@ -23,8 +23,9 @@ State& S() {
 AudioListener::AudioListener() {
     static const bool registered = [] {
         Reflection::Register<AudioListener>("AudioListener")
-            .Field<bool>("enabled", [](const AudioListener& l) { return l.Enabled(); },
-                         [](AudioListener& l, const bool& v) { l.SetEnabled(v); });
+            .Field<bool>(
+                "enabled", [](const AudioListener& l) { return l.Enabled(); },
+                [](AudioListener& l, const bool& v) { l.SetEnabled(v); });
         return true;
     }();
     (void)registered;
@@ -34,11 +35,21 @@ AudioListener::~AudioListener() {
     if (counted) --S().enabled;
 }
 
-float AudioListener::Volume() { return S().volume; }
-void AudioListener::SetVolume(float volume) { S().volume = std::clamp(volume, 0.0f, 1.0f); }
-bool AudioListener::Paused() { return S().paused; }
-void AudioListener::SetPause(bool paused) { S().paused = paused; }
-bool AudioListener::Hears() { return S().enabled > 0; }
+float AudioListener::Volume() {
+    return S().volume;
+}
+void AudioListener::SetVolume(float volume) {
+    S().volume = std::clamp(volume, 0.0f, 1.0f);
+}
+bool AudioListener::Paused() {
+    return S().paused;
+}
+void AudioListener::SetPause(bool paused) {
+    S().paused = paused;
+}
+bool AudioListener::Hears() {
+    return S().enabled > 0;
+}
 
 void AudioListener::OnEnable() {
     if (counted) return;

@@ -20,11 +20,11 @@ class AudioListener : public Component {
     /// Whether an enabled listener is active in the scene.
     static bool Hears();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     bool counted = false;  // this listener is among the enabled ones
 };
 

@@ -134,7 +134,8 @@ void AudioMixer::Render(std::int16_t* out, int frames) {
         std::fill(acc, acc + 2 * count, 0.0f);
         for (Voice& v : voices) Mix(v, acc, count);
         for (int i = 0; i < 2 * count; ++i)
-            out[2 * done + i] = static_cast<std::int16_t>(std::lround(std::clamp(acc[i], -1.0f, 1.0f) * 32767.0f));
+            out[2 * done + i] =
+                static_cast<std::int16_t>(std::lround(std::clamp(acc[i], -1.0f, 1.0f) * 32767.0f));
         done += count;
     }
     consumed += static_cast<std::uint64_t>(std::max(frames, 0));

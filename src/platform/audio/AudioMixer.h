@@ -39,7 +39,7 @@ struct VoiceState {
 };
 
 class AudioMixer {
-public:
+  public:
     explicit AudioMixer(int outputRate = 48000);
 
     int OutputRate() const { return outputRate; }
@@ -63,7 +63,7 @@ public:
     /// Output frames rendered so far: the audio clock of a sample-clocked device.
     std::uint64_t ConsumedFrames() const { return consumed; }
 
-private:
+  private:
     struct Voice {
         VoiceId id = 0;
         std::shared_ptr<const std::vector<std::int16_t>> samples;

@@ -13,21 +13,28 @@
 namespace ss {
 namespace {
 
-float Unit(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+float Unit(float v) {
+    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+}
 
 void RegisterFields() {
     Reflection::Register<AudioSource>("AudioSource")
         .Field<std::string>(
             "clip", [](const AudioSource& s) { return s.Clip() ? s.Clip()->Name() : std::string(); }, nullptr)
-        .Field<bool>("playing", [](const AudioSource& s) { return s.IsPlaying(); }, nullptr)
-        .Field<float>("time", [](const AudioSource& s) { return s.PlaybackTime(); },
-                      [](AudioSource& s, const float& v) { s.SetPlaybackTime(v); })
-        .Field<bool>("mute", [](const AudioSource& s) { return s.Mute(); },
-                     [](AudioSource& s, const bool& v) { s.SetMute(v); })
-        .Field<float>("volume", [](const AudioSource& s) { return s.Volume(); },
-                      [](AudioSource& s, const float& v) { s.SetVolume(v); })
-        .Field<bool>("loop", [](const AudioSource& s) { return s.Loop(); },
-                     [](AudioSource& s, const bool& v) { s.SetLoop(v); })
+        .Field<bool>(
+            "playing", [](const AudioSource& s) { return s.IsPlaying(); }, nullptr)
+        .Field<float>(
+            "time", [](const AudioSource& s) { return s.PlaybackTime(); },
+            [](AudioSource& s, const float& v) { s.SetPlaybackTime(v); })
+        .Field<bool>(
+            "mute", [](const AudioSource& s) { return s.Mute(); },
+            [](AudioSource& s, const bool& v) { s.SetMute(v); })
+        .Field<float>(
+            "volume", [](const AudioSource& s) { return s.Volume(); },
+            [](AudioSource& s, const float& v) { s.SetVolume(v); })
+        .Field<bool>(
+            "loop", [](const AudioSource& s) { return s.Loop(); },
+            [](AudioSource& s, const bool& v) { s.SetLoop(v); })
         .Method("Play", [](AudioSource& s) { s.Play(); })
         .Method("Stop", [](AudioSource& s) { s.Stop(); })
         .Method("Pause", [](AudioSource& s) { s.Pause(); })
@@ -58,7 +65,9 @@ void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::OnDestroy() {
     if (engine) engine->InputStage.Remove(this, &AudioSource::FrameSync);
@@ -93,7 +102,8 @@ void AudioSource::StartVoice(double wait) {
     delay = 0;
     AudioClip* c = clip.Get();
     if (!c) return;
-    voice = Audio::Device().Start({c->SharedSamples(), c->Channels(), c->Frequency(), position, wait}, Params(1, loop));
+    voice = Audio::Device().Start({c->SharedSamples(), c->Channels(), c->Frequency(), position, wait},
+                                  Params(1, loop));
     playing = true;
     delay = wait;
 }
@@ -160,7 +170,9 @@ VoiceParams AudioSource::Params(float gainScale, bool loops) const {
     return {heard ? volume * gainScale * AudioListener::Volume() : 0.0f, loops, held};
 }
 
-bool AudioSource::VoicesLive() const { return generation == Audio::DeviceGeneration(); }
+bool AudioSource::VoicesLive() const {
+    return generation == Audio::DeviceGeneration();
+}
 
 void AudioSource::DropStaleVoices() {
     if (VoicesLive()) return;

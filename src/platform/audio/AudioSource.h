@@ -61,13 +61,13 @@ class AudioSource : public Component {
     void SetPlayOnAwake(bool value) { playOnAwake = value; }
     std::size_t OneShotCount() const { return oneShots.size(); }
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class Audio;
     void FrameSync();
     /// The device was replaced: the clip carries on from where it stood on the new one.

@@ -7,17 +7,19 @@
 namespace ss {
 
 class NullAudioDevice final : public AudioDevice {
-public:
+  public:
     std::string_view Name() const override { return "null"; }
     int OutputRate() const override { return mixer.OutputRate(); }
-    VoiceId Start(const VoiceStart& start, const VoiceParams& params) override { return mixer.Start(start, params); }
+    VoiceId Start(const VoiceStart& start, const VoiceParams& params) override {
+        return mixer.Start(start, params);
+    }
     void Stop(VoiceId id) override { mixer.Stop(id); }
     void Set(VoiceId id, const VoiceParams& params) override { mixer.Set(id, params); }
     void Seek(VoiceId id, double seconds) override { mixer.Seek(id, seconds); }
     std::optional<VoiceState> Sync(VoiceId id, const VoiceParams& params, double frameSeconds) override;
     std::uint64_t ConsumedFrames() const override { return 0; }
 
-private:
+  private:
     AudioMixer mixer;
 };
 

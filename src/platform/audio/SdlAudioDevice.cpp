@@ -5,13 +5,13 @@
 namespace ss {
 
 class SdlAudioDevice::Lock {
-public:
+  public:
     explicit Lock(const SdlAudioDevice& d) : id(d.device) { SDL_LockAudioDevice(id); }
     ~Lock() { SDL_UnlockAudioDevice(id); }
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
 
-private:
+  private:
     SDL_AudioDeviceID id;
 };
 
@@ -50,7 +50,8 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 void SdlAudioDevice::Callback(void* self, std::uint8_t* stream, int length) {
     auto* d = static_cast<SdlAudioDevice*>(self);
-    d->mixer.Render(reinterpret_cast<std::int16_t*>(stream), length / static_cast<int>(2 * sizeof(std::int16_t)));
+    d->mixer.Render(reinterpret_cast<std::int16_t*>(stream),
+                    length / static_cast<int>(2 * sizeof(std::int16_t)));
 }
 
 VoiceId SdlAudioDevice::Start(const VoiceStart& start, const VoiceParams& params) {

@@ -15,7 +15,7 @@
 namespace ss {
 
 class SdlAudioDevice final : public AudioDevice {
-public:
+  public:
     /// Opens the default output device; nullptr, with `error` saying why, when SDL has none that opens.
     static std::unique_ptr<SdlAudioDevice> Open(std::string& error);
     ~SdlAudioDevice() override;
@@ -31,7 +31,7 @@ public:
     std::optional<VoiceState> Sync(VoiceId id, const VoiceParams& params, double frameSeconds) override;
     std::uint64_t ConsumedFrames() const override;
 
-private:
+  private:
     SdlAudioDevice() = default;
     static void Callback(void* self, std::uint8_t* stream, int length);
     class Lock;

@@ -1,5 +1,3 @@
-#include "platform/audio/Audio.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +7,7 @@
 #include <thread>
 
 #include "AudioTestSupport.h"
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -18,7 +17,7 @@ namespace {
 
 /// Sets SDL_AUDIODRIVER for one test and puts the old value back.
 class DriverOverride {
-public:
+  public:
     explicit DriverOverride(const char* driver) {
         if (const char* old = std::getenv("SDL_AUDIODRIVER")) previous = old;
         setenv("SDL_AUDIODRIVER", driver, 1);
@@ -30,12 +29,12 @@ public:
             unsetenv("SDL_AUDIODRIVER");
     }
 
-private:
+  private:
     std::optional<std::string> previous;
 };
 
 class AudioDeviceTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         Audio::Close();
         AssetStore::Clear();

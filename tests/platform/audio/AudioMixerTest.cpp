@@ -1,9 +1,9 @@
-#include "platform/audio/AudioMixer.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
+
+#include "platform/audio/AudioMixer.h"
 
 namespace ss {
 namespace {
@@ -23,11 +23,13 @@ TEST(AudioMixer, ResamplesToTheOutputRate) {
     struct Case {
         int clipRate, outputRate, clipFrames, expectedOutputFrames;
     };
-    for (const Case c : {Case{8000, 8000, 800, 800}, Case{24000, 48000, 2400, 4800}, Case{22050, 44100, 2205, 4410},
-                         Case{48000, 44100, 4800, 4410}, Case{16000, 48000, 160, 480}}) {
+    for (const Case c :
+         {Case{8000, 8000, 800, 800}, Case{24000, 48000, 2400, 4800}, Case{22050, 44100, 2205, 4410},
+          Case{48000, 44100, 4800, 4410}, Case{16000, 48000, 160, 480}}) {
         SCOPED_TRACE(testing::Message() << c.clipRate << " Hz into " << c.outputRate << " Hz");
         AudioMixer mixer(c.outputRate);
-        const VoiceId id = mixer.Start({Pcm(std::vector<std::int16_t>(c.clipFrames, 100)), 1, c.clipRate, 0, 0}, {});
+        const VoiceId id =
+            mixer.Start({Pcm(std::vector<std::int16_t>(c.clipFrames, 100)), 1, c.clipRate, 0, 0}, {});
         int frames = 0;
         while (!mixer.State(id)->finished && frames < 100000) {
             Render(mixer, 1);
@@ -53,7 +55,8 @@ TEST(AudioMixer, InterpolatesBetweenSamplesAndKeepsChannels) {
 TEST(AudioMixer, SumsVoicesAppliesGainAndClampsInsteadOfWrapping) {
     AudioMixer mixer(8000);
     mixer.Start({Pcm(std::vector<std::int16_t>(10, 30000)), 1, 8000, 0, 0}, {1, false, false});
-    const VoiceId second = mixer.Start({Pcm(std::vector<std::int16_t>(10, 30000)), 1, 8000, 0, 0}, {1, false, false});
+    const VoiceId second =
+        mixer.Start({Pcm(std::vector<std::int16_t>(10, 30000)), 1, 8000, 0, 0}, {1, false, false});
     EXPECT_EQ(Render(mixer, 1)[0], 32767);
     mixer.Set(second, {0, false, false});
     EXPECT_NEAR(Render(mixer, 1)[0], 30000, 1);
@@ -70,7 +73,8 @@ TEST(AudioMixer, DelayLoopAndPauseOnBothClocks) {
     EXPECT_DOUBLE_EQ(mixer.State(delayed)->position, 2.0 / 8000);
 
     // Frame clock: a looping clip of 0.1 s wraps; a paused one stands still.
-    const VoiceId looped = mixer.Start({Pcm(std::vector<std::int16_t>(800, 1)), 1, 8000, 0, 0}, {1, true, false});
+    const VoiceId looped =
+        mixer.Start({Pcm(std::vector<std::int16_t>(800, 1)), 1, 8000, 0, 0}, {1, true, false});
     for (int i = 0; i < 7; ++i) mixer.Advance(looped, 0.02);
     EXPECT_NEAR(mixer.State(looped)->position, 0.04, 1e-9);
     EXPECT_FALSE(mixer.State(looped)->finished);

@@ -1,14 +1,13 @@
-#include "platform/audio/AudioSource.h"
-
 #include <gtest/gtest.h>
 
+#include "AudioTestSupport.h"
 #include "platform/app/Application.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/reflect/Reflection.h"
-#include "AudioTestSupport.h"
 
 namespace ss {
 namespace {
@@ -17,7 +16,7 @@ using testing::MakeClip;
 using testing::ManualDevice;
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Audio::Open(false); }
     void TearDown() override {
         Audio::Close();
@@ -123,7 +122,7 @@ TEST_F(AudioSourceTest, NothingPlaysWithoutAClipAndDisablingStops) {
 
 // Through a device the test clocks by hand: what is heard follows mute, volume and the listener.
 class AudioSourceMixTest : public AudioSourceTest {
-protected:
+  protected:
     void SetUp() override {
         auto owned = std::make_unique<ManualDevice>(8000);
         device = owned.get();

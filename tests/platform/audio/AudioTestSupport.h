@@ -27,7 +27,7 @@ inline AudioClip& MakeClip(const std::string& name, float seconds, int rate = 80
 
 /// A sample-clocked device that mixes only when the test asks it to.
 class ManualDevice final : public AudioDevice {
-public:
+  public:
     explicit ManualDevice(int rate = 8000) : mixer(rate) {}
     std::string_view Name() const override { return "manual"; }
     int OutputRate() const override { return mixer.OutputRate(); }
@@ -46,12 +46,13 @@ public:
         std::vector<std::int16_t> out(static_cast<std::size_t>(2 * frames));
         mixer.Render(out.data(), frames);
         int peak = 0;
-        for (std::size_t i = 0; i < out.size(); i += 2) peak = std::max(peak, std::abs(static_cast<int>(out[i])));
+        for (std::size_t i = 0; i < out.size(); i += 2)
+            peak = std::max(peak, std::abs(static_cast<int>(out[i])));
         return peak;
     }
     std::size_t VoiceCount() const { return mixer.VoiceCount(); }
 
-private:
+  private:
     AudioMixer mixer;
 };
 
