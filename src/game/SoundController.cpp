@@ -31,7 +31,11 @@ SoundController::SoundController() {
 
 void SoundController::Start() {
     // The editor-reference check; ComponentExtensions::Check takes this over once it is in.
-    if (!listener) Log::Warning("'" + ToString() + "' has invalid 'listener' value");
+    if (listener) return;
+    std::string message = ToString();  // appended, not "'" + ...: g++ 12 warns falsely on that at -O2
+    message.insert(0, 1, '\'');
+    message += "' has invalid 'listener' value";
+    Log::Warning(message);
 }
 
 AudioSource* SoundController::audio() {
