@@ -14,6 +14,11 @@ struct State {
     std::string folder = STARSUMS_BUILD_RESOURCES;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::set<std::string> reportedMissing;
+    // Fonts still open at exit are closed with the library, so nothing is left behind.
+    ~State() {
+        for (auto& [key, font] : fonts) TTF_CloseFont(font);
+        if (TTF_WasInit()) TTF_Quit();
+    }
 };
 
 State& S() {
