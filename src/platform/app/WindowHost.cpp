@@ -40,8 +40,24 @@ Key KeyOf(SDL_Keycode code) {
 
 std::unique_ptr<WindowHost> WindowHost::Open(Engine& engine, int width, int height, const std::string& title,
                                              std::string& error) {
+    // Without a display SDL would fall back to drawing into memory, which looks like success; only an
+    // explicit SDL_VIDEODRIVER (dummy for tests) gets such a window.
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    const bool explicitDriver = requested && *requested;
+    if (!explicitDriver && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        error = "no display found: DISPLAY and WAYLAND_DISPLAY are not set";
+        return nullptr;
+    }
+    // Only the display systems that are there are tried, so that no probe of an absent one speaks up.
+    if (!explicitDriver) SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
+        return nullptr;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!explicitDriver && (driver == "offscreen" || driver == "dummy")) {
+        error = "no display found (SDL offers only its " + driver + " driver)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
@@ -51,8 +67,8 @@ std::unique_ptr<WindowHost> WindowHost::Open(Engine& engine, int width, int heig
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    const char* driver = std::getenv("SDL_RENDER_DRIVER");
-    const bool software = driver && std::string(driver) == "software";
+    const char* renderDriver = std::getenv("SDL_RENDER_DRIVER");
+    const bool software = renderDriver && std::string(renderDriver) == "software";
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::CreateForWindow(*window, software);
     if (!renderer) {
         error = "no renderer for the window";
