@@ -84,7 +84,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window& window, bo
 
 void SdlRenderer::Begin(Color clear) {
     ++frame;
-    SDL_RenderSetClipRect(renderer, nullptr);
+    clipping = true;  // unknown: set it for sure
+    SetClip(nullptr);
     const SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer);
@@ -92,7 +93,7 @@ void SdlRenderer::Begin(Color clear) {
 
 void SdlRenderer::Draw(const DrawList& list) {
     for (const ss::DrawCommand& command : list.Commands()) DrawCommand(command);
-    SDL_RenderSetClipRect(renderer, nullptr);
+    SetClip(nullptr);
     if (frame % kPruneEveryFrames == 0) PruneTextures();
 }
 
@@ -106,9 +107,9 @@ void SdlRenderer::DrawCommand(const ss::DrawCommand& command) {
         const SDL_Rect clip{x, y, static_cast<int>(std::ceil(command.clip.XMax())) - x,
                             static_cast<int>(std::ceil(command.clip.YMax())) - y};
         if (clip.w <= 0 || clip.h <= 0) return;
-        SDL_RenderSetClipRect(renderer, &clip);
+        SetClip(&clip);
     } else {
-        SDL_RenderSetClipRect(renderer, nullptr);
+        SetClip(nullptr);
     }
 
     switch (command.kind) {
@@ -135,12 +136,25 @@ void SdlRenderer::DrawCommand(const ss::DrawCommand& command) {
     }
 }
 
+void SdlRenderer::SetClip(const SDL_Rect* clip) {
+    // Every change of the clip costs the software renderer a flush; most commands share one.
+    if (!clip && !clipping) return;
+    if (clip && clipping && clip->x == clipRect.x && clip->y == clipRect.y && clip->w == clipRect.w &&
+        clip->h == clipRect.h)
+        return;
+    SDL_RenderSetClipRect(renderer, clip);
+    clipping = clip != nullptr;
+    if (clip) clipRect = {clip->x, clip->y, clip->w, clip->h};
+}
+
 void SdlRenderer::DrawQuad(SDL_Texture* texture, const ss::DrawCommand& command, Rect uv) {
     const SDL_Color color = ToSdl(command.color);
     const auto& c = command.corners;
     if (IsUprightRect(c)) {
         const SDL_FRect dst = BoundsOf(c);
         if (!texture) {
+            // Opaque fills skip blending: on the software renderer that is several times faster.
+            SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
             SDL_RenderFillRectF(renderer, &dst);
             return;

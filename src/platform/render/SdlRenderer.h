@@ -15,6 +15,7 @@
 
 #include "platform/render/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -75,6 +76,7 @@ private:
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     void DrawCommand(const ss::DrawCommand& command);
+    void SetClip(const SDL_Rect* clip);
     void DrawQuad(SDL_Texture* texture, const ss::DrawCommand& command, Rect uv);
     SDL_Texture* TextureFor(const Texture& texture);
     const TextEntry* TextFor(const ss::DrawCommand& command);
@@ -86,6 +88,10 @@ private:
     std::map<TextKey, TextEntry> texts;
     std::list<TextKey> textLru;  // most recently used first
     std::size_t textCapacity = 512;
+    bool clipping = false;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } clipRect;
     std::int64_t frame = 0;
     std::int64_t textRenders = 0;
     std::int64_t textureUploads = 0;
