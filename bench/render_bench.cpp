@@ -28,14 +28,16 @@ DrawList MakeFrame(Texture& picture, Part part = kAll) {
     DrawList list;
     list.Add(Quad(0, 0, kWidth, kHeight, Color::Hex(0xfff6df)));
     for (int i = 0; i < 500 && part != kTextOnly; ++i) {
-        const float x = static_cast<float>((i * 53) % (kWidth - 64)), y = static_cast<float>((i * 97) % (kHeight - 64));
+        const float x = static_cast<float>((i * 53) % (kWidth - 64)),
+                    y = static_cast<float>((i * 97) % (kHeight - 64));
         DrawCommand d = Quad(x, y, 48, 48, Color::Hex(0x7ac943, i % 3 == 0 ? 0.6f : 1.0f));
         if (i % 4 == 0) {
             d.kind = DrawCommand::Kind::Textured;
             d.texture = picture;
             d.color = Color::White();
         }
-        if (i % 25 == 0) d.corners = {Vec2{x + 24, y}, Vec2{x + 48, y + 24}, Vec2{x + 24, y + 48}, Vec2{x, y + 24}};
+        if (i % 25 == 0)
+            d.corners = {Vec2{x + 24, y}, Vec2{x + 48, y + 24}, Vec2{x + 24, y + 48}, Vec2{x, y + 24}};
         list.Add(d);
     }
     for (int i = 0; i < 50 && part != kTilesOnly; ++i) {
@@ -75,7 +77,11 @@ void BM_SoftwareFrame1280x800(benchmark::State& state) {
     state.counters["textRenders"] = static_cast<double>(renderer->TextRenders());
 }
 // 0: the whole frame; 1: background and tiles only; 2: background and text only.
-BENCHMARK(BM_SoftwareFrame1280x800)->Arg(kAll)->Arg(kTilesOnly)->Arg(kTextOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrame1280x800)
+    ->Arg(kAll)
+    ->Arg(kTilesOnly)
+    ->Arg(kTextOnly)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_NullRendererFrame(benchmark::State& state) {
     NullRenderer renderer;

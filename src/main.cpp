@@ -94,8 +94,9 @@ int Run(const ss::CommandLine& options) {
     ss::FontCache::SetResourcesFolder(ResourcesFolder(options));
     InstallPreferences(options);
     const auto seed = options.seed.value_or(
-        options.headless ? kHeadlessSeed
-                         : static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+        options.headless
+            ? kHeadlessSeed
+            : static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     ss::Random::Seed(seed);
     ss::Screen::SetSize(options.width, options.height);
 
@@ -107,8 +108,10 @@ int Run(const ss::CommandLine& options) {
         std::string error;
         host = ss::WindowHost::Open(engine, options.width, options.height, "StarSums", error);
         if (!host) {
-            std::fprintf(stderr, "starsums: cannot open a window (%s); run with --headless to play without a display\n",
-                         error.c_str());
+            std::fprintf(
+                stderr,
+                "starsums: cannot open a window (%s); run with --headless to play without a display\n",
+                error.c_str());
             return 1;
         }
     }

@@ -149,13 +149,14 @@ bool Automation::Expect(const std::vector<std::string>& args, std::string_view v
     const Node* node = NodeAt(args[1]);
     if (!node) return false;
     const std::string& field = args[2];
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
     std::optional<std::string> actual = SceneDump::NodeProperty(*node, field);
     if (!actual) actual = SceneDump::ComponentField(*node, field);
     if (!actual) return Fail("node '" + args[1] + "' has no field '" + field + "'");
     if (Matches(*actual, value)) return true;
-    return Fail("expect " + args[1] + " " + field + ": expected '" + std::string(value) + "', got '" + *actual +
-                "'");
+    return Fail("expect " + args[1] + " " + field + ": expected '" + std::string(value) + "', got '" +
+                *actual + "'");
 }
 
 bool Automation::RunLine(std::string_view rawLine) {

@@ -37,7 +37,7 @@ class Node;
 class ScriptReader;
 
 class Automation {
-public:
+  public:
     /// Results go to `out` (dumps, screenshots written), failures to `err`; both are flushed per command.
     Automation(Host& host, std::ostream& out, std::ostream& err);
 
@@ -55,7 +55,7 @@ public:
 
     static constexpr int kDragSteps = 4;
 
-private:
+  private:
     bool Fail(const std::string& message);
     Node* NodeAt(std::string_view path);
     std::optional<Vec2> PointOf(std::string_view path);

@@ -33,7 +33,7 @@ class DemoBox final : public Component {
     /// Registers the reflected fields (once).
     static void Register();
 
-protected:
+  protected:
     void Update() override;
 };
 

@@ -81,7 +81,8 @@ void DemoPainter::PaintBox(const DemoBox& box) {
         quad.kind = DrawCommand::Kind::Textured;
         quad.texture = picture;
     }
-    if (box.kind == DemoBox::Kind::Toggle && !box.on) quad.color = Color::Lerp(box.color, Color::White(), 0.6f);
+    if (box.kind == DemoBox::Kind::Toggle && !box.on)
+        quad.color = Color::Lerp(box.color, Color::White(), 0.6f);
     if (box.kind != DemoBox::Kind::Label) list.Add(quad);
     if (box.text.empty()) return;
 

@@ -15,12 +15,12 @@ class DemoPainter final : public Component {
     SS_COMPONENT(DemoPainter)
     const DrawList& List() const { return list; }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Paint();
     void PaintBox(const DemoBox& box);
 

@@ -11,7 +11,8 @@ void BuildStartScene(Engine& engine) {
     DemoBox::Register();
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     Node& root = engine.CreateNode("Demo");
-    auto add = [&](const char* name, Vec2 at, DemoBox::Kind kind, Vec2 size, Color color, std::string text = {}) {
+    auto add = [&](const char* name, Vec2 at, DemoBox::Kind kind, Vec2 size, Color color,
+                   std::string text = {}) {
         Node& n = root.CreateChild(name);
         n.GetTransform().SetLocalPosition({at.x, at.y, 0});
         return &n.AddComponent<DemoBox>(kind, size, color, std::move(text));
@@ -21,9 +22,10 @@ void BuildStartScene(Engine& engine) {
         ->fontSize = 72;
     add("Task", {w / 2, h * 0.42f}, DemoBox::Kind::Label, {w * 0.6f, 60}, Color::Hex(0x2c6e3f), "3 + 5 = ?");
     add("Star", {w * 0.3f, h * 0.62f}, DemoBox::Kind::Picture, {96, 96}, Color::White());
-    add("Toggle", {w * 0.5f, h * 0.62f}, DemoBox::Kind::Toggle, {140, 70}, Color::Hex(0x7ac943), "off")->fontSize = 32;
-    add("Button", {w * 0.7f, h * 0.62f}, DemoBox::Kind::Button, {180, 80}, Color::Hex(0xf7a823), "Play")->fontSize =
-        36;
+    add("Toggle", {w * 0.5f, h * 0.62f}, DemoBox::Kind::Toggle, {140, 70}, Color::Hex(0x7ac943), "off")
+        ->fontSize = 32;
+    add("Button", {w * 0.7f, h * 0.62f}, DemoBox::Kind::Button, {180, 80}, Color::Hex(0xf7a823), "Play")
+        ->fontSize = 36;
     root.AddComponent<DemoPainter>();
 }
 
@@ -32,6 +34,8 @@ const DrawList* StartSceneFrame(const Engine& engine) {
     return painter ? &painter->List() : nullptr;
 }
 
-std::optional<Vec2> StartScenePoint(const Node& node) { return node.GetTransform().Position().XY(); }
+std::optional<Vec2> StartScenePoint(const Node& node) {
+    return node.GetTransform().Position().XY();
+}
 
 }  // namespace ss

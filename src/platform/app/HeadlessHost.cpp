@@ -8,7 +8,8 @@
 
 namespace ss {
 
-HeadlessHost::HeadlessHost(Engine& engine, float delta_) : Host(engine), delta(delta_ > 0 ? delta_ : 1.0f / 60.0f) {}
+HeadlessHost::HeadlessHost(Engine& engine, float delta_)
+    : Host(engine), delta(delta_ > 0 ? delta_ : 1.0f / 60.0f) {}
 
 HeadlessHost::~HeadlessHost() = default;
 
@@ -30,7 +31,8 @@ bool HeadlessHost::RunFor(double seconds) {
 
 bool HeadlessHost::SaveScreenshot(const std::string& path) {
     const int w = Screen::Width(), h = Screen::Height();
-    if (!offscreen || offscreen->Width() != w || offscreen->Height() != h) offscreen = SdlRenderer::CreateOffscreen(w, h);
+    if (!offscreen || offscreen->Width() != w || offscreen->Height() != h)
+        offscreen = SdlRenderer::CreateOffscreen(w, h);
     if (!offscreen) return false;
     DrawFrame(*offscreen);
     const bool saved = offscreen->SaveScreenshot(path);

@@ -11,7 +11,7 @@
 namespace ss {
 
 class HeadlessHost final : public Host {
-public:
+  public:
     /// `delta`: unscaled seconds per frame.
     explicit HeadlessHost(Engine& engine, float delta = 1.0f / 60.0f);
     ~HeadlessHost() override;
@@ -26,7 +26,7 @@ public:
     /// The offscreen renderer of the last screenshot (nullptr before the first one).
     SdlRenderer* Offscreen() const { return offscreen.get(); }
 
-private:
+  private:
     float delta;
     NullRenderer counter;
     std::unique_ptr<SdlRenderer> offscreen;

@@ -14,7 +14,7 @@ class Engine;
 class Renderer;
 
 class Host {
-public:
+  public:
     explicit Host(Engine& engine) : engine(engine) {}
     virtual ~Host() = default;
     Host(const Host&) = delete;
@@ -45,14 +45,14 @@ public:
     /// Frames drawn (not merely stepped) so far.
     std::int64_t FramesDrawn() const { return framesDrawn; }
 
-protected:
+  protected:
     /// Draws the current frame with `renderer` when the scene changed since the last drawn frame, an
     /// animation runs, or `force`.
     void DrawIfNeeded(Renderer& renderer, bool force = false);
     /// Draws the current frame without presenting it (screenshots).
     void DrawFrame(Renderer& renderer);
 
-private:
+  private:
     Engine& engine;
     FrameSource frameSource;
     AnimationQuery animating;

@@ -10,7 +10,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json Array(Vec3 v) { return Json::array({v.x, v.y, v.z}); }
+Json Array(Vec3 v) {
+    return Json::array({v.x, v.y, v.z});
+}
 
 std::string Num(float f) {
     char buf[32];
@@ -18,7 +20,9 @@ std::string Num(float f) {
     return buf;
 }
 
-std::string Text(Vec3 v) { return Num(v.x) + "," + Num(v.y) + "," + Num(v.z); }
+std::string Text(Vec3 v) {
+    return Num(v.x) + "," + Num(v.y) + "," + Num(v.z);
+}
 
 Json FieldJson(const FieldValue& value) {
     if (const bool* b = std::get_if<bool>(&value)) return *b;
@@ -59,7 +63,8 @@ Json SceneDump::NodeToJson(const Node& node) {
     j["lossyScale"] = Array(t.LossyScale());
     j["rotation"] = Array(t.LocalEulerAngles());
     Json components = Json::array();
-    for (std::size_t i = 0; i < node.ComponentCount(); ++i) components.push_back(ComponentJson(node.ComponentAt(i)));
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i)
+        components.push_back(ComponentJson(node.ComponentAt(i)));
     j["components"] = std::move(components);
     Json children = Json::array();
     for (std::size_t i = 0; i < node.ChildCount(); ++i) children.push_back(NodeToJson(node.Child(i)));
@@ -108,7 +113,8 @@ std::optional<std::string> SceneDump::ComponentField(const Node& node, std::stri
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
         const Component& c = node.ComponentAt(i);
         if (c.DestroyRequested() || (!type.empty() && !IsOfType(c, type))) continue;
-        if (const FieldInfo* f = Reflection::FindField(c.TypeName(), name)) return Reflection::ToText(f->get(c));
+        if (const FieldInfo* f = Reflection::FindField(c.TypeName(), name))
+            return Reflection::ToText(f->get(c));
         if (!type.empty() && name == "enabled") return c.Enabled() ? "true" : "false";
     }
     return std::nullopt;

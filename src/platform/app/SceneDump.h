@@ -14,7 +14,7 @@ class Engine;
 class Node;
 
 class SceneDump {
-public:
+  public:
     /// {"nodes": [...]}: every node (inactive ones too) with path, name, activeSelf, activeInHierarchy,
     /// layer, local and world position, local and world scale, local rotation in degrees, its components
     /// (type, enabled and every reflected field of the type and its bases) and its children.

@@ -8,7 +8,7 @@
 namespace ss {
 
 class ScriptReader {
-public:
+  public:
     /// Every line of `text`.
     static ScriptReader FromText(std::string text);
     /// Lines read from `fd` as they arrive; the descriptor stays open and owned by the caller.
@@ -22,7 +22,7 @@ public:
     /// Number of the line last handed out, from 1.
     int LineNumber() const { return lineNumber; }
 
-private:
+  private:
     std::optional<std::string> TakeLine();
     bool Fill(int waitMs);
 

@@ -20,19 +20,30 @@ Key KeyOf(SDL_Keycode code) {
     if (code >= SDLK_0 && code <= SDLK_9) return DigitKey(code - SDLK_0);
     if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return DigitKey(code - SDLK_KP_1 + 1);
     switch (code) {
-        case SDLK_KP_0: return Key::Digit0;
+        case SDLK_KP_0:
+            return Key::Digit0;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        default: return Key::None;
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        default:
+            return Key::None;
     }
 }
 
@@ -49,7 +60,8 @@ std::unique_ptr<WindowHost> WindowHost::Open(Engine& engine, int width, int heig
         return nullptr;
     }
     // Only the display systems that are there are tried, so that no probe of an absent one speaks up.
-    if (!explicitDriver) SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    if (!explicitDriver)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -60,8 +72,8 @@ std::unique_ptr<WindowHost> WindowHost::Open(Engine& engine, int width, int heig
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_RESIZABLE);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_RESIZABLE);
     if (!window) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -99,7 +111,8 @@ bool WindowHost::RunFrames(int count) {
 
 bool WindowHost::RunFor(double seconds) {
     const std::uint64_t start = SDL_GetPerformanceCounter();
-    const auto ticks = static_cast<std::uint64_t>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    const auto ticks =
+        static_cast<std::uint64_t>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
     while (!Application::QuitRequested() && SDL_GetPerformanceCounter() - start < ticks) Frame();
     return !Application::QuitRequested();
 }
@@ -114,7 +127,8 @@ void WindowHost::Frame() {
     const int fps = std::clamp(Application::TargetFrameRate(), 1, 240);
     float delta = 1.0f / static_cast<float>(fps);
     if (lastFrameCounter != 0)
-        delta = std::min(kMaxFrameDelta, static_cast<float>(now - lastFrameCounter) / static_cast<float>(frequency));
+        delta = std::min(kMaxFrameDelta,
+                         static_cast<float>(now - lastFrameCounter) / static_cast<float>(frequency));
     lastFrameCounter = now;
 
     SDL_Event event;
@@ -157,12 +171,20 @@ int WindowHost::FingerId(std::int64_t finger) {
 
 void WindowHost::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: Application::Quit(); break;
+        case SDL_QUIT:
+            Application::Quit();
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocus(false); break;
-                case SDL_WINDOWEVENT_MINIMIZED: Application::SetPause(true); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    Application::SetFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    Application::SetFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    Application::SetPause(true);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
                     if (Application::IsPaused()) Application::SetPause(false);
                     forceDraw = true;
@@ -171,9 +193,14 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
                     Screen::SetSize(renderer->Width(), renderer->Height());
                     forceDraw = true;
                     break;
-                case SDL_WINDOWEVENT_EXPOSED: forceDraw = true; break;
-                case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
-                default: break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    forceDraw = true;
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    Application::Quit();
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_KEYDOWN:
@@ -186,7 +213,8 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             if (down == mouseDown) break;
             mouseDown = down;
-            Input::QueuePointer({0, down ? PointerPhase::Began : PointerPhase::Ended,
+            Input::QueuePointer({0,
+                                 down ? PointerPhase::Began : PointerPhase::Ended,
                                  {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
             break;
         }
@@ -201,14 +229,15 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
             const Vec2 at{e.tfinger.x * static_cast<float>(Screen::Width()),
                           e.tfinger.y * static_cast<float>(Screen::Height())};
             const int id = FingerId(e.tfinger.fingerId);
-            const PointerPhase phase = e.type == SDL_FINGERDOWN   ? PointerPhase::Began
+            const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Began
                                        : e.type == SDL_FINGERUP ? PointerPhase::Ended
                                                                 : PointerPhase::Moved;
             Input::QueuePointer({id, phase, at});
             if (e.type == SDL_FINGERUP) fingers.erase(e.tfinger.fingerId);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

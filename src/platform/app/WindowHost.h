@@ -21,7 +21,7 @@ struct SDL_Window;
 namespace ss {
 
 class WindowHost final : public Host {
-public:
+  public:
     /// Opens a `width` x `height` window. nullptr, with the reason in `error`, when there is no display.
     static std::unique_ptr<WindowHost> Open(Engine& engine, int width, int height, const std::string& title,
                                             std::string& error);
@@ -38,7 +38,7 @@ public:
     /// Turns a device event into engine input or application state (also used by tests).
     void HandleEvent(const SDL_Event& event);
 
-private:
+  private:
     WindowHost(Engine& engine, SDL_Window* window, std::unique_ptr<SdlRenderer> renderer);
     void Frame();
     void WaitUntil(std::uint64_t deadlineCounter);

@@ -15,7 +15,9 @@ void NullRenderer::Draw(const DrawList& list) {
     commandsThisFrame += n;
 }
 
-void NullRenderer::Present() { ++frames; }
+void NullRenderer::Present() {
+    ++frames;
+}
 
 bool NullRenderer::SaveScreenshot(const std::string& path) {
     Log::Error("NullRenderer: no pixels to save in " + path);

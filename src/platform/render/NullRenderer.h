@@ -8,7 +8,7 @@
 namespace ss {
 
 class NullRenderer final : public Renderer {
-public:
+  public:
     void Begin(Color clear) override;
     void Draw(const DrawList& list) override;
     void Present() override;
@@ -22,7 +22,7 @@ public:
     std::int64_t CommandsThisFrame() const { return commandsThisFrame; }
     Color LastClearColor() const { return lastClear; }
 
-private:
+  private:
     std::int64_t frames = 0;
     std::int64_t commands = 0;
     std::int64_t commandsThisFrame = 0;

@@ -9,7 +9,7 @@
 namespace ss {
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     /// Starts a frame cleared with `clear`.

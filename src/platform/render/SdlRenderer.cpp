@@ -17,9 +17,13 @@ constexpr float kAxisTolerance = 1e-3f;
 constexpr std::int64_t kPruneEveryFrames = 120;
 constexpr std::int64_t kUnusedTextureFrames = 600;
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
 /// Corners top-left, top-right, bottom-right, bottom-left of an upright, unflipped rectangle.
 bool IsUprightRect(const std::array<Vec2, 4>& c) {
@@ -28,9 +32,13 @@ bool IsUprightRect(const std::array<Vec2, 4>& c) {
            c[1].x > c[0].x && c[3].y > c[0].y;
 }
 
-SDL_FRect BoundsOf(const std::array<Vec2, 4>& c) { return {c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y}; }
+SDL_FRect BoundsOf(const std::array<Vec2, 4>& c) {
+    return {c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
+}
 
-std::uint64_t KeyOf(ObjectRef ref) { return (std::uint64_t{ref.index} << 32) | ref.generation; }
+std::uint64_t KeyOf(ObjectRef ref) {
+    return (std::uint64_t{ref.index} << 32) | ref.generation;
+}
 
 }  // namespace
 
@@ -97,7 +105,9 @@ void SdlRenderer::Draw(const DrawList& list) {
     if (frame % kPruneEveryFrames == 0) PruneTextures();
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(renderer); }
+void SdlRenderer::Present() {
+    SDL_RenderPresent(renderer);
+}
 
 void SdlRenderer::DrawCommand(const ss::DrawCommand& command) {
     if (command.color.a <= 0) return;
@@ -113,7 +123,9 @@ void SdlRenderer::DrawCommand(const ss::DrawCommand& command) {
     }
 
     switch (command.kind) {
-        case ss::DrawCommand::Kind::Solid: DrawQuad(nullptr, command, {0, 0, 1, 1}); break;
+        case ss::DrawCommand::Kind::Solid:
+            DrawQuad(nullptr, command, {0, 0, 1, 1});
+            break;
         case ss::DrawCommand::Kind::Textured: {
             const Texture* t = command.texture.Get();
             if (!t || t->Width() == 0 || t->Height() == 0) return;
@@ -220,7 +232,8 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     std::vector<std::uint8_t> pixels = ReadPixels();
     if (pixels.empty()) return false;
     const int w = Width(), h = Height();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         Log::Error(std::string("SdlRenderer: cannot wrap the frame's pixels: ") + SDL_GetError());
         return false;
@@ -257,8 +270,8 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture& source) {
         }
         SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     }
-    SDL_SetTextureScaleMode(entry.texture.get(),
-                            source.Filter() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(entry.texture.get(), source.Filter() == FilterMode::Point ? SDL_ScaleModeNearest
+                                                                                      : SDL_ScaleModeLinear);
     SDL_UpdateTexture(entry.texture.get(), nullptr, source.Pixels().data(), source.Width() * 4);
     entry.version = source.Version();
     ++textureUploads;
@@ -300,7 +313,8 @@ const SdlRenderer::TextEntry* SdlRenderer::TextFor(const ss::DrawCommand& comman
 
 void SdlRenderer::PruneTextures() {
     for (auto it = textures.begin(); it != textures.end();) {
-        const ObjectRef ref{static_cast<std::uint32_t>(it->first >> 32), static_cast<std::uint32_t>(it->first)};
+        const ObjectRef ref{static_cast<std::uint32_t>(it->first >> 32),
+                            static_cast<std::uint32_t>(it->first)};
         const bool gone = Object::Resolve(ref) == nullptr;
         if (gone || frame - it->second.lastUsedFrame > kUnusedTextureFrames)
             it = textures.erase(it);

@@ -24,7 +24,7 @@ struct SDL_Window;
 namespace ss {
 
 class SdlRenderer final : public Renderer {
-public:
+  public:
     /// A software renderer drawing into a `width` x `height` surface; needs no display. nullptr (logged)
     /// when SDL cannot make one.
     static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height);
@@ -57,7 +57,7 @@ public:
     /// Texture uploads since creation.
     std::int64_t TextureUploads() const { return textureUploads; }
 
-private:
+  private:
     struct SdlTextureDeleter {
         void operator()(SDL_Texture* t) const;
     };
@@ -82,8 +82,8 @@ private:
     const TextEntry* TextFor(const ss::DrawCommand& command);
     void PruneTextures();
 
-    SDL_Renderer* renderer = nullptr;  // owned; destroyed before `surface`
-    SDL_Surface* surface = nullptr;    // owned when offscreen, else nullptr
+    SDL_Renderer* renderer = nullptr;                   // owned; destroyed before `surface`
+    SDL_Surface* surface = nullptr;                     // owned when offscreen, else nullptr
     std::map<std::uint64_t, UploadedTexture> textures;  // by the Texture's ObjectRef
     std::map<TextKey, TextEntry> texts;
     std::list<TextKey> textLru;  // most recently used first

@@ -1,14 +1,12 @@
-#include "platform/app/Automation.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <filesystem>
-#include <sstream>
-
 #include <unistd.h>
 
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "platform/app/Application.h"
+#include "platform/app/Automation.h"
 #include "platform/app/HeadlessHost.h"
 #include "platform/app/Screen.h"
 #include "platform/app/ScriptReader.h"
@@ -33,11 +31,13 @@ class Probe final : public Component {
         static bool done = false;
         if (std::exchange(done, true)) return;
         Reflection::Register<Probe>("ProbeBase").Member("label", &Probe::label);
-        Reflection::Register<Probe>("Probe").Base("ProbeBase").Member("began", &Probe::began).Member(
-            "ratio", &Probe::ratio);
+        Reflection::Register<Probe>("Probe")
+            .Base("ProbeBase")
+            .Member("began", &Probe::began)
+            .Member("ratio", &Probe::ratio);
     }
 
-protected:
+  protected:
     void Update() override {
         for (const PointerEvent& e : Input::PointerEvents()) {
             lastAt = e.position;
@@ -53,7 +53,7 @@ protected:
 };
 
 class AutomationTest : public ::testing::Test {
-protected:
+  protected:
     AutomationTest() {
         Application::Reset();
         Screen::SetSize(160, 120);
@@ -166,8 +166,8 @@ TEST_F(AutomationTest, ExpectComparesPropertiesAndReflectedFields) {
 }
 
 TEST_F(AutomationTest, MistakesAreReportedWithTheirLine) {
-    const char* bad[] = {"jump 3",         "tap Root/Nope", "wait soon",  "frames -1", "frames 1.5",
-                         "key F13",        "focus maybe",   "drag Root/Button 1", "tap-at 1", "dump"};
+    const char* bad[] = {"jump 3",  "tap Root/Nope", "wait soon",          "frames -1", "frames 1.5",
+                         "key F13", "focus maybe",   "drag Root/Button 1", "tap-at 1",  "dump"};
     for (const char* line : bad) {
         err.str("");
         EXPECT_FALSE(Line(line)) << line;
@@ -194,7 +194,8 @@ TEST_F(AutomationTest, DumpWritesEveryNodeWithItsComponentsFields) {
     EXPECT_EQ(root["children"][1]["activeInHierarchy"], false);
 
     ASSERT_TRUE(Line("dump scene.json"));
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(STARSUMS_TEST_TMP) / "automation" / "scene.json"));
+    EXPECT_TRUE(
+        std::filesystem::exists(std::filesystem::path(STARSUMS_TEST_TMP) / "automation" / "scene.json"));
 }
 
 TEST_F(AutomationTest, ScreenshotWritesAPngInTheOutputFolder) {
@@ -215,7 +216,8 @@ TEST_F(AutomationTest, RunStopsAtTheFirstFailureOrWhenTheApplicationQuits) {
     EXPECT_EQ(automation.Run(passing), 0);
 
     probe->quitOnTouch = true;
-    ScriptReader quitting = ScriptReader::FromText("tap Root/Button\nframes 100\nexpect Root/Button nothing 0\n");
+    ScriptReader quitting =
+        ScriptReader::FromText("tap Root/Button\nframes 100\nexpect Root/Button nothing 0\n");
     EXPECT_EQ(automation.Run(quitting), 0);
     EXPECT_LT(Time::FrameCount(), 10);
 }

@@ -1,14 +1,14 @@
-#include "platform/app/CommandLine.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/app/CommandLine.h"
 
 namespace ss {
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    const auto c = CommandLine::Parse({"--headless", "--size", "800x600", "--seed", "42", "--prefs", "p.sqlite",
-                                       "--data", "res", "--script", "-", "--shots", "out"},
+    const auto c = CommandLine::Parse({"--headless", "--size", "800x600", "--seed", "42", "--prefs",
+                                       "p.sqlite", "--data", "res", "--script", "-", "--shots", "out"},
                                       error);
     ASSERT_TRUE(c) << error;
     EXPECT_TRUE(c->headless);

@@ -36,7 +36,7 @@ struct Rgba {
 };
 
 class SdlRendererTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         renderer = SdlRenderer::CreateOffscreen(kW, kH);
         ASSERT_NE(renderer, nullptr);
@@ -55,7 +55,8 @@ protected:
     int CountNot(Rect area, Rgba colour) const {
         int n = 0;
         for (int y = static_cast<int>(area.y); y < static_cast<int>(area.YMax()); ++y)
-            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.XMax()); ++x) n += At(x, y) != colour;
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.XMax()); ++x)
+                n += At(x, y) != colour;
         return n;
     }
     static constexpr Rgba kClear{0x10, 0x20, 0x30, 255};
@@ -100,8 +101,8 @@ TEST_F(SdlRendererTest, SolidQuadAndTextLineTouchOnlyTheirRectangles) {
         for (int x = 0; x < kW; ++x) {
             const Vec2 p{static_cast<float>(x), static_cast<float>(y)};
             const bool inQuad = x >= 10 && x < 50 && y >= 10 && y < 40;
-            const bool inText = p.x >= textRect.x - 1 && p.x <= textRect.XMax() + 1 && p.y >= textRect.y - 1 &&
-                                p.y <= textRect.YMax() + 1;
+            const bool inText = p.x >= textRect.x - 1 && p.x <= textRect.XMax() + 1 &&
+                                p.y >= textRect.y - 1 && p.y <= textRect.YMax() + 1;
             if (!inQuad && !inText) outside += At(x, y) != kClear;
         }
     EXPECT_EQ(outside, 0);
