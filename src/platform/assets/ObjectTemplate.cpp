@@ -1,0 +1,28 @@
+#include "platform/assets/ObjectTemplate.h"
+
+#include "platform/core/Engine.h"
+
+namespace ss {
+
+Node& ObjectTemplate::Instantiate(Node* parent) const {
+    Node& staging = Node::Create(Name() + " (staging)");
+    staging.SetActive(false);
+    Node& root = staging.CreateChild(Name());
+    if (build) build(root);
+    root.SetParent(parent, false);
+    Engine::Current()->DestroyImmediate(staging);
+    return root;
+}
+
+Node& ObjectTemplate::Prototype() const {
+    if (Node* holder = prototypeHolder.Get(); holder && !holder->DestroyRequested() && holder->ChildCount() == 1)
+        return holder->Child(0);
+    Node& holder = Node::Create(Name() + " (prototype)");
+    holder.SetActive(false);
+    prototypeHolder = &holder;
+    Node& root = holder.CreateChild(Name());
+    if (build) build(root);
+    return root;
+}
+
+}  // namespace ss
