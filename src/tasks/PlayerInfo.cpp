@@ -184,9 +184,11 @@ void PlayerInfo::ResetedEvent::Remove(Id id) {
 void PlayerInfo::ResetedEvent::Raise() const {
     // Walk a copy: a listener may add or remove listeners; those removed meanwhile are skipped.
     auto snapshot = listeners;
-    for (const auto& [id, listener] : snapshot) {
+    for (const auto& entry : snapshot) {
+        const auto id = entry.first;
+        const auto& listener = entry.second;
         bool stillThere = std::any_of(listeners.begin(), listeners.end(),
-                                      [&](const auto& entry) { return entry.first == id; });
+                                      [id = id](const auto& entry) { return entry.first == id; });
         if (stillThere && listener) listener();
     }
 }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 namespace ss::testing {
 
 inline std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
@@ -51,10 +53,12 @@ inline std::vector<std::uint8_t> Wav(int frames, int rate = 16000) {
     return out;
 }
 
-/// A fresh, empty folder under the build's test folder.
+/// A fresh, empty folder under the build's test folder, removed again at the end.
 class TempFolder {
 public:
-    explicit TempFolder(const std::string& name) : root(std::filesystem::path(STARSUMS_TEST_TMP) / name) {
+    /// Unique per process, so test programs running side by side never share one.
+    explicit TempFolder(const std::string& name)
+        : root(std::filesystem::path(STARSUMS_TEST_TMP) / (name + "-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
     }

@@ -4,13 +4,14 @@
 
 namespace ss {
 
-Node& ObjectTemplate::Instantiate(Node* parent) const {
-    Node& staging = Node::Create(Name() + " (staging)");
+Node& ObjectTemplate::Instantiate(Node* parent, bool worldPositionStays) const {
+    Engine& engine = *Engine::Current();
+    Node& staging = engine.CreateNode("(template staging)");
     staging.SetActive(false);
     Node& root = staging.CreateChild(Name());
     if (build) build(root);
-    root.SetParent(parent, false);
-    Engine::Current()->DestroyImmediate(staging);
+    root.SetParent(parent, worldPositionStays);
+    engine.DestroyImmediate(staging);  // empty by now: nothing in it runs any hook
     return root;
 }
 

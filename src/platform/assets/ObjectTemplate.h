@@ -1,8 +1,8 @@
 #pragma once
-// A named factory that builds a fresh node tree. Instantiating builds the tree under an inactive staging
-// node and then moves it under its parent, so the components' Awake runs after the factory has set
-// their fields. Code that must read the template's own data uses the prototype: one tree built once,
-// kept inactive and never placed among the active scene.
+// A named factory that builds a fresh node tree: the engine's form of an object template. Instantiating
+// builds the tree under an inactive staging node and then moves it under its parent, so the components'
+// Awake runs only once the factory has set their fields. Code that must read the template's own data
+// uses the prototype: one tree built once, kept inactive and never placed among the active scene.
 
 #include <functional>
 #include <string>
@@ -16,12 +16,16 @@ class ObjectTemplate : public Asset {
 public:
     /// Fills `root` (already named after the template) with components and children.
     using Factory = std::function<void(Node& root)>;
+    using Builder = Factory;
 
+    ObjectTemplate() = default;
     explicit ObjectTemplate(Factory factory) : build(std::move(factory)) {}
+    ObjectTemplate(std::string name, Factory factory) : build(std::move(factory)) { SetName(std::move(name)); }
 
-    /// A new tree under `parent` (nullptr: a new scene root), local transform as the factory left it.
-    /// Needs a current engine.
-    Node& Instantiate(Node* parent = nullptr) const;
+    /// Builds a new tree whose root carries the template's name under `parent` (nullptr: a new scene
+    /// root). With `worldPositionStays` the root keeps the placement the factory gave it; otherwise its
+    /// local values are kept. Needs a current engine.
+    Node& Instantiate(Node* parent = nullptr, bool worldPositionStays = true) const;
     /// The tree built once for reading the template's data. It sits under an inactive scene root named
     /// "<name> (prototype)", so none of its components ever wakes; rebuilt when a scene change has
     /// destroyed it. Needs a current engine.

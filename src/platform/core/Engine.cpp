@@ -230,7 +230,8 @@ void Engine::Deactivated(Node& top) {
 // --- destroy ---
 
 void Engine::Destroy(Node& node) {
-    if (node.destroyRequested) return;
+    // A node inside a subtree that is already waiting is still detached at once: callers rely on it.
+    if (node.destroyRequested && node.parent == nullptr) return;
     auto& list = node.SiblingList();
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &node; });
     if (it == list.end()) return;  // already taken out by an immediate destroy

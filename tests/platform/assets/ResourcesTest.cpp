@@ -84,7 +84,7 @@ TEST_F(ResourcesTest, LoadsEachKindByPathWithoutExtensionAndCachesIt) {
 
 TEST_F(ResourcesTest, RefusesPathsThatLeaveTheFolder) {
     folder.Write("inside.txt", std::string_view("ok"));
-    const std::string outside = (folder.Path().parent_path() / "outside-secret.txt").string();
+    const std::string outside = folder.Path().string() + "-outside-secret.txt";
     { std::ofstream(outside) << "secret"; }
     const std::vector<std::string> refused = {
         "../outside-secret", "a/../../outside-secret", "/etc/passwd", outside, "..\\outside-secret",

@@ -342,3 +342,20 @@ TEST_F(EngineTest, SceneLoadReplacesRootsAtFrameEnd) {
 
 }  // namespace
 }  // namespace ss
+
+namespace ss {
+namespace {
+
+TEST_F(EngineTest, ChildOfAWaitingSubtreeStillDetachesAtOnce) {
+    Node& parent = engine.CreateNode("p");
+    Node& child = parent.CreateChild("c");
+    engine.Destroy(parent);
+    engine.Destroy(child);
+    EXPECT_EQ(parent.ChildCount(), 0u);
+    Handle<Node> h(child);
+    engine.Step(0.02f);
+    EXPECT_FALSE(h);
+}
+
+}  // namespace
+}  // namespace ss

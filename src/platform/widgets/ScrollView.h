@@ -1,0 +1,47 @@
+#pragma once
+// Drag-to-scroll: drags on its node (or on touchable nodes under it that have no scroll view of their
+// own) move `content` inside the view (the panel's clip rectangle on this node, else its collider box).
+// The content is kept covering the view; content smaller than the view rests at its top-left. After a
+// release, the content glides on and slows down when `momentum` is set.
+
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+#include "platform/core/Node.h"
+#include "platform/widgets/ITouchHandler.h"
+
+namespace ss {
+
+class ScrollView : public Component, public ITouchHandler {
+    SS_COMPONENT(ScrollView)
+    ScrollView();
+
+    enum class Movement { Horizontal, Vertical, Both };
+    Movement movement = Movement::Vertical;
+    /// The moving node; the first child when not set.
+    Handle<Node> content;
+    bool momentum = true;
+    /// Fraction of the glide speed kept per second.
+    float dampen = 0.02f;
+
+    /// Moves the content by local units and keeps it inside the bounds.
+    void MoveContent(Vec2 delta);
+    /// Pulls the content back inside the bounds.
+    void RestrictWithinBounds();
+    /// Content bounds in this node's local units (x, y bottom-left); empty without widgets.
+    Rect ContentBounds() const;
+    Rect ViewRect() const;
+
+    void OnPress(bool pressed) override;
+    void OnDrag(Vec2 delta) override;
+
+protected:
+    void Update() override;
+
+private:
+    Node* Content() const;
+    Vec2 velocity{0, 0};
+    bool pressed = false;
+};
+
+}  // namespace ss

@@ -1,0 +1,49 @@
+#pragma once
+// A field the player types into: tapping it selects it; while selected, digit keys add characters
+// (up to `characterLimit`), Backspace removes the last one, Return raises `onSubmit`. The label shows
+// the value, or the placeholder text (in the placeholder colour) while the value is empty.
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+#include "platform/widgets/ITouchHandler.h"
+
+namespace ss {
+
+class Label;
+
+class TextInput : public Component, public ITouchHandler {
+    SS_COMPONENT(TextInput)
+    TextInput();
+
+    Handle<Label> label;
+    std::string placeholder;
+    Color placeholderColor{0.5f, 0.5f, 0.5f, 1};
+    Color textColor = Color::Black();
+    /// 0: no limit.
+    int characterLimit = 0;
+    Event<const std::string&> onSubmit;
+    Event<const std::string&> onChange;
+
+    const std::string& Value() const { return value; }
+    void SetValue(const std::string& v);
+    bool IsSelected() const { return selected; }
+    void SetSelected(bool value);
+
+    void OnSelect(bool isSelected) override { SetSelected(isSelected); }
+
+protected:
+    void Start() override { ShowValue(); }
+    void Update() override;
+    void OnDisable() override { selected = false; }
+
+private:
+    void ShowValue();
+    std::string value;
+    bool selected = false;
+};
+
+}  // namespace ss

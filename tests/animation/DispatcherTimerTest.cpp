@@ -1,0 +1,79 @@
+#include "animation/DispatcherTimer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+
+namespace ss {
+namespace {
+
+class Timer : public ::testing::Test {
+protected:
+    DispatcherTimer& Make(int ms, bool looped) {
+        DispatcherTimer& t = engine.CreateNode("timer").AddComponent<DispatcherTimer>();
+        t.IntervalMilliseconds = ms;
+        t.IsLooped = looped;
+        t.Tick.Add([this](DispatcherTimer&) { ticks.push_back(steps); });
+        return t;
+    }
+    /// One frame per physics step of 20 ms.
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) {
+            ++steps;
+            engine.Step(0.02f);
+        }
+    }
+    Engine engine;
+    std::vector<int> ticks;
+    int steps = 0;
+};
+
+TEST_F(Timer, OneShotTicksWhenTimeLeftGoesBelowZero) {
+    DispatcherTimer& t = Make(100, false);
+    t.Begin();
+    Steps(5);  // exactly 100 ms: not below zero yet
+    EXPECT_TRUE(ticks.empty());
+    Steps(5);
+    EXPECT_EQ(ticks, (std::vector<int>{6}));
+    EXPECT_FALSE(t.IsEnabled);
+}
+
+TEST_F(Timer, LoopedDriftsByAStepPerTick) {
+    DispatcherTimer& t = Make(1000, true);
+    t.Begin();
+    Steps(153);
+    EXPECT_EQ(ticks, (std::vector<int>{51, 102, 153}));
+}
+
+TEST_F(Timer, ZeroIntervalLoopedTicksEveryStep) {
+    DispatcherTimer& t = Make(0, true);
+    t.Begin();
+    Steps(3);
+    EXPECT_EQ(ticks, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(Timer, StopKeepsTimeLeftAndDisableStopsOrDestroys) {
+    DispatcherTimer& t = Make(100, false);
+    t.Begin();
+    Steps(2);
+    t.Stop();
+    Steps(10);
+    EXPECT_TRUE(ticks.empty());
+    EXPECT_NEAR(t.SecondsLeft(), 0.06f, 1e-6f);
+
+    t.Begin();
+    t.SetEnabled(false);
+    EXPECT_FALSE(t.IsEnabled);
+    t.SetEnabled(true);
+    Steps(10);
+    EXPECT_TRUE(ticks.empty());
+
+    Handle<DispatcherTimer> h(t);
+    t.DestroyOnDisable = true;
+    t.GetNode().SetActive(false);
+    Steps(1);
+    EXPECT_FALSE(h);
+}
+
+}  // namespace
+}  // namespace ss

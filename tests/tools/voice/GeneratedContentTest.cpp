@@ -1,0 +1,240 @@
+// The content build's output in the resources folder: the installed task database, every phrase clip
+// and timing file it names, and the spoken numbers. Replays the karaoke's colouring rule over each task
+// to show that the timing words and the laid-out word labels stay in step.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "PhraseAligner.h"
+#include "TaskDocument.h"
+#include "TimingFile.h"
+#include "WavFile.h"
+
+namespace ss {
+namespace {
+
+namespace fs = std::filesystem;
+const std::string RESOURCES = STARSUMS_BUILD_RESOURCES;
+
+std::vector<std::string> Split(const std::string& text) { return PhraseAligner::SplitWords(text); }
+
+bool IsPunctuationLabel(const std::string& word) {
+    return word == "." || word == "?" || word == "," || word == "!" || word == ":" || word == ";";
+}
+
+double Rms(const std::vector<std::int16_t>& samples) {
+    double sum = 0.0;
+    for (auto s : samples) sum += static_cast<double>(s) * s;
+    return samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(samples.size())) / 32768.0;
+}
+
+struct Clip {
+    double duration = 0.0;
+    double rms = 0.0;
+};
+
+std::optional<Clip> ReadClip(const std::string& path) {
+    int rate = 0;
+    auto samples = WavFile::ReadMono16(RESOURCES + "/" + path + ".wav", &rate);
+    if (!samples || rate <= 0) return std::nullopt;
+    return Clip{static_cast<double>(samples->size()) / rate, Rms(*samples)};
+}
+
+class GeneratedContent : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::ifstream in(RESOURCES + "/Data/DataBase.json");
+        database = nlohmann::json::parse(in, nullptr, false);
+    }
+    static nlohmann::json database;
+
+    template <typename F>
+    void ForEachTask(F visit) {
+        for (const auto& [list, activity] : TaskDocument::Lists()) {
+            for (const auto& task : database[list]) visit(std::string(list), std::string(activity), task);
+        }
+    }
+};
+nlohmann::json GeneratedContent::database;
+
+TEST_F(GeneratedContent, EveryFormHasTenTasksWithUniqueIdsAndTheRightType) {
+    ASSERT_TRUE(database.is_object()) << "no installed database in " << RESOURCES;
+    for (const auto& [list, activity] : TaskDocument::Lists()) {
+        ASSERT_TRUE(database.contains(list)) << list;
+        EXPECT_GE(database[list].size(), 10u) << list;
+        std::set<int> ids;
+        for (const auto& task : database[list]) {
+            EXPECT_TRUE(ids.insert(task["id"].get<int>()).second) << list << " repeats id " << task["id"];
+            EXPECT_EQ(task["activity"], activity) << list;
+            EXPECT_EQ(task["type"], TaskDocument::TypeForActivity(activity)) << list << " " << task["id"];
+        }
+    }
+    // The pairing itself, stated independently: the arithmetic each form needs.
+    EXPECT_STREQ(TaskDocument::TypeForActivity("QUESTIONMINUSX1Type"), "X1plusX2");
+    EXPECT_STREQ(TaskDocument::TypeForActivity("X1MINUSQUESTIONType"), "X1minusX2");
+    EXPECT_STREQ(TaskDocument::TypeForActivity("QUESTIONPLUSX1Type"), "X2minusX1");
+}
+
+TEST_F(GeneratedContent, EveryNamedClipAndTimingFileExistsAndSpeechIsNotSilent) {
+    ForEachTask([&](const std::string& list, const std::string& activity, const nlohmann::json& task) {
+        const int id = task["id"].get<int>();
+        ASSERT_EQ(task["clips"].size(), 3u);
+        ASSERT_EQ(task["timings"].size(), 3u);
+        for (int k = 0; k < 3; ++k) {
+            const std::string clipPath = task["clips"][k];
+            EXPECT_EQ(clipPath, "Tasks/" + activity + "/" + std::to_string(id) + "/Audio" + std::to_string(k + 1));
+            EXPECT_EQ(fs::path(clipPath).filename(), "Audio" + std::to_string(k + 1));
+            const auto clip = ReadClip(clipPath);
+            ASSERT_TRUE(clip) << clipPath << ".wav is missing or not 16-bit PCM mono";
+            const std::string spoken = task["phrases"][k]["spoken"];
+            if (spoken.empty()) {
+                EXPECT_EQ(clip->rms, 0.0) << clipPath;
+            } else {
+                EXPECT_GT(clip->rms, 0.02) << clipPath << " is silent: " << spoken;
+            }
+            const std::string timing = task["timings"][k];
+            const bool colours = !PhraseAligner::KaraokeWords(Split(task["phrases"][k]["shown"])).empty();
+            EXPECT_EQ(timing.empty(), !colours) << list << " " << id << " phrase " << k + 1;
+            if (!timing.empty()) {
+                EXPECT_TRUE(fs::exists(RESOURCES + "/" + timing + ".json")) << timing;
+            }
+        }
+    });
+    for (int n = 0; n <= 99; ++n) {
+        const auto clip = ReadClip("Numbers/" + std::to_string(n));
+        ASSERT_TRUE(clip) << "Numbers/" << n;
+        EXPECT_GT(clip->rms, 0.02) << "Numbers/" << n;
+    }
+    for (const char* sound : {"Correct", "Incorrect", "Celebration", "Click"}) {
+        const auto clip = ReadClip(std::string("Sounds/") + sound);
+        ASSERT_TRUE(clip) << sound;
+        EXPECT_GT(clip->rms, 0.01) << sound;
+    }
+}
+
+TEST_F(GeneratedContent, TimingWordsAreTheColouredShownWordsInOrderWithinTheClip) {
+    ForEachTask([&](const std::string& list, const std::string&, const nlohmann::json& task) {
+        for (int k = 0; k < 3; ++k) {
+            const std::string path = task["timings"][k];
+            if (path.empty()) continue;
+            const std::string where = list + " " + task["id"].dump() + " " + path;
+            const auto words = TimingFile::Read(RESOURCES + "/" + path + ".json");
+            ASSERT_TRUE(words) << where;
+            const auto expected = PhraseAligner::KaraokeWords(Split(task["phrases"][k]["shown"]));
+            ASSERT_EQ(words->size(), expected.size()) << where;
+            const auto clip = ReadClip(task["clips"][k]);
+            ASSERT_TRUE(clip) << where;
+            double previousEnd = 0.0;
+            for (std::size_t i = 0; i < words->size(); ++i) {
+                const TimedWord& w = (*words)[i];
+                EXPECT_EQ(w.content, expected[i]) << where;
+                EXPECT_GE(w.start, previousEnd) << where << " word " << i;
+                EXPECT_GT(w.end, w.start) << where << " word " << i;
+                previousEnd = w.end;
+            }
+            EXPECT_LE(previousEnd, clip->duration) << where;
+        }
+    });
+}
+
+// The karaoke's per-frame rule at 60 frames per second: one label per change of the spoken word, a
+// stand-alone punctuation label taken along with the next one, everything left coloured when the last
+// phrase of the third clip ends.
+class KaraokeReplay {
+public:
+    explicit KaraokeReplay(std::vector<std::string> labels) : labels(std::move(labels)) {}
+
+    void PlayClip(const std::vector<TimedWord>& phrases, double duration, bool lastClip) {
+        std::size_t id = 0;
+        for (double t = 0.0; t <= duration && !phrases.empty() && running; t += 1.0 / 60.0) {
+            const TimedWord& phrase = phrases[std::min(id, phrases.size() - 1)];
+            if (phrase.start <= t && t <= phrase.end && phrase.content != currentWord) {
+                currentWord = phrase.content;
+                if (coloured < labels.size() && IsPunctuationLabel(labels[coloured])) ++coloured;
+                if (coloured < labels.size()) ++coloured;
+            }
+            if (t > phrase.end) {
+                ++id;
+                if (id == phrases.size() && lastClip) {
+                    coloured = labels.size();
+                    running = false;
+                }
+            }
+        }
+    }
+    std::size_t Coloured() const { return coloured; }
+
+private:
+    std::vector<std::string> labels;
+    std::string currentWord;
+    std::size_t coloured = 0;
+    bool running = true;
+};
+
+TEST_F(GeneratedContent, KaraokeColoursEachPhrasesLabelsWhileThatPhraseIsSpoken) {
+    ForEachTask([&](const std::string& list, const std::string&, const nlohmann::json& task) {
+        const std::string where = list + " " + task["id"].dump();
+        std::vector<std::string> labels;
+        std::vector<std::size_t> labelsAfterPhrase;  // labels due by the end of phrase k
+        for (int k = 0; k < 3; ++k) {
+            for (const auto& w : Split(task["phrases"][k]["shown"])) {
+                if (!PhraseAligner::IsPicture(w)) labels.push_back(w);
+            }
+            std::size_t due = labels.size();
+            while (k < 2 && due > 0 && IsPunctuationLabel(labels[due - 1])) --due;  // taken with the next word
+            labelsAfterPhrase.push_back(due);
+        }
+        KaraokeReplay karaoke(labels);
+        std::string previousLast;
+        for (int k = 0; k < 3; ++k) {
+            const auto clip = ReadClip(task["clips"][k]);
+            ASSERT_TRUE(clip) << where;
+            const std::string path = task["timings"][k];
+            if (!path.empty()) {
+                const auto words = TimingFile::Read(RESOURCES + "/" + path + ".json");
+                ASSERT_TRUE(words) << where;
+                // Equal neighbouring words would advance the colouring only once.
+                if (!words->empty()) {
+                    EXPECT_NE(words->front().content, previousLast) << where;
+                }
+                for (std::size_t i = 1; i < words->size(); ++i) {
+                    EXPECT_NE((*words)[i].content, (*words)[i - 1].content) << where;
+                }
+                if (!words->empty()) previousLast = words->back().content;
+                karaoke.PlayClip(*words, clip->duration, k == 2);
+            }
+            EXPECT_EQ(karaoke.Coloured(), k == 2 ? labels.size() : labelsAfterPhrase[static_cast<std::size_t>(k)])
+                << where << " after phrase " << k + 1;
+        }
+    });
+}
+
+// The equation is laid out in rows of 20 characters, a picture taking 4 and a number at most 2.
+TEST_F(GeneratedContent, TextsAreShortEnoughForThreeRows) {
+    ForEachTask([&](const std::string& list, const std::string&, const nlohmann::json& task) {
+        int rows = 1;
+        int used = 0;
+        int words = 0;
+        for (const auto& w : Split(task["text"])) {
+            const bool number = w == "#X1#" || w == "#X2#";
+            const int size = PhraseAligner::IsPicture(w) ? 4 : number ? 2 : static_cast<int>(w.size());
+            if (used >= 20 || used + size > 20) {
+                ++rows;
+                used = 0;
+            }
+            used += size;
+            if (!number && !PhraseAligner::IsPicture(w) && !IsPunctuationLabel(w)) ++words;
+        }
+        EXPECT_LE(rows, 3) << list << " " << task["id"] << ": " << task["text"];
+        EXPECT_LE(words, 12) << list << " " << task["id"] << ": " << task["text"];
+    });
+}
+
+}  // namespace
+}  // namespace ss

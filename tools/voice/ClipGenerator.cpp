@@ -1,0 +1,104 @@
+#include "ClipGenerator.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "ContentCache.h"
+#include "TimingFile.h"
+#include "WavFile.h"
+
+namespace ss {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Raise when the generation itself changes, so every clip is made again.
+constexpr const char* GENERATOR_VERSION = "voice-3";
+
+bool CopyFile(const std::string& from, const std::string& to) {
+    std::error_code error;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+    if (error) std::fprintf(stderr, "voice: cannot copy %s: %s\n", from.c_str(), error.message().c_str());
+    return !error;
+}
+
+}  // namespace
+
+ClipGenerator::ClipGenerator(std::string outputDir, std::string overridesDir, SpeechSettings settings)
+    : outputDir(std::move(outputDir)), overridesDir(std::move(overridesDir)), settings(settings) {}
+
+std::string ClipGenerator::OutputFile(const ClipJob& job, const char* extension) const {
+    return outputDir + "/" + job.path + extension;
+}
+
+std::string ClipGenerator::OverrideFile(const ClipJob& job, const char* extension) const {
+    return overridesDir.empty() ? std::string() : overridesDir + "/" + job.path + extension;
+}
+
+std::string ClipGenerator::Fingerprint(const ClipJob& job) const {
+    std::ostringstream data;
+    data << GENERATOR_VERSION << '|' << job.spoken << '|' << job.firstIconName << '|' << job.secondIconName << '|';
+    for (const auto& word : job.shown) data << word << ' ';
+    data << '|' << settings.durationStretch << '|' << settings.leadSilence << '|' << settings.tailSilence << '|'
+         << settings.peakLevel << '|' << ContentCache::FileDigest(OverrideFile(job, ".wav")) << '|'
+         << ContentCache::FileDigest(OverrideFile(job, ".json"));
+    return ContentCache::Digest(data.str());
+}
+
+bool ClipGenerator::Generate(const ClipJob& job) {
+    const std::string wavOut = OutputFile(job, ".wav");
+    const std::string jsonOut = OutputFile(job, ".json");
+    std::error_code error;
+    fs::create_directories(fs::path(wavOut).parent_path(), error);
+
+    const std::string recorded = OverrideFile(job, ".wav");
+    const std::string handTimed = OverrideFile(job, ".json");
+    const bool haveRecording = !recorded.empty() && fs::exists(recorded);
+    const bool haveTiming = !handTimed.empty() && fs::exists(handTimed);
+    if (haveRecording && !CopyFile(recorded, wavOut)) return false;
+    if (job.hasTiming && haveTiming) {
+        if (!CopyFile(handTimed, jsonOut)) return false;
+    } else if (!job.hasTiming) {
+        fs::remove(jsonOut, error);
+    }
+    if (haveRecording && (haveTiming || !job.hasTiming)) return true;
+
+    if (!synthesizer) synthesizer = std::make_unique<FliteSynthesizer>(settings);
+    Speech speech;
+    if (job.spoken.empty()) {
+        speech = synthesizer->Silence(settings.tailSilence);
+    } else {
+        std::string why;
+        auto spoken = synthesizer->Speak(job.spoken, why);
+        if (!spoken) {
+            std::fprintf(stderr, "voice: %s: %s\n", job.path.c_str(), why.c_str());
+            return false;
+        }
+        speech = std::move(*spoken);
+    }
+    if (!haveRecording && !WavFile::Write(wavOut, speech.samples, speech.sampleRate)) return false;
+    if (!job.hasTiming || haveTiming) return true;
+
+    const PhraseAligner aligner(job.firstIconName, job.secondIconName);
+    auto aligned = aligner.Align(job.shown, speech.tokens);
+    if (!aligned.ok) {
+        std::fprintf(stderr, "voice: %s: %s\n", job.path.c_str(), aligned.error.c_str());
+        return false;
+    }
+    if (haveRecording) {
+        // A recording without a hand-made timing file: stretch the voice's timing over it.
+        const auto info = WavFile::ReadInfo(recorded);
+        const double scale = info && speech.Duration() > 0 ? info->Duration() / speech.Duration() : 1.0;
+        for (auto& word : aligned.words) {
+            word.start *= scale;
+            word.end *= scale;
+        }
+        std::fprintf(stderr, "voice: warning: %s.wav is recorded but has no timing file; the synthesised "
+                             "timing is stretched over it\n", job.path.c_str());
+    }
+    return TimingFile::Write(jsonOut, aligned.words);
+}
+
+}  // namespace ss
