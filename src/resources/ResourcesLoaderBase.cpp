@@ -6,17 +6,9 @@
 #include "resources/ResourcesLoaderDefault.h"
 #include "resources/ResourcesLoaderStreamingAssets.h"
 #include "resources/SpriteMetaReader.h"
+#include "shell/EntryPointBase.h"
 
 namespace ss {
-namespace {
-
-std::unique_ptr<ResourcesLoaderBase>& Slot() {
-    static std::unique_ptr<ResourcesLoaderBase> slot;
-    return slot;
-}
-
-}  // namespace
-
 ResourcesLoaderBase::ResourcesLoaderBase() { SpriteMetaReader::Install(); }
 
 std::unique_ptr<ResourcesLoaderBase> ResourcesLoaderBase::Create(ResourcesLoadType type) {
@@ -28,15 +20,15 @@ std::unique_ptr<ResourcesLoaderBase> ResourcesLoaderBase::Create(ResourcesLoadTy
     return std::make_unique<ResourcesLoaderDefault>();
 }
 
-ResourcesLoaderBase* ResourcesLoaderBase::Shared() { return Slot().get(); }
+ResourcesLoaderBase* ResourcesLoaderBase::Shared() { return EntryPointBase::ResourcesLoader.get(); }
 
 bool ResourcesLoaderBase::SetShared(std::unique_ptr<ResourcesLoaderBase> loader) {
-    if (Slot()) return false;
-    Slot() = std::move(loader);
+    if (EntryPointBase::ResourcesLoader) return false;
+    EntryPointBase::ResourcesLoader = std::move(loader);
     return true;
 }
 
-void ResourcesLoaderBase::ResetShared() { Slot().reset(); }
+void ResourcesLoaderBase::ResetShared() { EntryPointBase::ResourcesLoader.reset(); }
 
 std::string ResourcesLoaderBase::PathWithoutExtension(std::string_view path) {
     std::string p(path);

@@ -11,7 +11,7 @@
 #include "platform/assets/AssetType.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
-#include "resources/ResourcesLoadType.h"
+#include "shell/ResourcesLoadType.h"
 
 namespace ss {
 
@@ -37,7 +37,7 @@ public:
 
     /// A new loader of the kind the setting names.
     static std::unique_ptr<ResourcesLoaderBase> Create(ResourcesLoadType type);
-    /// The application's loader (the context's `ResourcesLoader` slot), or nullptr before start-up.
+    /// The application's loader, in the entry's `ResourcesLoader` slot; nullptr before start-up.
     static ResourcesLoaderBase* Shared();
     /// Fills the slot; false (the given loader dropped) when it already holds one.
     static bool SetShared(std::unique_ptr<ResourcesLoaderBase> loader);

@@ -1,5 +1,6 @@
 #include "resources/ResourcesLoaderSettingsBase.h"
 
+#include "platform/anim/SpriteRenderer.h"
 #include "platform/assets/Material.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -10,6 +11,17 @@
 namespace ss {
 namespace {
 
+AccessResources SpriteRendererSprite() {
+    AccessResources a;
+    a.Type = AccessResourceType::Sprite;
+    a.GetResources = [](Component& c) -> Asset* { return static_cast<SpriteRenderer&>(c).GetSprite(); };
+    a.SetResources = [](Component& c, Asset* value) {
+        static_cast<SpriteRenderer&>(c).SetSprite(dynamic_cast<Sprite*>(value));
+    };
+    return a;
+}
+
+/// The UI image kind, through its registered "sprite" field.
 AccessResources SpriteField() {
     AccessResources a;
     a.Type = AccessResourceType::Sprite;
@@ -46,7 +58,7 @@ void ResourcesLoaderSettingsBase::OnDisable() {
 
 void ResourcesLoaderSettingsBase::InitComponentsWithoutReflection() {
     ComponentsWithoutReflection.clear();
-    ComponentsWithoutReflection["SpriteRenderer"] = {SpriteField()};
+    ComponentsWithoutReflection[std::string(SpriteRenderer::kTypeName)] = {SpriteRendererSprite()};
     ComponentsWithoutReflection["Image"] = {SpriteField()};
 }
 

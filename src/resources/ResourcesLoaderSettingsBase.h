@@ -56,7 +56,7 @@ protected:
     virtual void OnUnloadStarted();
     virtual void OnUnloadFinished();
     /// Clears and fills ComponentsWithoutReflection: the engine's sprite renderer ("SpriteRenderer")
-    /// and UI image ("Image"), both through their registered "sprite" field.
+    /// and UI image ("Image", through its registered "sprite" field).
     virtual void InitComponentsWithoutReflection();
 
     void Awake() override;

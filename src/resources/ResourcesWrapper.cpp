@@ -5,6 +5,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/Log.h"
+#include "shell/EntryPointBase.h"
 
 namespace ss {
 namespace {
@@ -22,7 +23,10 @@ std::vector<Handle<Texture>>& ResourcesWrapper::TexturesFromBytes() {
 }
 
 void ResourcesWrapper::SetLoadType(ResourcesLoadType type) { CurrentType() = type; }
-ResourcesLoadType ResourcesWrapper::LoadType() { return CurrentType(); }
+ResourcesLoadType ResourcesWrapper::LoadType() {
+    if (EntryPointBase* entry = EntryPointBase::Current.Get()) return entry->LoadType;
+    return CurrentType();
+}
 
 std::size_t ResourcesWrapper::TexturesFromBytesCount() {
     auto& list = TexturesFromBytes();
@@ -31,7 +35,7 @@ std::size_t ResourcesWrapper::TexturesFromBytesCount() {
 }
 
 Texture* ResourcesWrapper::Load(std::string_view path, TextureFormat format, FilterMode filterMode) {
-    if (CurrentType() == ResourcesLoadType::Bytes) return LoadBytes(path, format, filterMode);
+    if (LoadType() == ResourcesLoadType::Bytes) return LoadBytes(path, format, filterMode);
     return Resources::Load<Texture>(path);
 }
 

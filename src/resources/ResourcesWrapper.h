@@ -7,13 +7,13 @@
 
 #include "platform/assets/TextureFormat.h"
 #include "platform/assets/Texture.h"
-#include "resources/ResourcesLoadType.h"
+#include "shell/ResourcesLoadType.h"
 
 namespace ss {
 
 class ResourcesWrapper {
 public:
-    /// The application's load type (the entry's LoadType); the entry sets it at creation.
+    /// The load type followed: the entry's LoadType while an entry exists, otherwise the one set here.
     static void SetLoadType(ResourcesLoadType type);
     static ResourcesLoadType LoadType();
 

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "TestFiles.h"
+#include "platform/anim/SpriteRenderer.h"
 #include "platform/assets/Resources.h"
+#include "platform/widgets/TextureWidget.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/Reflection.h"
 #include "resources/ReflectionLoader.h"
 #include "resources/ResourcesLoaderDefault.h"
-#include "resources/ResourcesLoaderSettingsBase.h"
+#include "resources/ResourcesLoaderSettingsWidget.h"
 
 namespace ss {
 namespace {
@@ -22,18 +24,17 @@ class Holder : public Component {
     std::vector<Handle<Sprite>> sprList;
 };
 
-class SpriteRenderer : public Component {
-    SS_COMPONENT(SpriteRenderer)
-    Handle<Sprite> sprite;
-};
-
 /// Of a type derived from a fixed-accessor kind: served by field name.
 class FancyRenderer : public SpriteRenderer {
     SS_COMPONENT(FancyRenderer)
 };
 
-class PageResources : public ResourcesLoaderSettingsBase {
+class PageResources : public ResourcesLoaderSettingsWidget {
     SS_COMPONENT(PageResources)
+};
+
+class FancyTexture : public TextureWidget {
+    SS_COMPONENT(FancyTexture)
 };
 
 /// The default loader, counting what it is asked to unload.
@@ -55,8 +56,8 @@ protected:
             .Member("spr", &Holder::spr)
             .Member("texArray", &Holder::texArray)
             .Member("sprList", &Holder::sprList, true);
-        Reflection::Register<SpriteRenderer>("SpriteRenderer").Member("sprite", &SpriteRenderer::sprite);
         Reflection::Register<FancyRenderer>("FancyRenderer").Base("SpriteRenderer");
+        Reflection::Register<FancyTexture>("FancyTexture").Base("TextureWidget");
         Resources::SetFolder(folder.Path());
         folder.Write("Menu/background.png", Picture(8, 8));
         folder.Write("Menu/background.png.meta", testing::Meta({{"star", 0, 0, 4, 4}, {"moon", 4, 4, 4, 4}}));
@@ -134,11 +135,14 @@ TEST_F(SettingsTest, LoadsThePagePicturesAndHandsEachBackOnce) {
     page.SetActive(false);
     Holder& h = page.CreateChild("H").AddComponent<Holder>();
     SpriteRenderer& exact = page.CreateChild("R").AddComponent<SpriteRenderer>();
+    TextureWidget& widget = page.CreateChild("T").AddComponent<TextureWidget>();
+    FancyTexture& fancy = page.CreateChild("FT").AddComponent<FancyTexture>();
     FancyRenderer& derived = page.CreateChild("F").AddComponent<FancyRenderer>();
     Material& material = AssetStore::Create<Material>();
     PageResources& list = page.AddComponent<PageResources>();
     list.ImagesToLoad = {Entry("Menu/background.png",
-                               {Target(h, "tex"), Target(exact, "ignored", {}, "star"), Target(derived, "sprite", {}, "moon")}),
+                               {Target(h, "tex"), Target(exact, "ignored", {}, "star"), Target(derived, "sprite", {}, "moon"),
+                                Target(widget, "ignored"), Target(fancy, "texture")}),
                          Entry("Menu/other.png", {}), Entry("", {Target(h, "spr")})};
     ObjectToAttach materialTarget;
     materialTarget.Material = &material;
@@ -153,10 +157,12 @@ TEST_F(SettingsTest, LoadsThePagePicturesAndHandsEachBackOnce) {
     Texture* bg = list.ImagesToLoad[0].LoadedTexture.Get();
     ASSERT_NE(bg, nullptr);
     EXPECT_EQ(h.tex.Get(), bg);
-    ASSERT_TRUE(exact.sprite);
-    EXPECT_EQ(exact.sprite->Name(), "star");  // fixed accessor
-    ASSERT_TRUE(derived.sprite);
-    EXPECT_EQ(derived.sprite->Name(), "moon");  // by field name
+    EXPECT_EQ(widget.GetTexture(), bg);  // fixed accessor
+    EXPECT_EQ(fancy.GetTexture(), bg);   // derived type: by field name
+    ASSERT_TRUE(exact.GetSprite());
+    EXPECT_EQ(exact.GetSprite()->Name(), "star");  // fixed accessor
+    ASSERT_TRUE(derived.GetSprite());
+    EXPECT_EQ(derived.GetSprite()->Name(), "moon");  // by field name
     EXPECT_FALSE(list.ImagesToLoad[1].LoadedTexture);  // no targets: not loaded
     EXPECT_TRUE(list.MaterialsToLoad[1].LoadedTexture);  // materials load without targets
     EXPECT_EQ(material.MainTexture(), list.MaterialsToLoad[0].LoadedTexture.Get());
@@ -167,8 +173,10 @@ TEST_F(SettingsTest, LoadsThePagePicturesAndHandsEachBackOnce) {
     for (auto* lists : {&list.ImagesToLoad, &list.MaterialsToLoad, &list.DetectedImages, &list.DetectedMaterials})
         for (const AssetToLoad& a : *lists) EXPECT_FALSE(a.LoadedTexture);
     EXPECT_FALSE(h.tex);
-    EXPECT_FALSE(exact.sprite);
-    EXPECT_FALSE(derived.sprite);
+    EXPECT_EQ(widget.GetTexture(), nullptr);
+    EXPECT_EQ(fancy.GetTexture(), nullptr);
+    EXPECT_FALSE(exact.GetSprite());
+    EXPECT_FALSE(derived.GetSprite());
     EXPECT_EQ(material.MainTexture(), nullptr);
     for (const Object* o : loaded) EXPECT_EQ(unloads[o], 1);
     // The two material entries share one cached picture: once released it reads empty for the second.
