@@ -2,9 +2,8 @@
 // cut), and a second ExtractSprites answered from the cache.
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-
 #include <benchmark/benchmark.h>
+#include <stb/stb_image_write.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,7 +22,8 @@ constexpr int kCell = 128;
 
 void Write(const fs::path& file, const void* data, std::size_t size) {
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 /// A resources folder holding Atlases/Big.png (a picture with gradients, so it compresses like art
@@ -48,7 +48,8 @@ fs::path MakeFolder() {
         },
         &png, kSize, kSize, 4, pixels.data(), kSize * 4);
     Write(folder / "Atlases/Big.png", png.data(), png.size());
-    std::string meta = "atlas:\n  textureSettings:\n    wrapMode: 1\n  spritePixelsToUnits: 100\n  sprites:\n";
+    std::string meta =
+        "atlas:\n  textureSettings:\n    wrapMode: 1\n  spritePixelsToUnits: 100\n  sprites:\n";
     for (int row = 0; row < kSize / kCell; ++row)
         for (int col = 0; col < kSize / kCell; ++col)
             meta += "  - name: cell_" + std::to_string(row) + "_" + std::to_string(col) +

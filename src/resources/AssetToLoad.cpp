@@ -4,6 +4,8 @@
 
 namespace ss {
 
-std::string AssetToLoad::PathWithoutExtension() const { return ResourcesLoaderBase::PathWithoutExtension(Path); }
+std::string AssetToLoad::PathWithoutExtension() const {
+    return ResourcesLoaderBase::PathWithoutExtension(Path);
+}
 
 }  // namespace ss

@@ -11,7 +11,9 @@
 
 namespace ss {
 
-float GraphicCoefficient::GetCoefficient() { return GetCoefficient(DefaultJsonPath); }
+float GraphicCoefficient::GetCoefficient() {
+    return GetCoefficient(DefaultJsonPath);
+}
 
 float GraphicCoefficient::GetCoefficient(std::string_view jsonPath) {
     constexpr std::string_view marker = "Resources/";
@@ -35,7 +37,8 @@ float GraphicCoefficient::GetCoefficient(std::string_view jsonPath) {
 
 std::optional<float> GraphicCoefficient::ParseCoefficient(std::string_view jsonText) {
     auto json = JsonValue::Parse(jsonText);
-    if (!json || !json->IsObject() || !json->HasMemberOf("scaleCoeff", JsonValue::Kind::String)) return std::nullopt;
+    if (!json || !json->IsObject() || !json->HasMemberOf("scaleCoeff", JsonValue::Kind::String))
+        return std::nullopt;
     std::string number;
     for (char c : json->GetString("scaleCoeff")) {
         if (c == '.') continue;

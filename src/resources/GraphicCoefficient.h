@@ -7,7 +7,7 @@
 namespace ss {
 
 class GraphicCoefficient {
-public:
+  public:
     static constexpr std::string_view DefaultJsonPath = "./Assets/Resources/ScalingRules.json";
 
     /// The coefficient of the resource at DefaultJsonPath.

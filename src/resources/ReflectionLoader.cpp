@@ -13,7 +13,8 @@ const FieldInfo* FieldOf(const ObjectToAttach& target, Component*& component) {
         return nullptr;
     }
     const FieldInfo* field = Reflection::FindField(component->TypeName(), target.FieldName);
-    if (!field) Log::Error("ReflectionLoader: " + component->ToString() + " has no field '" + target.FieldName + "'");
+    if (!field)
+        Log::Error("ReflectionLoader: " + component->ToString() + " has no field '" + target.FieldName + "'");
     return field;
 }
 

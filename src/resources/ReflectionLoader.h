@@ -9,7 +9,7 @@
 namespace ss {
 
 class ReflectionLoader {
-public:
+  public:
     /// The picture (texture fields) or its sprite named SpriteName (sprite fields), taken from the
     /// application's loader, into the target's field.
     static void SetImageWithReflection(const ObjectToAttach& objectToAttach, const AssetToLoad& asset);
@@ -32,7 +32,7 @@ public:
         WritePositions<T>(field, target, component, image);
     }
 
-private:
+  private:
     template <class T>
     static constexpr FieldKind KindOf() {
         return std::is_same_v<T, Texture> ? FieldKind::TextureArray : FieldKind::SpriteArray;

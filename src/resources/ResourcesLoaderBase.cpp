@@ -9,18 +9,25 @@
 #include "shell/EntryPointBase.h"
 
 namespace ss {
-ResourcesLoaderBase::ResourcesLoaderBase() { SpriteMetaReader::Install(); }
+ResourcesLoaderBase::ResourcesLoaderBase() {
+    SpriteMetaReader::Install();
+}
 
 std::unique_ptr<ResourcesLoaderBase> ResourcesLoaderBase::Create(ResourcesLoadType type) {
     switch (type) {
-        case ResourcesLoadType::Bytes: return std::make_unique<ResourcesLoaderBytes>();
-        case ResourcesLoadType::StreamingAssets: return std::make_unique<ResourcesLoaderStreamingAssets>();
-        case ResourcesLoadType::Default: break;
+        case ResourcesLoadType::Bytes:
+            return std::make_unique<ResourcesLoaderBytes>();
+        case ResourcesLoadType::StreamingAssets:
+            return std::make_unique<ResourcesLoaderStreamingAssets>();
+        case ResourcesLoadType::Default:
+            break;
     }
     return std::make_unique<ResourcesLoaderDefault>();
 }
 
-ResourcesLoaderBase* ResourcesLoaderBase::Shared() { return EntryPointBase::ResourcesLoader.get(); }
+ResourcesLoaderBase* ResourcesLoaderBase::Shared() {
+    return EntryPointBase::ResourcesLoader.get();
+}
 
 bool ResourcesLoaderBase::SetShared(std::unique_ptr<ResourcesLoaderBase> loader) {
     if (EntryPointBase::ResourcesLoader) return false;
@@ -28,7 +35,9 @@ bool ResourcesLoaderBase::SetShared(std::unique_ptr<ResourcesLoaderBase> loader)
     return true;
 }
 
-void ResourcesLoaderBase::ResetShared() { EntryPointBase::ResourcesLoader.reset(); }
+void ResourcesLoaderBase::ResetShared() {
+    EntryPointBase::ResourcesLoader.reset();
+}
 
 std::string ResourcesLoaderBase::PathWithoutExtension(std::string_view path) {
     std::string p(path);

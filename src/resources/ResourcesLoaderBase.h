@@ -18,7 +18,7 @@ namespace ss {
 class NavigationControllerBase;
 
 class ResourcesLoaderBase {
-public:
+  public:
     virtual ~ResourcesLoaderBase() = default;
     ResourcesLoaderBase(const ResourcesLoaderBase&) = delete;
     ResourcesLoaderBase& operator=(const ResourcesLoaderBase&) = delete;
@@ -48,7 +48,7 @@ public:
     /// when it has no directory); backslashes read as "/".
     static std::string PathWithoutExtension(std::string_view path);
 
-protected:
+  protected:
     ResourcesLoaderBase();
     /// `path` as the resources folder takes it: the single leading "/" of a path without a directory
     /// is dropped.

@@ -26,7 +26,9 @@ std::map<std::string, ResourcesLoaderBytes::CacheEntry, std::less<>>& ResourcesL
     return cache;
 }
 
-std::size_t ResourcesLoaderBytes::CachedCount() { return Cache().size(); }
+std::size_t ResourcesLoaderBytes::CachedCount() {
+    return Cache().size();
+}
 
 void ResourcesLoaderBytes::ClearCache() {
     for (auto& [path, entry] : Cache()) {
@@ -40,7 +42,8 @@ void ResourcesLoaderBytes::ClearCache() {
 Asset* ResourcesLoaderBytes::LoadAsset(std::string_view rawPath, AssetType type) {
     const std::string path(Relative(rawPath));
     if (type != AssetType::Texture) return Resources::LoadAsset(path, type);
-    if (auto it = Cache().find(path); it != Cache().end() && it->second.texture) return it->second.texture.Get();
+    if (auto it = Cache().find(path); it != Cache().end() && it->second.texture)
+        return it->second.texture.Get();
     std::optional<std::vector<std::uint8_t>> bytes;
     std::string found;
     for (const std::string& ext : PictureExtensions()) {
@@ -101,8 +104,8 @@ std::vector<Sprite*> ResourcesLoaderBytes::ExtractSprites(std::string_view rawPa
         std::vector<SpriteSlice> slices;
         for (const SpriteInfo& r : *records)
             slices.push_back({r.Name,
-                              Rect{r.Rect.x, TopRowOf(r.Rect, static_cast<float>(texture->Height())), r.Rect.width,
-                                   r.Rect.height},
+                              Rect{r.Rect.x, TopRowOf(r.Rect, static_cast<float>(texture->Height())),
+                                   r.Rect.width, r.Rect.height},
                               r.Size});
         meta.sprites = std::move(slices);
     } else {

@@ -14,7 +14,7 @@
 namespace ss {
 
 class ResourcesLoaderBytes : public ResourcesLoaderBase {
-public:
+  public:
     /// The order in which picture and meta lookups try extensions.
     static const std::vector<std::string>& PictureExtensions();
 
@@ -39,7 +39,7 @@ public:
     /// Destroys every cached picture and its sprites (tests, shutdown).
     static void ClearCache();
 
-private:
+  private:
     struct CacheEntry {
         Handle<Texture> texture;
         std::vector<Handle<Sprite>> sprites;

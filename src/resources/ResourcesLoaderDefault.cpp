@@ -8,7 +8,9 @@ Asset* ResourcesLoaderDefault::LoadAsset(std::string_view path, AssetType type) 
     return Resources::LoadAsset(Relative(path), type);
 }
 
-void ResourcesLoaderDefault::Unload(Object* resource) { DestroyResource(resource); }
+void ResourcesLoaderDefault::Unload(Object* resource) {
+    DestroyResource(resource);
+}
 
 std::vector<Sprite*> ResourcesLoaderDefault::ExtractSprites(std::string_view path, Texture*) {
     return Resources::LoadSprites(Relative(PathWithoutExtension(path)));

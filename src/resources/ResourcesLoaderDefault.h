@@ -6,7 +6,7 @@
 namespace ss {
 
 class ResourcesLoaderDefault : public ResourcesLoaderBase {
-public:
+  public:
     Asset* LoadAsset(std::string_view path, AssetType type) override;
     void Unload(Object* resource) override;
     /// Every sprite of the picture at the path's directory, "/", and its file name without extension;

@@ -39,7 +39,8 @@ Asset* ResourcesLoaderFromAssetBundle::FindAssetByFullPath(std::string_view full
     return nullptr;
 }
 
-std::vector<Asset*> ResourcesLoaderFromAssetBundle::FindAssetsByFullPath(std::string_view fullName, AssetType) {
+std::vector<Asset*> ResourcesLoaderFromAssetBundle::FindAssetsByFullPath(std::string_view fullName,
+                                                                         AssetType) {
     FailLookup(fullName);
     return {};
 }

@@ -11,7 +11,7 @@
 namespace ss {
 
 class ResourcesLoaderFromAssetBundle : public ResourcesLoaderBase {
-public:
+  public:
     Asset* LoadAsset(std::string_view path, AssetType type) override;
     void Unload(Object*) override {}
     std::vector<Sprite*> ExtractSprites(std::string_view path, Texture* texture) override;
@@ -27,7 +27,7 @@ public:
     Asset* FindAssetByFullPath(std::string_view fullName, AssetType type);
     std::vector<Asset*> FindAssetsByFullPath(std::string_view fullName, AssetType type);
 
-private:
+  private:
     std::vector<Handle<AssetBundle>> bundles;
     std::string appName;
     ResourcesLoaderDefault builtIn;

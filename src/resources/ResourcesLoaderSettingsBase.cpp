@@ -36,7 +36,9 @@ AccessResources SpriteField() {
     return a;
 }
 
-bool Skipped(const AssetToLoad& entry) { return entry.Path.empty(); }
+bool Skipped(const AssetToLoad& entry) {
+    return entry.Path.empty();
+}
 
 ResourcesLoaderBase* Loader() {
     ResourcesLoaderBase* loader = ResourcesLoaderBase::Shared();
@@ -46,7 +48,9 @@ ResourcesLoaderBase* Loader() {
 
 }  // namespace
 
-void ResourcesLoaderSettingsBase::Awake() { InitComponentsWithoutReflection(); }
+void ResourcesLoaderSettingsBase::Awake() {
+    InitComponentsWithoutReflection();
+}
 
 void ResourcesLoaderSettingsBase::OnEnable() {
     if (LoadOnEnable) LoadAssets();
@@ -62,10 +66,18 @@ void ResourcesLoaderSettingsBase::InitComponentsWithoutReflection() {
     ComponentsWithoutReflection["Image"] = {SpriteField()};
 }
 
-void ResourcesLoaderSettingsBase::OnLoadStarted() { LoadStarted.Invoke(); }
-void ResourcesLoaderSettingsBase::OnLoadFinished() { LoadFinished.Invoke(); }
-void ResourcesLoaderSettingsBase::OnUnloadStarted() { UnloadStarted.Invoke(); }
-void ResourcesLoaderSettingsBase::OnUnloadFinished() { UnloadFinished.Invoke(); }
+void ResourcesLoaderSettingsBase::OnLoadStarted() {
+    LoadStarted.Invoke();
+}
+void ResourcesLoaderSettingsBase::OnLoadFinished() {
+    LoadFinished.Invoke();
+}
+void ResourcesLoaderSettingsBase::OnUnloadStarted() {
+    UnloadStarted.Invoke();
+}
+void ResourcesLoaderSettingsBase::OnUnloadFinished() {
+    UnloadFinished.Invoke();
+}
 
 void ResourcesLoaderSettingsBase::LoadAssets() {
     OnLoadStarted();
@@ -105,7 +117,8 @@ void ResourcesLoaderSettingsBase::LoadImages() {
         entry.LoadedTexture = loader->Load<Texture>(entry.PathWithoutExtension());
         for (ObjectToAttach& target : entry.ObjectsToLoading) {
             Component* c = target.Component.Get();
-            auto fixed = c ? ComponentsWithoutReflection.find(c->TypeName()) : ComponentsWithoutReflection.end();
+            auto fixed =
+                c ? ComponentsWithoutReflection.find(c->TypeName()) : ComponentsWithoutReflection.end();
             if (fixed == ComponentsWithoutReflection.end()) {
                 ReflectionLoader::SetImageWithReflection(target, entry);
                 continue;
@@ -152,7 +165,8 @@ void ResourcesLoaderSettingsBase::ResetImages() {
         if (Skipped(entry) || entry.ObjectsToLoading.empty()) continue;
         for (ObjectToAttach& target : entry.ObjectsToLoading) {
             Component* c = target.Component.Get();
-            auto fixed = c ? ComponentsWithoutReflection.find(c->TypeName()) : ComponentsWithoutReflection.end();
+            auto fixed =
+                c ? ComponentsWithoutReflection.find(c->TypeName()) : ComponentsWithoutReflection.end();
             if (fixed == ComponentsWithoutReflection.end()) {
                 if (c) ReflectionLoader::ResetImageWithReflection(target);
                 continue;

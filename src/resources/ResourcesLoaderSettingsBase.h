@@ -50,7 +50,7 @@ class ResourcesLoaderSettingsBase : public Component {
     void AddUnloadStarted(std::function<void()> h) { UnloadStarted.Add(std::move(h)); }
     void AddUnloadFinished(std::function<void()> h) { UnloadFinished.Add(std::move(h)); }
 
-protected:
+  protected:
     virtual void OnLoadStarted();
     virtual void OnLoadFinished();
     virtual void OnUnloadStarted();
@@ -63,7 +63,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void LoadMaterials();
     void LoadImages();
     void ResetMaterials();

@@ -9,7 +9,7 @@ namespace ss {
 class ResourcesLoaderSettingsWidget : public ResourcesLoaderSettingsBase {
     SS_COMPONENT(ResourcesLoaderSettingsWidget)
 
-protected:
+  protected:
     /// The base's accessors, then "TextureWidget" (texture) and "SpriteWidget" (material: its atlas's
     /// picture). A sprite widget's atlas is shared by every widget that uses it, so clearing the list
     /// leaves the atlas as it is rather than blanking other pages.

@@ -18,8 +18,8 @@ std::string Lower(std::string_view text) {
 }
 
 bool PlainFileName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string_view::npos &&
-           name.find('\0') == std::string_view::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\:") == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
 }  // namespace
@@ -102,7 +102,8 @@ Asset* ResourcesLoaderStreamingAssets::FindAssetByFullPath(std::string_view full
     return nullptr;
 }
 
-std::vector<Asset*> ResourcesLoaderStreamingAssets::FindAssetsByFullPath(std::string_view fullName, AssetType type) {
+std::vector<Asset*> ResourcesLoaderStreamingAssets::FindAssetsByFullPath(std::string_view fullName,
+                                                                         AssetType type) {
     const std::string name = Lower(fullName);
     for (const auto& handle : bundles) {
         AssetBundle* bundle = handle.Get();

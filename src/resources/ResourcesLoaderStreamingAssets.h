@@ -13,7 +13,7 @@
 namespace ss {
 
 class ResourcesLoaderStreamingAssets : public ResourcesLoaderBase {
-public:
+  public:
     /// Lists the bundles of the streaming assets folder (its "*.manifest" files, except
     /// "StreamingAssets") and hands itself to the scene's StreamingAssetsHelperBase, if there is one.
     ResourcesLoaderStreamingAssets();
@@ -42,7 +42,7 @@ public:
     /// non-empty list is the result (empty when none).
     std::vector<Asset*> FindAssetsByFullPath(std::string_view fullName, AssetType type);
 
-private:
+  private:
     std::vector<Handle<AssetBundle>> bundles;
     std::vector<std::string> fileNames;
     std::vector<std::string> allBundleNames;

@@ -22,7 +22,9 @@ std::vector<Handle<Texture>>& ResourcesWrapper::TexturesFromBytes() {
     return list;
 }
 
-void ResourcesWrapper::SetLoadType(ResourcesLoadType type) { CurrentType() = type; }
+void ResourcesWrapper::SetLoadType(ResourcesLoadType type) {
+    CurrentType() = type;
+}
 ResourcesLoadType ResourcesWrapper::LoadType() {
     if (EntryPointBase* entry = EntryPointBase::Current.Get()) return entry->LoadType;
     return CurrentType();

@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/assets/TextureFormat.h"
 #include "platform/assets/Texture.h"
+#include "platform/assets/TextureFormat.h"
 #include "shell/ResourcesLoadType.h"
 
 namespace ss {
 
 class ResourcesWrapper {
-public:
+  public:
     /// The load type followed: the entry's LoadType while an entry exists, otherwise the one set here.
     static void SetLoadType(ResourcesLoadType type);
     static ResourcesLoadType LoadType();
@@ -27,7 +27,7 @@ public:
 
     static std::size_t TexturesFromBytesCount();
 
-private:
+  private:
     static std::vector<Handle<Texture>>& TexturesFromBytes();
 };
 

@@ -4,7 +4,7 @@
 namespace ss {
 
 class SpriteMetaReader {
-public:
+  public:
     /// Makes the engine's sprite sheets read meta texts through YAMLParser; idempotent.
     static void Install();
 };

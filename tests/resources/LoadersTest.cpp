@@ -1,8 +1,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include "TestFiles.h"
-
 #include <gtest/gtest.h>
 
+#include "TestFiles.h"
 #include "platform/assets/AssetBundleWriter.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/StreamingAssets.h"
@@ -20,7 +19,7 @@ namespace {
 using testing::Picture;
 
 class LoaderTest : public ::testing::Test {
-protected:
+  protected:
     LoaderTest() : folder("loaders") { Resources::SetFolder(folder.Path() / "resources"); }
     ~LoaderTest() override {
         ResourcesLoaderBytes::ClearCache();
@@ -32,7 +31,9 @@ protected:
     void Res(const std::string& path, const std::vector<std::uint8_t>& bytes) const {
         folder.Write("resources/" + path, bytes);
     }
-    void Res(const std::string& path, std::string_view text) const { folder.Write("resources/" + path, text); }
+    void Res(const std::string& path, std::string_view text) const {
+        folder.Write("resources/" + path, text);
+    }
     Engine engine;
     testing::TempFolder folder;
     ResourcesLoaderBytes bytes;
@@ -152,7 +153,7 @@ TEST_F(LoaderTest, DefaultLoaderLoadsFromTheFolderAndCutsSpritesByPathWithoutExt
 }
 
 class StreamingTest : public LoaderTest {
-protected:
+  protected:
     StreamingTest() { StreamingAssets::SetFolder(folder.Path() / "StreamingAssets"); }
     void Bundle(const std::string& name, const std::vector<std::pair<std::string, int>>& pictures) {
         AssetBundleWriter writer;
@@ -225,20 +226,25 @@ TEST_F(LoaderTest, GraphicCoefficientReadsACommaDecimal) {
         std::string_view json;
         float expected;
     };
-    const std::vector<Case> cases = {{R"({"scaleCoeff":"1,25"})", 1.25f}, {R"({"scaleCoeff":"1.25"})", 125.0f},
-                                     {R"({"other":1,"scaleCoeff":"0,8"})", 0.8f}, {"scaleCoeff: 1,25", 1.0f},
-                                     {R"({"scaleCoeff":1.25})", 1.0f}, {R"({"scaleCoeff":"a,b"})", 1.0f}};
+    const std::vector<Case> cases = {{R"({"scaleCoeff":"1,25"})", 1.25f},
+                                     {R"({"scaleCoeff":"1.25"})", 125.0f},
+                                     {R"({"other":1,"scaleCoeff":"0,8"})", 0.8f},
+                                     {"scaleCoeff: 1,25", 1.0f},
+                                     {R"({"scaleCoeff":1.25})", 1.0f},
+                                     {R"({"scaleCoeff":"a,b"})", 1.0f}};
     int i = 0;
     for (const Case& c : cases) {
         const std::string name = "Rules" + std::to_string(i++);
         Res("Sub/" + name + ".json", c.json);
-        EXPECT_FLOAT_EQ(GraphicCoefficient::GetCoefficient("./Assets/Resources/Sub/" + name + ".json"), c.expected)
+        EXPECT_FLOAT_EQ(GraphicCoefficient::GetCoefficient("./Assets/Resources/Sub/" + name + ".json"),
+                        c.expected)
             << c.json;
     }
     log.Clear();
     EXPECT_EQ(GraphicCoefficient::GetCoefficient("./Assets/Other/ScalingRules.json"), 1.0f);
-    EXPECT_EQ(log.Count(LogLevelKind::Error, "GraphicCoefficient.GetCoefficient:Insert correct path for jsonPath."),
-              1);
+    EXPECT_EQ(
+        log.Count(LogLevelKind::Error, "GraphicCoefficient.GetCoefficient:Insert correct path for jsonPath."),
+        1);
     EXPECT_EQ(log.Entries().size(), 1u);
 }
 

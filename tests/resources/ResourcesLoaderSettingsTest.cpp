@@ -3,10 +3,10 @@
 #include "TestFiles.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/assets/Resources.h"
-#include "platform/widgets/TextureWidget.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/Reflection.h"
+#include "platform/widgets/TextureWidget.h"
 #include "resources/ReflectionLoader.h"
 #include "resources/ResourcesLoaderDefault.h"
 #include "resources/ResourcesLoaderSettingsWidget.h"
@@ -39,7 +39,7 @@ class FancyTexture : public TextureWidget {
 
 /// The default loader, counting what it is asked to unload.
 class CountingLoader : public ResourcesLoaderDefault {
-public:
+  public:
     explicit CountingLoader(std::map<const Object*, int>& counts) : unloads(counts) {}
     void Unload(Object* resource) override {
         ++unloads[resource];
@@ -49,7 +49,7 @@ public:
 };
 
 class SettingsTest : public ::testing::Test {
-protected:
+  protected:
     SettingsTest() : folder("settings") {
         Reflection::Register<Holder>("Holder")
             .Member("tex", &Holder::tex)
@@ -140,9 +140,9 @@ TEST_F(SettingsTest, LoadsThePagePicturesAndHandsEachBackOnce) {
     FancyRenderer& derived = page.CreateChild("F").AddComponent<FancyRenderer>();
     Material& material = AssetStore::Create<Material>();
     PageResources& list = page.AddComponent<PageResources>();
-    list.ImagesToLoad = {Entry("Menu/background.png",
-                               {Target(h, "tex"), Target(exact, "ignored", {}, "star"), Target(derived, "sprite", {}, "moon"),
-                                Target(widget, "ignored"), Target(fancy, "texture")}),
+    list.ImagesToLoad = {Entry("Menu/background.png", {Target(h, "tex"), Target(exact, "ignored", {}, "star"),
+                                                       Target(derived, "sprite", {}, "moon"),
+                                                       Target(widget, "ignored"), Target(fancy, "texture")}),
                          Entry("Menu/other.png", {}), Entry("", {Target(h, "spr")})};
     ObjectToAttach materialTarget;
     materialTarget.Material = &material;
@@ -162,15 +162,16 @@ TEST_F(SettingsTest, LoadsThePagePicturesAndHandsEachBackOnce) {
     ASSERT_TRUE(exact.GetSprite());
     EXPECT_EQ(exact.GetSprite()->Name(), "star");  // fixed accessor
     ASSERT_TRUE(derived.GetSprite());
-    EXPECT_EQ(derived.GetSprite()->Name(), "moon");  // by field name
-    EXPECT_FALSE(list.ImagesToLoad[1].LoadedTexture);  // no targets: not loaded
+    EXPECT_EQ(derived.GetSprite()->Name(), "moon");      // by field name
+    EXPECT_FALSE(list.ImagesToLoad[1].LoadedTexture);    // no targets: not loaded
     EXPECT_TRUE(list.MaterialsToLoad[1].LoadedTexture);  // materials load without targets
     EXPECT_EQ(material.MainTexture(), list.MaterialsToLoad[0].LoadedTexture.Get());
 
     std::vector<const Object*> loaded = {bg, list.MaterialsToLoad[0].LoadedTexture.Get(),
                                          list.MaterialsToLoad[1].LoadedTexture.Get()};
     page.SetActive(false);  // UnloadOnDisable
-    for (auto* lists : {&list.ImagesToLoad, &list.MaterialsToLoad, &list.DetectedImages, &list.DetectedMaterials})
+    for (auto* lists :
+         {&list.ImagesToLoad, &list.MaterialsToLoad, &list.DetectedImages, &list.DetectedMaterials})
         for (const AssetToLoad& a : *lists) EXPECT_FALSE(a.LoadedTexture);
     EXPECT_FALSE(h.tex);
     EXPECT_EQ(widget.GetTexture(), nullptr);
@@ -190,7 +191,8 @@ TEST_F(SettingsTest, MissingMaterialIsLoggedAndRulesNameEachFileAndItsMeta) {
     list.MaterialsToLoad = {Entry("A.png", {ObjectToAttach{}})};
     list.ImagesToLoad = {Entry("B.png", {})};
     EXPECT_EQ(list.GetLoadUnloadRules(),
-              "\nAssets/Resources/A.png\nAssets/Resources/A.png.meta\nAssets/Resources/B.png\nAssets/Resources/B.png.meta");
+              "\nAssets/Resources/A.png\nAssets/Resources/A.png.meta\nAssets/Resources/B.png\nAssets/"
+              "Resources/B.png.meta");
     LogCapture log;
     list.LoadOnEnable = false;
     page.SetActive(true);

@@ -3,6 +3,7 @@
 // program defines STB_IMAGE_WRITE_IMPLEMENTATION before including this header.
 
 #include <stb/stb_image_write.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -11,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
-
 namespace ss::testing {
 
-inline std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+inline std::vector<std::uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 /// A w x h picture of one colour, encoded as PNG (or JPEG).
 inline std::vector<std::uint8_t> Picture(int w, int h, std::uint32_t rgba = 0xff0000ff, bool jpeg = false) {
@@ -55,7 +56,7 @@ inline std::vector<std::uint8_t> Wav(int frames, int rate = 16000) {
 
 /// A fresh, empty folder under the build's test folder, removed again at the end.
 class TempFolder {
-public:
+  public:
     /// Unique per process, so test programs running side by side never share one.
     explicit TempFolder(const std::string& name)
         : root(std::filesystem::path(STARSUMS_TEST_TMP) / (name + "-" + std::to_string(::getpid()))) {
@@ -70,12 +71,12 @@ public:
     void Write(const std::string& relative, const std::vector<std::uint8_t>& bytes) const {
         const auto file = root / relative;
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     void Write(const std::string& relative, std::string_view text) const { Write(relative, Bytes(text)); }
 
-private:
+  private:
     std::filesystem::path root;
 };
 
@@ -88,7 +89,8 @@ inline std::string Meta(const std::vector<MetaSprite>& sprites, int wrapMode = 1
     std::string text = "atlas:\n  textureSettings:\n    wrapMode: " + std::to_string(wrapMode) +
                        "\n  spritePixelsToUnits: 100\n  sprites:\n";
     for (const auto& s : sprites)
-        text += "  - name: " + s.name + "\n    spritePixelsToUnits: 50\n    rect:\n      x: " + std::to_string(s.x) +
+        text += "  - name: " + s.name +
+                "\n    spritePixelsToUnits: 50\n    rect:\n      x: " + std::to_string(s.x) +
                 "\n      y: " + std::to_string(s.y) + "\n      width: " + std::to_string(s.w) +
                 "\n      height: " + std::to_string(s.h) + "\n";
     return text;

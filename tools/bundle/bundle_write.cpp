@@ -13,8 +13,9 @@ namespace fs = std::filesystem;
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: bundle_write --out <file> [--root <dir>] [--prefix <name prefix>] <files or folders>...\n");
+    std::fprintf(
+        stderr,
+        "usage: bundle_write --out <file> [--root <dir>] [--prefix <name prefix>] <files or folders>...\n");
     return 2;
 }
 

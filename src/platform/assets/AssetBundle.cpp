@@ -23,7 +23,8 @@ std::uint64_t Read(std::span<const std::uint8_t> bytes, std::size_t pos, int wid
 }
 
 bool StoredType(std::uint8_t t) {
-    return t == static_cast<std::uint8_t>(AssetType::Text) || t == static_cast<std::uint8_t>(AssetType::Texture) ||
+    return t == static_cast<std::uint8_t>(AssetType::Text) ||
+           t == static_cast<std::uint8_t>(AssetType::Texture) ||
            t == static_cast<std::uint8_t>(AssetType::AudioClip);
 }
 
@@ -108,7 +109,7 @@ const AssetBundle::Entry* AssetBundle::Find(std::string_view name) const {
 
 std::span<const std::uint8_t> AssetBundle::BytesOf(const Entry& entry) const {
     return std::span<const std::uint8_t>(data).subspan(static_cast<std::size_t>(entry.offset),
-                                                        static_cast<std::size_t>(entry.size));
+                                                       static_cast<std::size_t>(entry.size));
 }
 
 Asset* AssetBundle::LoadEntry(const Entry& entry) {
@@ -124,15 +125,17 @@ Asset* AssetBundle::LoadEntry(const Entry& entry) {
         case AssetType::Texture: {
             Texture& t = AssetStore::Create<Texture>();
             if (!t.LoadImage(bytes)) {
-                Log::Error("AssetBundle: '" + entry.name + "' in '" + Name() + "' is damaged or not a picture");
+                Log::Error("AssetBundle: '" + entry.name + "' in '" + Name() +
+                           "' is damaged or not a picture");
                 AssetStore::Destroy(t);
                 return nullptr;
             }
             t.SetName(Resources::FileNameWithoutExtension(entry.name));
             if (const Entry* meta = Find(entry.name + ".meta")) {
                 const auto m = BytesOf(*meta);
-                t.SetWrapMode(SpriteSheet::Read({reinterpret_cast<const char*>(m.data()), m.size()}, t.Height())
-                                  .wrapMode);
+                t.SetWrapMode(
+                    SpriteSheet::Read({reinterpret_cast<const char*>(m.data()), m.size()}, t.Height())
+                        .wrapMode);
             }
             result = &t;
             break;
@@ -140,7 +143,8 @@ Asset* AssetBundle::LoadEntry(const Entry& entry) {
         case AssetType::AudioClip: {
             AudioClip& c = AssetStore::Create<AudioClip>();
             if (!c.LoadWav(bytes)) {
-                Log::Error("AssetBundle: '" + entry.name + "' in '" + Name() + "' is damaged or not a WAV sound");
+                Log::Error("AssetBundle: '" + entry.name + "' in '" + Name() +
+                           "' is damaged or not a WAV sound");
                 AssetStore::Destroy(c);
                 return nullptr;
             }
@@ -148,7 +152,8 @@ Asset* AssetBundle::LoadEntry(const Entry& entry) {
             result = &c;
             break;
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
     loaded[entry.name] = Handle<Asset>(result);
     return result;
@@ -157,7 +162,8 @@ Asset* AssetBundle::LoadEntry(const Entry& entry) {
 std::vector<Asset*> AssetBundle::SpritesOf(const Entry& entry) {
     std::vector<Asset*> out;
     if (auto it = loadedSprites.find(entry.name); it != loadedSprites.end()) {
-        const bool intact = std::all_of(it->second.begin(), it->second.end(), [](const auto& h) { return bool(h); });
+        const bool intact =
+            std::all_of(it->second.begin(), it->second.end(), [](const auto& h) { return bool(h); });
         if (intact) {
             for (const auto& h : it->second) out.push_back(h.Get());
             return out;
@@ -194,7 +200,8 @@ Asset* AssetBundle::LoadAsset(std::string_view name, AssetType type) {
 std::vector<Asset*> AssetBundle::LoadAssetWithSubAssets(std::string_view name, AssetType type) {
     const Entry* e = Find(name);
     if (!e) return {};
-    if (type == AssetType::Sprite) return e->type == AssetType::Texture ? SpritesOf(*e) : std::vector<Asset*>{};
+    if (type == AssetType::Sprite)
+        return e->type == AssetType::Texture ? SpritesOf(*e) : std::vector<Asset*>{};
     if (e->type != type) return {};
     Asset* a = LoadEntry(*e);
     return a ? std::vector<Asset*>{a} : std::vector<Asset*>{};

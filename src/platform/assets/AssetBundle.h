@@ -23,7 +23,7 @@
 namespace ss {
 
 class AssetBundle : public Asset {
-public:
+  public:
     static constexpr std::string_view kMagic = "SSBUNDLE";
     static constexpr std::uint32_t kVersion = 1;
     static constexpr std::size_t kMaxNameLength = 1024;
@@ -41,7 +41,8 @@ public:
     static AssetBundle* LoadFromMemory(std::vector<std::uint8_t> bytes, std::string name);
     /// The entries of a bundle's bytes, every one checked to lie inside them; nothing (and `reason` set)
     /// for a broken index.
-    static std::optional<std::vector<Entry>> ParseIndex(std::span<const std::uint8_t> bytes, std::string* reason);
+    static std::optional<std::vector<Entry>> ParseIndex(std::span<const std::uint8_t> bytes,
+                                                        std::string* reason);
 
     const std::vector<Entry>& Entries() const { return entries; }
     std::vector<std::string> GetAllAssetNames() const;
@@ -58,7 +59,7 @@ public:
     /// Nothing of the bundle may be touched afterwards.
     void Unload(bool unloadAllLoadedObjects);
 
-private:
+  private:
     const Entry* Find(std::string_view name) const;
     Asset* LoadEntry(const Entry& entry);
     std::vector<Asset*> SpritesOf(const Entry& entry);

@@ -83,7 +83,8 @@ bool AssetBundleWriter::Write(const std::filesystem::path& file) const {
     const std::string manifest = Manifest();
     std::filesystem::path manifestFile = file;
     manifestFile += ".manifest";
-    return WriteAll(file, bytes.data(), bytes.size()) && WriteAll(manifestFile, manifest.data(), manifest.size());
+    return WriteAll(file, bytes.data(), bytes.size()) &&
+           WriteAll(manifestFile, manifest.data(), manifest.size());
 }
 
 }  // namespace ss

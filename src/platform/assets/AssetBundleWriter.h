@@ -11,7 +11,7 @@
 namespace ss {
 
 class AssetBundleWriter {
-public:
+  public:
     /// Adds an asset; the name is stored lower-cased.
     void Add(std::string name, AssetType type, std::vector<std::uint8_t> bytes);
     /// Adds a file's bytes, its type taken from its extension (pictures, ".wav", anything else is text).
@@ -24,7 +24,7 @@ public:
     /// Writes `file` and `file` + ".manifest"; false (with an error in the log) when either fails.
     bool Write(const std::filesystem::path& file) const;
 
-private:
+  private:
     struct Item {
         std::string name;
         AssetType type;

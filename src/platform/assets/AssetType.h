@@ -17,19 +17,39 @@ enum class AssetType : std::uint8_t { Text = 1, Texture = 2, Sprite = 3, AudioCl
 
 template <class T>
 struct AssetTypeOf;
-template <> struct AssetTypeOf<TextAsset> { static constexpr AssetType value = AssetType::Text; };
-template <> struct AssetTypeOf<Texture> { static constexpr AssetType value = AssetType::Texture; };
-template <> struct AssetTypeOf<Sprite> { static constexpr AssetType value = AssetType::Sprite; };
-template <> struct AssetTypeOf<AudioClip> { static constexpr AssetType value = AssetType::AudioClip; };
-template <> struct AssetTypeOf<ObjectTemplate> { static constexpr AssetType value = AssetType::Template; };
+template <>
+struct AssetTypeOf<TextAsset> {
+    static constexpr AssetType value = AssetType::Text;
+};
+template <>
+struct AssetTypeOf<Texture> {
+    static constexpr AssetType value = AssetType::Texture;
+};
+template <>
+struct AssetTypeOf<Sprite> {
+    static constexpr AssetType value = AssetType::Sprite;
+};
+template <>
+struct AssetTypeOf<AudioClip> {
+    static constexpr AssetType value = AssetType::AudioClip;
+};
+template <>
+struct AssetTypeOf<ObjectTemplate> {
+    static constexpr AssetType value = AssetType::Template;
+};
 
 constexpr std::string_view AssetTypeName(AssetType type) {
     switch (type) {
-        case AssetType::Text: return "text";
-        case AssetType::Texture: return "texture";
-        case AssetType::Sprite: return "sprite";
-        case AssetType::AudioClip: return "audio";
-        case AssetType::Template: return "template";
+        case AssetType::Text:
+            return "text";
+        case AssetType::Texture:
+            return "texture";
+        case AssetType::Sprite:
+            return "sprite";
+        case AssetType::AudioClip:
+            return "audio";
+        case AssetType::Template:
+            return "template";
     }
     return "unknown";
 }

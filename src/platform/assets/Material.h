@@ -7,11 +7,11 @@
 namespace ss {
 
 class Material : public Asset {
-public:
+  public:
     Texture* MainTexture() const { return mainTexture.Get(); }
     void SetMainTexture(Texture* texture) { mainTexture = texture; }
 
-private:
+  private:
     Handle<Texture> mainTexture;
 };
 

@@ -16,7 +16,8 @@ Node& ObjectTemplate::Instantiate(Node* parent, bool worldPositionStays) const {
 }
 
 Node& ObjectTemplate::Prototype() const {
-    if (Node* holder = prototypeHolder.Get(); holder && !holder->DestroyRequested() && holder->ChildCount() == 1)
+    if (Node* holder = prototypeHolder.Get();
+        holder && !holder->DestroyRequested() && holder->ChildCount() == 1)
         return holder->Child(0);
     Node& holder = Node::Create(Name() + " (prototype)");
     holder.SetActive(false);

@@ -13,14 +13,16 @@
 namespace ss {
 
 class ObjectTemplate : public Asset {
-public:
+  public:
     /// Fills `root` (already named after the template) with components and children.
     using Factory = std::function<void(Node& root)>;
     using Builder = Factory;
 
     ObjectTemplate() = default;
     explicit ObjectTemplate(Factory factory) : build(std::move(factory)) {}
-    ObjectTemplate(std::string name, Factory factory) : build(std::move(factory)) { SetName(std::move(name)); }
+    ObjectTemplate(std::string name, Factory factory) : build(std::move(factory)) {
+        SetName(std::move(name));
+    }
 
     /// Builds a new tree whose root carries the template's name under `parent` (nullptr: a new scene
     /// root). With `worldPositionStays` the root keeps the placement the factory gave it; otherwise its
@@ -31,7 +33,7 @@ public:
     /// destroyed it. Needs a current engine.
     Node& Prototype() const;
 
-private:
+  private:
     Factory build;
     mutable Handle<Node> prototypeHolder;
 };

@@ -49,8 +49,8 @@ std::string LowerExtension(std::string_view path) {
 
 bool HasKnownExtension(std::string_view path) {
     static const std::set<std::string, std::less<>> known = {
-        ".png", ".jpg", ".jpeg", ".bmp", ".tif", ".tga", ".psd", ".wav", ".txt",
-        ".json", ".bytes", ".xml", ".csv", ".yaml", ".meta", ".manifest"};
+        ".png", ".jpg",  ".jpeg",  ".bmp", ".tif", ".tga",  ".psd",  ".wav",
+        ".txt", ".json", ".bytes", ".xml", ".csv", ".yaml", ".meta", ".manifest"};
     return known.count(LowerExtension(path)) > 0;
 }
 
@@ -109,7 +109,8 @@ Asset* LoadTexture(const std::string& path) {
     if (!bytes) return nullptr;
     Texture& texture = AssetStore::Create<Texture>();
     if (!texture.LoadImage(*bytes)) {
-        Log::Error("Resources: '" + path + "' is damaged or not a picture (" + file->filename().string() + ")");
+        Log::Error("Resources: '" + path + "' is damaged or not a picture (" + file->filename().string() +
+                   ")");
         AssetStore::Destroy(texture);
         return nullptr;
     }
@@ -135,7 +136,8 @@ Asset* LoadClip(const std::string& path) {
     if (!bytes) return nullptr;
     AudioClip& clip = AssetStore::Create<AudioClip>();
     if (!clip.LoadWav(*bytes)) {
-        Log::Error("Resources: '" + path + "' is damaged or not a WAV sound (" + file->filename().string() + ")");
+        Log::Error("Resources: '" + path + "' is damaged or not a WAV sound (" + file->filename().string() +
+                   ")");
         AssetStore::Destroy(clip);
         return nullptr;
     }
@@ -161,8 +163,8 @@ void CollectUsed(const Node& node, std::set<const Asset*>& used) {
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
         const Component& c = node.ComponentAt(i);
         for (const FieldInfo* f : Reflection::Fields(c.TypeName())) {
-            if (f->kind != FieldKind::Texture && f->kind != FieldKind::Sprite && f->kind != FieldKind::TextureArray &&
-                f->kind != FieldKind::SpriteArray)
+            if (f->kind != FieldKind::Texture && f->kind != FieldKind::Sprite &&
+                f->kind != FieldKind::TextureArray && f->kind != FieldKind::SpriteArray)
                 continue;
             const FieldValue v = f->get(c);
             if (auto* t = std::get_if<Handle<Texture>>(&v)) add(t->Get());
@@ -178,7 +180,9 @@ void CollectUsed(const Node& node, std::set<const Asset*>& used) {
 
 }  // namespace
 
-const fs::path& Resources::Folder() { return S().folder; }
+const fs::path& Resources::Folder() {
+    return S().folder;
+}
 
 void Resources::SetFolder(fs::path folder) {
     S().folder = std::move(folder);
@@ -208,7 +212,8 @@ std::optional<std::string> Resources::CheckPath(std::string_view path) {
     return std::string(path);
 }
 
-std::optional<fs::path> Resources::FindFile(std::string_view path, const std::vector<std::string_view>& extensions) {
+std::optional<fs::path> Resources::FindFile(std::string_view path,
+                                            const std::vector<std::string_view>& extensions) {
     auto checked = CheckPath(path);
     if (!checked) return std::nullopt;
     if (HasKnownExtension(*checked))
@@ -260,14 +265,19 @@ std::string Resources::FileNameWithoutExtension(std::string_view path) {
 const std::vector<std::string_view>& Resources::ExtensionsOf(AssetType type) {
     static const std::vector<std::string_view> pictures = {".png", ".jpg", ".jpeg", ".bmp", ".tga", ".psd"};
     static const std::vector<std::string_view> clips = {".wav"};
-    static const std::vector<std::string_view> texts = {".txt", ".json", ".bytes", ".xml", ".csv", ".yaml", ".meta"};
+    static const std::vector<std::string_view> texts = {".txt", ".json", ".bytes", ".xml",
+                                                        ".csv", ".yaml", ".meta"};
     static const std::vector<std::string_view> none;
     switch (type) {
         case AssetType::Texture:
-        case AssetType::Sprite: return pictures;
-        case AssetType::AudioClip: return clips;
-        case AssetType::Text: return texts;
-        case AssetType::Template: return none;
+        case AssetType::Sprite:
+            return pictures;
+        case AssetType::AudioClip:
+            return clips;
+        case AssetType::Text:
+            return texts;
+        case AssetType::Template:
+            return none;
     }
     return none;
 }
@@ -288,10 +298,14 @@ Asset* Resources::LoadAsset(std::string_view rawPath, AssetType type) {
     if (!checked) return nullptr;
     if (Asset* a = Cached(type, *checked)) return a;
     switch (type) {
-        case AssetType::Texture: return Remember(type, *checked, LoadTexture(*checked));
-        case AssetType::Text: return Remember(type, *checked, LoadText(*checked));
-        case AssetType::AudioClip: return Remember(type, *checked, LoadClip(*checked));
-        default: return nullptr;
+        case AssetType::Texture:
+            return Remember(type, *checked, LoadTexture(*checked));
+        case AssetType::Text:
+            return Remember(type, *checked, LoadText(*checked));
+        case AssetType::AudioClip:
+            return Remember(type, *checked, LoadClip(*checked));
+        default:
+            return nullptr;
     }
 }
 
@@ -301,9 +315,9 @@ std::vector<Sprite*> Resources::LoadSprites(std::string_view rawPath) {
     Texture* texture = Load<Texture>(*checked);
     if (!texture) return {};
     auto& sheet = S().sheets[*checked];
-    const bool intact = !sheet.empty() && std::all_of(sheet.begin(), sheet.end(), [&](const Handle<Sprite>& h) {
-        return h && h->GetTexture() == texture;
-    });
+    const bool intact = !sheet.empty() &&
+                        std::all_of(sheet.begin(), sheet.end(),
+                                    [&](const Handle<Sprite>& h) { return h && h->GetTexture() == texture; });
     std::vector<Sprite*> out;
     if (intact) {
         for (const auto& h : sheet) out.push_back(h.Get());
@@ -332,7 +346,9 @@ void Resources::RegisterTemplate(std::string path, ObjectTemplate::Factory facto
     S().templates[std::move(path)] = std::move(factory);
 }
 
-bool Resources::HasTemplate(std::string_view path) { return S().templates.find(path) != S().templates.end(); }
+bool Resources::HasTemplate(std::string_view path) {
+    return S().templates.find(path) != S().templates.end();
+}
 
 void Resources::UnloadAsset(Asset& asset) {
     for (auto it = S().sheets.begin(); it != S().sheets.end();) {
@@ -359,9 +375,8 @@ std::size_t Resources::UnloadUnusedAssets() {
     std::size_t destroyed = 0;
     // The sprites of one sheet live and go together: one in use keeps the sheet and its picture.
     for (auto& [path, sheet] : S().sheets) {
-        const bool inUse = std::any_of(sheet.begin(), sheet.end(), [&](const Handle<Sprite>& h) {
-            return h && used.count(h.Get());
-        });
+        const bool inUse = std::any_of(sheet.begin(), sheet.end(),
+                                       [&](const Handle<Sprite>& h) { return h && used.count(h.Get()); });
         if (inUse) {
             for (const auto& h : sheet)
                 if (h) used.insert(h->GetTexture());
@@ -386,7 +401,8 @@ std::size_t Resources::UnloadUnusedAssets() {
     }
     for (auto it = S().sheets.begin(); it != S().sheets.end();) {
         auto& list = it->second;
-        list.erase(std::remove_if(list.begin(), list.end(), [](const Handle<Sprite>& h) { return !h; }), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [](const Handle<Sprite>& h) { return !h; }),
+                   list.end());
         it = list.empty() ? S().sheets.erase(it) : std::next(it);
     }
     return destroyed;

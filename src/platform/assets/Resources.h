@@ -33,7 +33,7 @@
 namespace ss {
 
 class Resources {
-public:
+  public:
     // --- folder ---
     /// The folder every path is relative to; `STARSUMS_BUILD_RESOURCES` until set (`--data DIR`).
     static const std::filesystem::path& Folder();

@@ -30,7 +30,7 @@ struct SpriteMeta {
 };
 
 class SpriteSheet {
-public:
+  public:
     /// Reads a meta text for a picture `pictureHeight` pixels high.
     using Reader = std::function<SpriteMeta(std::string_view metaText, int pictureHeight)>;
 

@@ -19,6 +19,8 @@ std::filesystem::path StreamingAssets::Folder() {
     return resources.parent_path() / "StreamingAssets";
 }
 
-void StreamingAssets::SetFolder(std::filesystem::path folder) { Chosen() = std::move(folder); }
+void StreamingAssets::SetFolder(std::filesystem::path folder) {
+    Chosen() = std::move(folder);
+}
 
 }  // namespace ss

@@ -7,7 +7,7 @@
 namespace ss {
 
 class StreamingAssets {
-public:
+  public:
     static std::filesystem::path Folder();
     /// An empty path goes back to the default.
     static void SetFolder(std::filesystem::path folder);

@@ -12,17 +12,15 @@
 namespace ss {
 
 class TextAsset : public Asset {
-public:
+  public:
     TextAsset() = default;
     explicit TextAsset(std::vector<std::uint8_t> data) : bytes(std::move(data)) {}
 
     std::span<const std::uint8_t> Bytes() const { return bytes; }
     /// The bytes as text (no decoding beyond reinterpreting them; the files are UTF-8).
-    std::string_view Text() const {
-        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-    }
+    std::string_view Text() const { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 
-private:
+  private:
     std::vector<std::uint8_t> bytes;
 };
 

@@ -1,12 +1,10 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include "../../resources/TestFiles.h"
-
-#include "platform/assets/Resources.h"
-
 #include <gtest/gtest.h>
 
+#include "../../resources/TestFiles.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetBundleWriter.h"
+#include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Engine.h"
@@ -27,14 +25,16 @@ class Shows : public Component {
     int size = 0;
     int sizeAtAwake = -1;
 
-protected:
+  protected:
     void Awake() override { sizeAtAwake = size; }
 };
 
 class ResourcesTest : public ::testing::Test {
-protected:
+  protected:
     ResourcesTest() : folder("resources-folder") {
-        Reflection::Register<Shows>("Shows").Member("picture", &Shows::picture).Member("sprite", &Shows::sprite);
+        Reflection::Register<Shows>("Shows")
+            .Member("picture", &Shows::picture)
+            .Member("sprite", &Shows::sprite);
         SpriteMetaReader::Install();
         Resources::SetFolder(folder.Path());
     }
@@ -86,9 +86,17 @@ TEST_F(ResourcesTest, RefusesPathsThatLeaveTheFolder) {
     folder.Write("inside.txt", std::string_view("ok"));
     const std::string outside = folder.Path().string() + "-outside-secret.txt";
     { std::ofstream(outside) << "secret"; }
-    const std::vector<std::string> refused = {
-        "../outside-secret", "a/../../outside-secret", "/etc/passwd", outside, "..\\outside-secret",
-        "C:/Windows/win", std::string("inside\0.txt", 11), "", "a//inside", "./inside", "Data/."};
+    const std::vector<std::string> refused = {"../outside-secret",
+                                              "a/../../outside-secret",
+                                              "/etc/passwd",
+                                              outside,
+                                              "..\\outside-secret",
+                                              "C:/Windows/win",
+                                              std::string("inside\0.txt", 11),
+                                              "",
+                                              "a//inside",
+                                              "./inside",
+                                              "Data/."};
     for (const std::string& path : refused) {
         LogCapture log;
         EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr) << path;
@@ -198,7 +206,8 @@ TEST(AssetBundleTest, RoundTripsNamesTypesAndSprites) {
     SpriteMetaReader::Install();
     AssetBundleWriter writer;
     writer.Add("Assets/Resources/Menu/Bg.png", AssetType::Texture, Picture(8, 8));
-    writer.Add("assets/resources/menu/bg.png.meta", AssetType::Text, Bytes(testing::Meta({{"s", 0, 0, 4, 2}})));
+    writer.Add("assets/resources/menu/bg.png.meta", AssetType::Text,
+               Bytes(testing::Meta({{"s", 0, 0, 4, 2}})));
     writer.Add("assets/resources/sounds/ding.wav", AssetType::AudioClip, testing::Wav(10));
     AssetBundle* bundle = AssetBundle::LoadFromMemory(writer.Build(), "menu");
     ASSERT_NE(bundle, nullptr);
@@ -247,7 +256,8 @@ TEST(AssetBundleTest, BrokenIndexGivesNothingWithAClearError) {
     for (const auto& [bytes, reason] : cases) {
         LogCapture log;
         EXPECT_EQ(AssetBundle::LoadFromMemory(bytes, "b"), nullptr) << reason;
-        EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "AssetBundle: broken index in 'b': "), 1) << reason;
+        EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "AssetBundle: broken index in 'b': "), 1)
+            << reason;
         EXPECT_TRUE(log.Contains(reason)) << reason;
     }
     EXPECT_NE(AssetBundle::LoadFromMemory(good, "b"), nullptr);
