@@ -23,6 +23,7 @@
 #include "platform/app/ScriptReader.h"
 #include "platform/app/WindowHost.h"
 #include "platform/assets/Asset.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -31,6 +32,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SqlitePreferencesStore.h"
 #include "platform/storage/UserDataPaths.h"
+#include "resources/SpriteMetaReader.h"
 
 namespace {
 
@@ -91,7 +93,10 @@ int RunScript(ss::Host& host, const ss::CommandLine& options) {
 }
 
 int Run(const ss::CommandLine& options) {
-    ss::FontCache::SetResourcesFolder(ResourcesFolder(options));
+    const std::string resources = ResourcesFolder(options);
+    ss::FontCache::SetResourcesFolder(resources);
+    ss::Resources::SetFolder(resources);
+    ss::SpriteMetaReader::Install();
     InstallPreferences(options);
     const auto seed = options.seed.value_or(
         options.headless

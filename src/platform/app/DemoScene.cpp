@@ -1,12 +1,7 @@
 #include "platform/app/DemoScene.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
-
 #include "platform/app/Screen.h"
-#include "platform/assets/Asset.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/FontCache.h"
@@ -21,44 +16,9 @@
 #include "platform/widgets/TweenScale.h"
 #include "platform/widgets/WidgetCamera.h"
 #include "platform/widgets/WidgetRoot.h"
-#include "resources/YAMLParser.h"
 
 namespace ss {
 namespace {
-
-std::vector<std::uint8_t> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-Texture* LoadTexture(const std::string& relative) {
-    const auto bytes = ReadFile(std::filesystem::path(FontCache::ResourcesFolder()) / (relative + ".png"));
-    Texture& texture = AssetStore::Create<Texture>();
-    if (!texture.LoadImage(bytes)) {
-        Log::Error("DemoScene: cannot load picture " + relative);
-        AssetStore::Destroy(texture);
-        return nullptr;
-    }
-    texture.SetName(std::filesystem::path(relative).filename().string());
-    return &texture;
-}
-
-/// An atlas PNG and its sprite meta (y counted from the bottom of the picture) from the resources folder.
-Atlas* LoadAtlas(const std::string& relative) {
-    Texture* texture = LoadTexture(relative);
-    if (!texture) return nullptr;
-    const auto metaBytes = ReadFile(std::filesystem::path(FontCache::ResourcesFolder()) / (relative + ".png.meta"));
-    const std::string meta(metaBytes.begin(), metaBytes.end());
-    Atlas& atlas = AssetStore::Create<Atlas>(*texture);
-    atlas.SetName(std::filesystem::path(relative).filename().string());
-    if (auto sprites = YAMLParser::ParseSpritesRect(meta)) {
-        for (const SpriteInfo& s : *sprites) {
-            const float top = TopRowOf(s.Rect, static_cast<float>(texture->Height()));
-            atlas.AddSprite(s.Name, {s.Rect.x, top, s.Rect.width, s.Rect.height});
-        }
-    }
-    return &atlas;
-}
 
 SpriteWidget& AddSprite(Node& parent, const char* name, Atlas* atlas, const char* sprite, Vec2 at, int depth) {
     Node& n = parent.CreateChild(name);
@@ -94,14 +54,14 @@ void BuildStartScene(Engine& engine) {
     Node& panelNode = root.CreateChild("Panel");
     panelNode.AddComponent<Panel>();
 
-    if (Texture* background = LoadTexture("Textures/background")) {
+    if (Texture* background = Resources::Load<Texture>("Textures/background")) {
         auto& bg = panelNode.CreateChild("Background").AddComponent<TextureWidget>();
         bg.SetTexture(background);
         bg.SetSize({1024, 769});
         bg.SetDepth(0);
     }
-    Atlas* game = LoadAtlas("Atlases/Game");
-    Atlas* ui = LoadAtlas("Atlases/Ui");
+    Atlas* game = Atlas::Load("Atlases/Game");
+    Atlas* ui = Atlas::Load("Atlases/Ui");
 
     AddLabel(panelNode, "Title", "StarSums", 72, Color::Hex(0x1d3b6e), {0, 250});
     AddLabel(panelNode, "Task", "3 + 5 = ?", 56, Color::Hex(0xe8702a), {0, 140});
