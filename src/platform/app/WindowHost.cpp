@@ -62,6 +62,10 @@ std::unique_ptr<WindowHost> WindowHost::Open(Engine& engine, int width, int heig
     // Only the display systems that are there are tried, so that no probe of an absent one speaks up.
     if (!explicitDriver)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    // The software renderer drawing straight into the window's framebuffer: the same pixels as the
+    // headless screenshots, and no OpenGL stack in memory (about 90 MB less). SDL_RENDER_DRIVER and
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -80,7 +84,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(Engine& engine, int width, int heig
         return nullptr;
     }
     const char* renderDriver = std::getenv("SDL_RENDER_DRIVER");
-    const bool software = renderDriver && std::string(renderDriver) == "software";
+    const bool software = !renderDriver || !*renderDriver || std::string(renderDriver) == "software";
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::CreateForWindow(*window, software);
     if (!renderer) {
         error = "no renderer for the window";
