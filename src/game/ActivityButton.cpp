@@ -21,6 +21,8 @@ ActivityButton::ActivityButton() {
     (void)registered;
 }
 
-void ActivityButton::OnClick() { EventSender::SendEvent(Clicked, key); }
+void ActivityButton::OnClick() {
+    EventSender::SendEvent(Clicked, key);
+}
 
 }  // namespace ss

@@ -12,7 +12,8 @@ class Toggle;
 class ActivityTogglePair : public SerializableKeyValuePair<Activities, Handle<Toggle>> {
   public:
     ActivityTogglePair() : SerializableKeyValuePair(Activities::none, Handle<Toggle>()) {}
-    ActivityTogglePair(Activities activity, Handle<Toggle> toggle) : SerializableKeyValuePair(activity, toggle) {}
+    ActivityTogglePair(Activities activity, Handle<Toggle> toggle)
+        : SerializableKeyValuePair(activity, toggle) {}
 };
 
 }  // namespace ss

@@ -19,7 +19,9 @@ AnswerField::AnswerField() {
     (void)registered;
 }
 
-void AnswerField::Awake() { ComponentExtensions::Check(*this, "label", label.Get() != nullptr, LogLevel::Error); }
+void AnswerField::Awake() {
+    ComponentExtensions::Check(*this, "label", label.Get() != nullptr, LogLevel::Error);
+}
 
 void AnswerField::SetAnswer(const std::string& value) {
     if (Label* l = label.Get()) l->SetText(value);
@@ -41,8 +43,9 @@ Routine AnswerField::BlinkingCaret() {
         std::string text = l->Text();
         if (!caretSymbol.empty() && text.find(caretSymbol) != std::string::npos) {
             // The caret is always the last thing shown.
-            const bool endsWithCaret = text.size() >= caretSymbol.size() &&
-                                       text.compare(text.size() - caretSymbol.size(), std::string::npos, caretSymbol) == 0;
+            const bool endsWithCaret =
+                text.size() >= caretSymbol.size() &&
+                text.compare(text.size() - caretSymbol.size(), std::string::npos, caretSymbol) == 0;
             text.erase(text.size() - (endsWithCaret ? caretSymbol.size() : 1));
             l->SetText(text);
         } else if (text.size() < static_cast<std::size_t>(MAX_LENGTH)) {

@@ -19,9 +19,12 @@ CheckBoxItem::CheckBoxItem() {
                 "checkBoxColor",
                 [](const CheckBoxItem& c) {
                     switch (c.checkBoxColor) {
-                        case CheckBoxColor::Red: return std::string("Red");
-                        case CheckBoxColor::Green: return std::string("Green");
-                        case CheckBoxColor::Grey: break;
+                        case CheckBoxColor::Red:
+                            return std::string("Red");
+                        case CheckBoxColor::Green:
+                            return std::string("Green");
+                        case CheckBoxColor::Grey:
+                            break;
                     }
                     return std::string("Grey");
                 },
@@ -43,13 +46,18 @@ void CheckBoxItem::OnDestroy() {
     if (PaintManager* p = paintManager.Get()) p->SetChekBoxColor.Remove(this, &CheckBoxItem::SetColorHandler);
 }
 
-void CheckBoxItem::SetColorHandler(CheckBoxColor c) { checkBoxColor = c; }
+void CheckBoxItem::SetColorHandler(CheckBoxColor c) {
+    checkBoxColor = c;
+}
 
 const std::string* CheckBoxItem::ColouredSprite() const {
     switch (checkBoxColor) {
-        case CheckBoxColor::Red: return &redSpriteName;
-        case CheckBoxColor::Green: return &greenSpriteName;
-        case CheckBoxColor::Grey: break;
+        case CheckBoxColor::Red:
+            return &redSpriteName;
+        case CheckBoxColor::Green:
+            return &greenSpriteName;
+        case CheckBoxColor::Grey:
+            break;
     }
     return nullptr;
 }
@@ -71,6 +79,8 @@ void CheckBoxItem::Paint() {
     if (const std::string* name = ColouredSprite()) ShowSprite(*name);
 }
 
-void CheckBoxItem::Clear() { ShowSprite(defaultSpriteName); }
+void CheckBoxItem::Clear() {
+    ShowSprite(defaultSpriteName);
+}
 
 }  // namespace ss

@@ -16,10 +16,11 @@ namespace ss {
 namespace {
 
 constexpr std::array<ChildLock::Numbers, 8> kNumbers = {
-    ChildLock::Numbers::two,  ChildLock::Numbers::three, ChildLock::Numbers::four,  ChildLock::Numbers::five,
-    ChildLock::Numbers::six,  ChildLock::Numbers::seven, ChildLock::Numbers::eight, ChildLock::Numbers::nine,
+    ChildLock::Numbers::two, ChildLock::Numbers::three, ChildLock::Numbers::four,  ChildLock::Numbers::five,
+    ChildLock::Numbers::six, ChildLock::Numbers::seven, ChildLock::Numbers::eight, ChildLock::Numbers::nine,
 };
-constexpr std::array<std::string_view, 8> kNames = {"two", "three", "four", "five", "six", "seven", "eight", "nine"};
+constexpr std::array<std::string_view, 8> kNames = {"two", "three", "four",  "five",
+                                                    "six", "seven", "eight", "nine"};
 
 std::string Question(std::string_view a, std::string_view b) {
     return "To go to the Play Store and rate \nthe app, answer:\nWhat is " + std::string(a) + " times " +
@@ -33,7 +34,8 @@ ChildLock::ChildLock() {
         auto type = Reflection::Register<ChildLock>("ChildLock").Base("Dialog");
         game_reflection::ComponentRef(type, "label", &ChildLock::label);
         game_reflection::ComponentRef(type, "input", &ChildLock::input);
-        type.Field<int>("answer", [](const ChildLock& c) { return static_cast<int>(c.answer); }, nullptr)
+        type.Field<int>(
+                "answer", [](const ChildLock& c) { return static_cast<int>(c.answer); }, nullptr)
             .Method("Show", [](ChildLock& c) { c.Show(); })
             .Method("CheckAnswer", [](ChildLock& c) { c.CheckAnswer(); })
             .Method("CLose", [](ChildLock& c) { c.CLose(); });
@@ -75,6 +77,8 @@ void ChildLock::CheckAnswer() {
     Dialog::Close();
 }
 
-void ChildLock::CLose() { Dialog::Close(); }
+void ChildLock::CLose() {
+    Dialog::Close();
+}
 
 }  // namespace ss

@@ -17,7 +17,16 @@ class ChildLock : public Dialog {
     SS_COMPONENT(ChildLock)
     ChildLock();
 
-    enum class Numbers : int32_t { two = 2, three = 3, four = 4, five = 5, six = 6, seven = 7, eight = 8, nine = 9 };
+    enum class Numbers : int32_t {
+        two = 2,
+        three = 3,
+        four = 4,
+        five = 5,
+        six = 6,
+        seven = 7,
+        eight = 8,
+        nine = 9
+    };
 
     // Set when the scene is built.
     Handle<Label> label;

@@ -18,7 +18,8 @@ ChildLockPressEdition::ChildLockPressEdition() {
         type.Member<float>("timeToWait", &ChildLockPressEdition::timeToWait)
             .Member<float>("closeDelay", &ChildLockPressEdition::closeDelay)
             .Member<bool>("isChecked", &ChildLockPressEdition::isChecked)
-            .Field<float>("time", [](const ChildLockPressEdition& g) { return static_cast<float>(g.time); }, nullptr)
+            .Field<float>(
+                "time", [](const ChildLockPressEdition& g) { return static_cast<float>(g.time); }, nullptr)
             .Field<std::string>(
                 "typeWindow",
                 [](const ChildLockPressEdition& g) {
@@ -56,7 +57,9 @@ void ChildLockPressEdition::Update() {
     EventSender::SendEvent(PromoClosed);
 }
 
-void ChildLockPressEdition::Close() { StartRoutine(CloseAfterDelay()); }
+void ChildLockPressEdition::Close() {
+    StartRoutine(CloseAfterDelay());
+}
 
 Routine ChildLockPressEdition::CloseAfterDelay() {
     co_await WaitForSeconds{closeDelay};

@@ -77,6 +77,8 @@ void ChoseProblemTypes::Close() {
     Dialog::Close();
 }
 
-void ChoseProblemTypes::CloseWithoutSave() { Dialog::Close(); }
+void ChoseProblemTypes::CloseWithoutSave() {
+    Dialog::Close();
+}
 
 }  // namespace ss

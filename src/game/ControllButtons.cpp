@@ -106,7 +106,9 @@ void ControllButtons::CloseApplication() {
     Application::Quit();
 }
 
-void ControllButtons::OnControlButtonClicked(Activities key) { EventSender::SendEvent(ButtonClicked, key); }
+void ControllButtons::OnControlButtonClicked(Activities key) {
+    EventSender::SendEvent(ButtonClicked, key);
+}
 
 void ControllButtons::ActivityButtonSetActive(bool flag) {
     for (const auto& handle : activityButtons)

@@ -8,7 +8,9 @@ namespace ss {
 
 Dialog::Dialog() {
     static const bool registered = [] {
-        Reflection::Register<Dialog>("Dialog").Base("TweenAnimator").Method("Close", [](Dialog& d) { d.Close(); });
+        Reflection::Register<Dialog>("Dialog").Base("TweenAnimator").Method("Close", [](Dialog& d) {
+            d.Close();
+        });
         return true;
     }();
     (void)registered;

@@ -11,7 +11,9 @@
 namespace ss {
 namespace {
 
-bool IsUp(const Component* window) { return window && window->GetNode().ActiveSelf(); }
+bool IsUp(const Component* window) {
+    return window && window->GetNode().ActiveSelf();
+}
 
 }  // namespace
 
@@ -21,11 +23,13 @@ GameNotification::GameNotification() {
         game_reflection::ComponentRef(type, "resetWindow", &GameNotification::resetWindow);
         game_reflection::ComponentRef(type, "replayWindow", &GameNotification::replayWindow);
         game_reflection::ComponentRef(type, "levelSettingsWindow", &GameNotification::levelSettingsWindow);
-        game_reflection::ComponentRef(type, "choseProlemTypesWindow", &GameNotification::choseProlemTypesWindow);
+        game_reflection::ComponentRef(type, "choseProlemTypesWindow",
+                                      &GameNotification::choseProlemTypesWindow);
         game_reflection::ComponentRef(type, "childLockWindow", &GameNotification::childLockWindow);
         type.Member<bool>("someWindowOpen", &GameNotification::someWindowOpen)
             .Method("ShowLevelSettingsWindow", [](GameNotification& g) { g.ShowLevelSettingsWindow(); })
-            .Method("ShowChoseProblemTypesWindow", [](GameNotification& g) { g.ShowChoseProblemTypesWindow(); })
+            .Method("ShowChoseProblemTypesWindow",
+                    [](GameNotification& g) { g.ShowChoseProblemTypesWindow(); })
             .Method("ShowChildLock", [](GameNotification& g) { g.ShowChildLock(); })
             .Method("CloseWithLock", [](GameNotification& g) { g.CloseWithLock(); })
             .Method("CloseAllWindows", [](GameNotification& g) { g.CloseAllWindows(); });
@@ -77,7 +81,8 @@ void GameNotification::ShowChildLock() {
 }
 
 void GameNotification::CloseWithLock() {
-    if (ChildLockPressEdition* gate = childLockWindow.Get()) gate->Show(ChildLockPressEdition::WindowType::none);
+    if (ChildLockPressEdition* gate = childLockWindow.Get())
+        gate->Show(ChildLockPressEdition::WindowType::none);
 }
 
 void GameNotification::CloseAllWindows() {

@@ -12,8 +12,9 @@ namespace ss {
 
 Keyboard::Keyboard() {
     static const bool registered = [] {
-        Reflection::Register<Keyboard>("Keyboard").Field<int>(
-            "buttons", [](const Keyboard& k) { return static_cast<int>(k.Buttons().size()); }, nullptr);
+        Reflection::Register<Keyboard>("Keyboard")
+            .Field<int>(
+                "buttons", [](const Keyboard& k) { return static_cast<int>(k.Buttons().size()); }, nullptr);
         return true;
     }();
     (void)registered;
@@ -32,7 +33,9 @@ void Keyboard::OnDestroy() {
     buttons.clear();
 }
 
-void Keyboard::OnButtonClicked(ButtonKeys key) { EventSender::SendEvent(ButtonClicked, key); }
+void Keyboard::OnButtonClicked(ButtonKeys key) {
+    EventSender::SendEvent(ButtonClicked, key);
+}
 
 std::vector<KeyboardButton*> Keyboard::Buttons() const {
     std::vector<KeyboardButton*> out;

@@ -18,8 +18,16 @@ class Keyboard : public Component {
     Keyboard();
 
     enum class ButtonKeys : int32_t {
-        Key_0 = 0, Key_1 = 1, Key_2 = 2, Key_3 = 3, Key_4 = 4,
-        Key_5 = 5, Key_6 = 6, Key_7 = 7, Key_8 = 8, Key_9 = 9,
+        Key_0 = 0,
+        Key_1 = 1,
+        Key_2 = 2,
+        Key_3 = 3,
+        Key_4 = 4,
+        Key_5 = 5,
+        Key_6 = 6,
+        Key_7 = 7,
+        Key_8 = 8,
+        Key_9 = 9,
         Key_Backspace = 10,
         Key_Enter = 11,
     };

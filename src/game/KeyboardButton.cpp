@@ -11,7 +11,8 @@ KeyboardButton::KeyboardButton() {
             .Field<int>(
                 "key", [](const KeyboardButton& b) { return static_cast<int>(b.key); },
                 [](KeyboardButton& b, const int& v) {
-                    if (v >= 0 && v <= static_cast<int>(ButtonKeys::Key_Enter)) b.key = static_cast<ButtonKeys>(v);
+                    if (v >= 0 && v <= static_cast<int>(ButtonKeys::Key_Enter))
+                        b.key = static_cast<ButtonKeys>(v);
                 })
             .Field<std::string>(
                 "keyName", [](const KeyboardButton& b) { return std::string(ButtonKeyName(b.key)); }, nullptr)
@@ -21,6 +22,8 @@ KeyboardButton::KeyboardButton() {
     (void)registered;
 }
 
-void KeyboardButton::OnClick() { EventSender::SendEvent(Clicked, key); }
+void KeyboardButton::OnClick() {
+    EventSender::SendEvent(Clicked, key);
+}
 
 }  // namespace ss

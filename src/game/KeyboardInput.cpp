@@ -32,7 +32,8 @@ bool KeyboardInput::Press(ButtonKeys key) {
     const Keyboard* keyboard = GetNode().GetComponent<Keyboard>();
     if (!keyboard) return false;
     for (KeyboardButton* button : keyboard->Buttons()) {
-        if (button->key != key || !button->IsActiveAndEnabled() || !ReachableByTap(button->GetNode())) continue;
+        if (button->key != key || !button->IsActiveAndEnabled() || !ReachableByTap(button->GetNode()))
+            continue;
         button->OnClick();
         return true;
     }

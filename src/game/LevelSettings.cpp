@@ -8,7 +8,9 @@
 namespace ss {
 namespace {
 
-bool IsOn(const Handle<Toggle>& toggle) { return toggle && toggle->Value(); }
+bool IsOn(const Handle<Toggle>& toggle) {
+    return toggle && toggle->Value();
+}
 
 void SetOn(const Handle<Toggle>& toggle, bool on) {
     if (Toggle* t = toggle.Get()) t->Set(on);
@@ -54,6 +56,8 @@ void LevelSettings::Close() {
     Dialog::Close();
 }
 
-void LevelSettings::CloseWithoutSave() { Dialog::Close(); }
+void LevelSettings::CloseWithoutSave() {
+    Dialog::Close();
+}
 
 }  // namespace ss

@@ -35,7 +35,8 @@ MovingPanel::MovingPanel() {
 
 void MovingPanel::Awake() {
     if (!guiCamera)
-        if (Engine* engine = Engine::Current()) guiCamera = Handle<WidgetCamera>(engine->FindComponent<WidgetCamera>());
+        if (Engine* engine = Engine::Current())
+            guiCamera = Handle<WidgetCamera>(engine->FindComponent<WidgetCamera>());
     ComponentExtensions::Check(*this, "guiCamera", guiCamera.Get() != nullptr, LogLevel::Exception);
     _transform = &GetTransform();
     tweenPosition = Handle<TweenPosition>(GetNode().GetComponent<TweenPosition>());
@@ -45,7 +46,9 @@ void MovingPanel::Awake() {
     }
 }
 
-float MovingPanel::LocalY() const { return (_transform ? *_transform : GetTransform()).LocalPosition().y; }
+float MovingPanel::LocalY() const {
+    return (_transform ? *_transform : GetTransform()).LocalPosition().y;
+}
 
 void MovingPanel::MovePanel() {
     TweenPosition* t = tweenPosition.Get();

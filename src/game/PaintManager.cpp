@@ -18,7 +18,9 @@ PaintManager::PaintManager() {
     (void)registered;
 }
 
-void PaintManager::Start() { OnGreenPaint(); }
+void PaintManager::Start() {
+    OnGreenPaint();
+}
 
 void PaintManager::OnGreenPaint() {
     if (TweenScale* t = greenButton.Get()) t->PlayForward();

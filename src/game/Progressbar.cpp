@@ -35,8 +35,10 @@ void Progressbar::PrintProgress(int count) {
         SpriteWidget* star = uiSprites[i].Get();
         if (!star) continue;
         const auto index = static_cast<long long>(i);
-        if (index < count) star->SetSpriteName(fullStarName);
-        else if (index > count) star->SetSpriteName(emptyStarName);
+        if (index < count)
+            star->SetSpriteName(fullStarName);
+        else if (index > count)
+            star->SetSpriteName(emptyStarName);
     }
 }
 

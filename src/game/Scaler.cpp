@@ -8,7 +8,8 @@ namespace ss::game {
 
 Scaler::Scaler() {
     static const bool registered = [] {
-        Reflection::Register<Scaler>(std::string(kTypeName)).Member<Vec2>("InitScreenSize", &Scaler::InitScreenSize);
+        Reflection::Register<Scaler>(std::string(kTypeName))
+            .Member<Vec2>("InitScreenSize", &Scaler::InitScreenSize);
         return true;
     }();
     (void)registered;
@@ -22,7 +23,8 @@ float Scaler::Factor(Vec2 design, float width, float height) {
 }
 
 void Scaler::Start() {
-    const float f = Factor(InitScreenSize, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    const float f =
+        Factor(InitScreenSize, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     GetTransform().SetLocalScale({f, f, f});
 }
 

@@ -9,7 +9,7 @@
 namespace ss::game {
 
 class Scaler : public Component {
-public:
+  public:
     static constexpr std::string_view kTypeName = "GameScaler";
     std::string_view TypeName() const override { return kTypeName; }
     Scaler();
@@ -20,7 +20,7 @@ public:
     /// The factor for a screen of width x height pixels.
     static float Factor(Vec2 design, float width, float height);
 
-protected:
+  protected:
     void Start() override;
 };
 

@@ -43,8 +43,9 @@ TutorialController::TutorialController() {
         game_reflection::NodeRef(type, "secondGreenPos", &T::secondGreenPos);
         game_reflection::NodeRef(type, "firstRedPos", &T::firstRedPos);
         game_reflection::NodeRef(type, "secondRedPos", &T::secondRedPos);
-        type.Method("PlayTutorial", [](T& t) { t.PlayTutorial(); })
-            .Method("StopTutorial", [](T& t) { t.StopTutorial(); });
+        type.Method("PlayTutorial", [](T& t) { t.PlayTutorial(); }).Method("StopTutorial", [](T& t) {
+            t.StopTutorial();
+        });
         return true;
     }();
     (void)registered;

@@ -14,7 +14,8 @@ class AnswerFieldTest : public GameFixture {
   protected:
     AnswerField& MakeField() {
         label = &root->CreateChild("Label").AddComponent<Label>();
-        return Build<AnswerField>(*root, "Answer", [this](AnswerField& f) { f.label = Handle<Label>(*label); });
+        return Build<AnswerField>(*root, "Answer",
+                                  [this](AnswerField& f) { f.label = Handle<Label>(*label); });
     }
     /// The text shown at the middle of each of the next `count` half-second blinks.
     std::vector<std::string> Shown(int count) {

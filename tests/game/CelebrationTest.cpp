@@ -44,8 +44,8 @@ TEST_F(CelebrationTest, AnimationsPlayTogetherWithOneSoundForTheirTimeWhileTouch
 
 TEST_F(CelebrationTest, EmptyCollectionPlaysNothingAndLeavesTheFlagSet) {
     int sounds = 0;
-    ToonEffectController& toon =
-        Build<ToonEffectController>(*root, "Toon", [&](ToonEffectController& t) { t.PlaySound = [&] { ++sounds; }; });
+    ToonEffectController& toon = Build<ToonEffectController>(
+        *root, "Toon", [&](ToonEffectController& t) { t.PlaySound = [&] { ++sounds; }; });
     toon.SetActiveList();
     Wait(2);
     EXPECT_EQ(sounds, 0);

@@ -32,9 +32,10 @@ class ChildLockTest : public GameFixture {
         return lock;
     }
     ChildLockPressEdition& MakeGate() {
-        ChildLockPressEdition& gate = Build<ChildLockPressEdition>(*root, "Gate", [](ChildLockPressEdition& g) {
-            g.sprite = Handle<SpriteWidget>(g.GetNode().AddComponent<SpriteWidget>());
-        });
+        ChildLockPressEdition& gate =
+            Build<ChildLockPressEdition>(*root, "Gate", [](ChildLockPressEdition& g) {
+                g.sprite = Handle<SpriteWidget>(g.GetNode().AddComponent<SpriteWidget>());
+            });
         gate.GetNode().SetActive(false);
         notification->childLockWindow = Handle<ChildLockPressEdition>(gate);
         return gate;
@@ -43,16 +44,19 @@ class ChildLockTest : public GameFixture {
 
 TEST_F(ChildLockTest, QuestionForSixAndEightAcceptsFortyEightOnly) {
     ChildLock& lock = MakeQuestion();
-    const std::map<std::string, int> answers = {{"48", 1}, {"48 ", 0}, {" 48", 0}, {"47", 0}, {"", 0}, {"480", 0}};
+    const std::map<std::string, int> answers = {{"48", 1}, {"48 ", 0}, {" 48", 0},
+                                                {"47", 0}, {"", 0},    {"480", 0}};
     for (const auto& [typed, opened] : answers) {
         lock.Show(ChildLock::Numbers::six, ChildLock::Numbers::eight);
-        EXPECT_EQ(lock.label->Text(), "To go to the Play Store and rate \nthe app, answer:\nWhat is six times eight");
+        EXPECT_EQ(lock.label->Text(),
+                  "To go to the Play Store and rate \nthe app, answer:\nWhat is six times eight");
         EXPECT_EQ(lock.input->Value(), "");
         lock.input->SetValue(typed);
         notification->someWindowOpen = true;
         LogCapture log;
         lock.CheckAnswer();
-        EXPECT_EQ(log.CountContaining(LogLevelKind::Info, "EditorNativePlugin.ShowOtherApp("), opened) << typed;
+        EXPECT_EQ(log.CountContaining(LogLevelKind::Info, "EditorNativePlugin.ShowOtherApp("), opened)
+            << typed;
         EXPECT_FALSE(notification->someWindowOpen);
         EXPECT_FALSE(lock.GetNode().ActiveSelf()) << typed;  // closed, right or wrong
     }
@@ -60,7 +64,7 @@ TEST_F(ChildLockTest, QuestionForSixAndEightAcceptsFortyEightOnly) {
 
 TEST_F(ChildLockTest, RandomQuestionsUseNumbersFromTwoToNineAndAskForTheirProduct) {
     ChildLock& lock = MakeQuestion();
-    const std::map<std::string, int> values = {{"two", 2}, {"three", 3}, {"four", 4}, {"five", 5},
+    const std::map<std::string, int> values = {{"two", 2}, {"three", 3}, {"four", 4},  {"five", 5},
                                                {"six", 6}, {"seven", 7}, {"eight", 8}, {"nine", 9}};
     std::map<int, int> seen;
     Random::Seed(7);

@@ -31,8 +31,9 @@ class ControlsTest : public GameFixture {
             c.checkboxButton = Button("Checkbox");
             c.checkboxButton->AddComponent<BoxCollider>();
             c.exitButton = Handle<ActivityButton>(root->CreateChild("Exit").AddComponent<ActivityButton>());
-            c.activityButtons = {Handle<ActivityButton>(root->CreateChild("Repeat").AddComponent<ActivityButton>()),
-                                 Handle<ActivityButton>()};  // a missing one is skipped
+            c.activityButtons = {
+                Handle<ActivityButton>(root->CreateChild("Repeat").AddComponent<ActivityButton>()),
+                Handle<ActivityButton>()};  // a missing one is skipped
             c.activityButtons[0]->key = A::PlayMode;
         });
     }

@@ -7,6 +7,7 @@
 #include "game/LevelSettings.h"
 #include "game/MessageDialog.h"
 #include "platform/core/Log.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Toggle.h"
 
@@ -26,7 +27,8 @@ class DialogsTest : public GameFixture {
     ChoseProblemTypes& MakeForms(const std::vector<A>& forms) {
         ChoseProblemTypes& d = Build<ChoseProblemTypes>(*root, "Forms", [&](ChoseProblemTypes& dialog) {
             for (A form : forms)
-                dialog.toggles.emplace_back(form, Handle<Toggle>(MakeToggle(dialog.GetNode(), std::string(ActivityName(form)))));
+                dialog.toggles.emplace_back(
+                    form, Handle<Toggle>(MakeToggle(dialog.GetNode(), std::string(ActivityName(form)))));
         });
         d.GetNode().SetActive(false);
         notification->choseProlemTypesWindow = Handle<ChoseProblemTypes>(d);
@@ -52,8 +54,9 @@ class DialogsTest : public GameFixture {
 };
 
 TEST_F(DialogsTest, ProblemFormsKeepOneEnabledAndAreStoredInTheRecordOrderOnClose) {
-    ChoseProblemTypes& dialog = MakeForms({A::X1MINUSX2Type, A::X1PLUSX2Type});  // no toggle for the other four
-    PlayerInfo::Instance().CheckBoxData();  // the six default records, all enabled
+    ChoseProblemTypes& dialog =
+        MakeForms({A::X1MINUSX2Type, A::X1PLUSX2Type});  // no toggle for the other four
+    PlayerInfo::Instance().CheckBoxData();               // the six default records, all enabled
     PlayerInfo::Instance().AddCheckBoxData(A::X1PLUSX2Type, false);
     PlayerInfo::Instance().AddCheckBoxData(A::QUESTIONMINUSX1Type, false);
     notification->ShowChoseProblemTypesWindow();
@@ -75,12 +78,13 @@ TEST_F(DialogsTest, ProblemFormsKeepOneEnabledAndAreStoredInTheRecordOrderOnClos
     EXPECT_FALSE(dialog.GetNode().ActiveSelf());
     EXPECT_FALSE(plus.Value());  // switched off after storing
     EXPECT_TRUE(plus.ChangeCallbacks().empty());
-    EXPECT_EQ(StoredForms(), (std::vector<std::pair<A, bool>>{{A::X1PLUSX2Type, true},
-                                                              {A::QUESTIONMINUSX1Type, false},  // no toggle: kept
-                                                              {A::QUESTIONPLUSX1Type, true},
-                                                              {A::X1MINUSQUESTIONType, true},
-                                                              {A::X1MINUSX2Type, false},
-                                                              {A::X1PLUSQUESTIONType, true}}));
+    EXPECT_EQ(StoredForms(),
+              (std::vector<std::pair<A, bool>>{{A::X1PLUSX2Type, true},
+                                               {A::QUESTIONMINUSX1Type, false},  // no toggle: kept
+                                               {A::QUESTIONPLUSX1Type, true},
+                                               {A::X1MINUSQUESTIONType, true},
+                                               {A::X1MINUSX2Type, false},
+                                               {A::X1PLUSQUESTIONType, true}}));
 }
 
 TEST_F(DialogsTest, ProblemFormsCloseWithoutSaveStoresNothing) {
@@ -104,9 +108,10 @@ TEST_F(DialogsTest, RangeDialogShowsTheStoredRangeAndStoresTheChosenOneOnClose) 
     dialog.CloseWithoutSave();
     EXPECT_EQ(PlayerInfo::Instance().GetMaxNumber(), 20);
 
-    notification->ShowLevelSettingsWindow();
+    // As the scene's buttons do it: by operation name.
+    EXPECT_TRUE(Reflection::Invoke(*notification, "ShowLevelSettingsWindow"));
     dialog.uiToggle15->OnClick();
-    dialog.Close();
+    EXPECT_TRUE(Reflection::Invoke(dialog, "Close"));
     EXPECT_FALSE(notification->someWindowOpen);
     PlayerInfo::ResetInstance();  // saved: a new process reads 15
     EXPECT_EQ(PlayerInfo::Instance().GetMaxNumber(), 15);
@@ -119,7 +124,8 @@ TEST_F(DialogsTest, MessageDialogRunsTheChosenActionThenCloses) {
     dialog.GetNode().SetActive(false);
     notification->resetWindow = Handle<MessageDialog>(dialog);
     int yes = 0, no = 0;
-    notification->ShowResetWindow("Reset achievements?", [&] { ++yes; }, [&] { ++no; });
+    notification->ShowResetWindow(
+        "Reset achievements?", [&] { ++yes; }, [&] { ++no; });
     EXPECT_TRUE(dialog.GetNode().ActiveSelf());
     EXPECT_EQ(dialog.uiLabel->Text(), "Reset achievements?");
     EXPECT_TRUE(notification->someWindowOpen);

@@ -19,22 +19,24 @@ struct Case {
 TEST(Number, TypingKeepsAtMostTwoDigitsWithoutALeadingZero) {
     const std::vector<Case> cases = {
         {{}, "", 0},
-        {{0}, "", 0},             // no leading zero
+        {{0}, "", 0},  // no leading zero
         {{0, 0, 7}, "7", 7},
-        {{1, 0}, "10", 10},       // a zero after a digit is fine
-        {{1, 2, 3}, "12", 12},    // a third digit is refused
+        {{1, 0}, "10", 10},     // a zero after a digit is fine
+        {{1, 2, 3}, "12", 12},  // a third digit is refused
         {{9, 9, 9, 9}, "99", 99},
-        {{-1}, "", 0},            // deleting from nothing does nothing
+        {{-1}, "", 0},  // deleting from nothing does nothing
         {{1, 2, -1}, "1", 1},
         {{1, 2, -1, -1, -1, 5}, "5", 5},
         {{1, 2, -1, 4}, "14", 14},
-        {{12}, "", 0},            // not a digit
+        {{12}, "", 0},  // not a digit
     };
     for (const Case& c : cases) {
         Number n;
         for (int step : c.steps) {
-            if (step < 0) n.DeleteLast();
-            else n.AddNumber(step);
+            if (step < 0)
+                n.DeleteLast();
+            else
+                n.AddNumber(step);
         }
         EXPECT_EQ(n.Text(), c.text);
         EXPECT_EQ(n.NaturalValue(), c.value);

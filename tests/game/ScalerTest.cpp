@@ -15,8 +15,8 @@ TEST(GameScaler, LayoutDesignedFor1024x769CoversTheScreen) {
         float factor;
     };
     const std::vector<Case> cases = {
-        {1024, 769, 1.0f},              // the design itself
-        {1280, 800, 1.25f},             // wider: by width
+        {1024, 769, 1.0f},   // the design itself
+        {1280, 800, 1.25f},  // wider: by width
         {1920, 1080, 1.875f},
         {2048, 1536, 2.0f},             // 4:3 is a little wider than the design
         {768, 1024, 1024.0f / 769.0f},  // portrait: by height

@@ -53,8 +53,8 @@ class TutorialTest : public GameFixture {
             t.checkBoxItem3 = Handle<CheckBoxItem>(*boxes[2]);
             t.checkBoxItem4 = Handle<CheckBoxItem>(*boxes[3]);
             float x = 0;
-            for (auto* target : {&t.defaultPos, &t.buttonPos, &t.greenPaintPos, &t.redPaintPos, &t.firstGreenPos,
-                                 &t.secondGreenPos, &t.firstRedPos, &t.secondRedPos}) {
+            for (auto* target : {&t.defaultPos, &t.buttonPos, &t.greenPaintPos, &t.redPaintPos,
+                                 &t.firstGreenPos, &t.secondGreenPos, &t.firstRedPos, &t.secondRedPos}) {
                 Node& n = root->CreateChild("Target");
                 x += 50;
                 n.GetTransform().SetLocalPosition({x, -x, 0});
@@ -148,8 +148,8 @@ TEST_F(TutorialTest, MissingReferencesAreWarnings) {
     LogCapture log;
     Build<TutorialController>(*root, "Bare").PlayTutorial();
     for (const char* field : {"movingPanel", "paintManager", "blockPanel", "hand"})
-        EXPECT_EQ(log.Count(LogLevelKind::Warning, std::string("'Bare (TutorialController)' has invalid '") + field +
-                                                       "' value"),
+        EXPECT_EQ(log.Count(LogLevelKind::Warning,
+                            std::string("'Bare (TutorialController)' has invalid '") + field + "' value"),
                   1);
     Wait(16);
     EXPECT_FALSE(notification->someWindowOpen);
