@@ -53,7 +53,8 @@ class KaraokeTest : public testing::Test {
         return n;
     }
     /// Plays the five clips; records the coloured count whenever it changes. Bounded by `frames`.
-    std::vector<int> PlayTask(const std::string& key, std::vector<Handle<AudioClip>> clips, int frames = 600) {
+    std::vector<int> PlayTask(const std::string& key, std::vector<Handle<AudioClip>> clips,
+                              int frames = 600) {
         karaoke->Run(labels, key + "/Audio1");
         controller->Play(std::move(clips));
         std::vector<int> counts{Coloured()};
@@ -82,7 +83,8 @@ TEST_F(KaraokeTest, PhraseSpreadsItsTimeOverTheWordsByLength) {
     EXPECT_EQ(Phrase::CharacterCount("\xE2\x88\x92"), 1);  // U+2212 minus sign
 
     // At 1.5 s the spoken position is 5.5 characters: the second word.
-    Karaoke::ParseJSON(Text(R"({"data":[{"content":"one two three","start":0.0,"end":3.0}]})"), "Spread/0/Audio1");
+    Karaoke::ParseJSON(Text(R"({"data":[{"content":"one two three","start":0.0,"end":3.0}]})"),
+                       "Spread/0/Audio1");
     MakeLabels({"one", "two", "three"});
     karaoke->Run(labels, "Spread/0/Audio1");
     engine.StepFrames(61);  // the 1 s start delay

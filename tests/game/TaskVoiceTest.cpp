@@ -68,13 +68,15 @@ TEST(TaskVoice, RealTaskPlaysItsFiveClipsInOrderWhileWordsColourInOrder) {
             const auto next = std::chrono::steady_clock::now() + frame;
             engine.StepFrames(1);
             for (std::size_t i = 0; i < labels.size(); ++i)
-                if (colouredAtFrame[i] == 0 && labels[i]->GetColor() == karaoke.ReadColor) colouredAtFrame[i] = f;
+                if (colouredAtFrame[i] == 0 && labels[i]->GetColor() == karaoke.ReadColor)
+                    colouredAtFrame[i] = f;
             if (started.size() == 5 && !source.IsPlaying() && karaoke.LabelsLeft() == 0) break;
             std::this_thread::sleep_until(next);
         }
         EXPECT_EQ(started, (std::vector<int>{0, 1, 2, 3, 4}));
         for (std::size_t i = 0; i < labels.size(); ++i) {
-            EXPECT_NE(colouredAtFrame[i], 0u) << "label " << i << " '" << labels[i]->Text() << "' never coloured";
+            EXPECT_NE(colouredAtFrame[i], 0u)
+                << "label " << i << " '" << labels[i]->Text() << "' never coloured";
             if (i > 0) {
                 EXPECT_LE(colouredAtFrame[i - 1], colouredAtFrame[i]) << "label " << i << " out of order";
             }

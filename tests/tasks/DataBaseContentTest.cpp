@@ -47,7 +47,8 @@ class DataBaseContent : public testing::Test {
         const std::vector<std::string> words = TaskText::SplitWords(task.Text());
         for (std::size_t i = 0; i < words.size(); ++i) {
             const std::string& w = words[i];
-            if (w.find(TaskText::ICON_1_CODE) != std::string::npos || w.find(TaskText::ICON_2_CODE) != std::string::npos)
+            if (w.find(TaskText::ICON_1_CODE) != std::string::npos ||
+                w.find(TaskText::ICON_2_CODE) != std::string::npos)
                 continue;
             const auto index = static_cast<int32_t>(i);
             if (index == task.FirstNumberIndex() || index == task.SecondNumberIndex()) continue;
@@ -134,7 +135,8 @@ TEST_F(DataBaseContent, ShownWordsMatchTimingWordsOneToOne) {
             bool lastClipTimed = false;
             std::string previousWord;
             for (int k = 1; k <= 3; ++k) {
-                const auto found = Karaoke::Phrases().find(task->GetTaskName() + "/Audio" + std::to_string(k));
+                const auto found =
+                    Karaoke::Phrases().find(task->GetTaskName() + "/Audio" + std::to_string(k));
                 if (found == Karaoke::Phrases().end()) continue;
                 lastClipTimed = k == 3 && !found->second.empty();
                 for (const Phrase& phrase : found->second) {
@@ -151,8 +153,8 @@ TEST_F(DataBaseContent, ShownWordsMatchTimingWordsOneToOne) {
             }
             for (std::size_t i = next; i < labels.size(); ++i) {
                 EXPECT_TRUE(lastClipTimed) << where << ": label '" << labels[i] << "' is never coloured";
-                EXPECT_TRUE(Karaoke::IsPunctuationLabel(labels[i])) << where << ": word '" << labels[i]
-                                                                    << "' has no timing";
+                EXPECT_TRUE(Karaoke::IsPunctuationLabel(labels[i]))
+                    << where << ": word '" << labels[i] << "' has no timing";
             }
         }
     }

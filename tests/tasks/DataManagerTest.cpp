@@ -28,8 +28,8 @@ std::string Document() {
     for (int f = 0; f < 6; ++f) {
         doc += std::string(f ? "," : "") + "\"" + lists[f] + "\":[";
         for (int i = 0; i < 4; ++i) {
-            doc += std::string(i ? "," : "") + "{\"id\":" + std::to_string(10 * f + i) + ",\"activity\":\"" + forms[f] +
-                   "\",\"type\":\"" + types[f] + "\",\"text\":\"#X1# ? #X2#\",\"icons\":[]}";
+            doc += std::string(i ? "," : "") + "{\"id\":" + std::to_string(10 * f + i) + ",\"activity\":\"" +
+                   forms[f] + "\",\"type\":\"" + types[f] + "\",\"text\":\"#X1# ? #X2#\",\"icons\":[]}";
         }
         doc += "]";
     }
@@ -168,7 +168,8 @@ TEST_F(DataManagerTest, MalformedDocumentsKeepWhatIsValid) {
                                {"id": 2, "activity": "Nope", "type": "X1plusX2"},
                                {"activity": "X1PLUSX2Type", "type": "X1plusX2"},
                                {"id": 3, "activity": "X1PLUSX2Type", "type": "X1plusX2", "clips": [7, "Missing/Clip"]}]})",
-         "DataBase: task x1plusx2Tasks[0] has no integer id, or an unknown activity 'X1PLUSX2Type' or type 'Times'",
+         "DataBase: task x1plusx2Tasks[0] has no integer id, or an unknown activity 'X1PLUSX2Type' or type "
+         "'Times'",
          1},
     };
     for (const Case& c : cases) {
@@ -188,7 +189,9 @@ TEST_F(DataManagerTest, DuplicateIdKeepsTheFirstTaskOfThatId) {
                                        {"id": 6, "activity": "X1PLUSX2Type", "type": "X1plusX2", "text": "c"}]})");
     LogCapture log;
     DataManager& manager = Manager();
-    EXPECT_EQ(log.CountContaining(LogLevelKind::Warning, "DataManager: task id 5 appears twice in x1plusx2Tasks"), 1);
+    EXPECT_EQ(
+        log.CountContaining(LogLevelKind::Warning, "DataManager: task id 5 appears twice in x1plusx2Tasks"),
+        1);
     const std::vector<Task*> range = manager.GetRange(A::X1PLUSX2Type);
     ASSERT_EQ(range.size(), 2u);
     EXPECT_EQ(range[0]->GetTaskText().Template(), "a");

@@ -59,9 +59,11 @@ TEST_F(TaskTest, TextRecordsNumberWordsAndReplacesPlaceholders) {
 }
 
 TEST_F(TaskTest, ConstructorsTakeUpToTwoIconNames) {
-    const Task none(Activities::X1PLUSX2Type, TaskTypes::X1plusX2, TaskAudio(), "", std::vector<std::string>{});
+    const Task none(Activities::X1PLUSX2Type, TaskTypes::X1plusX2, TaskAudio(), "",
+                    std::vector<std::string>{});
     const Task one(Activities::X1PLUSX2Type, TaskTypes::X1plusX2, TaskAudio(), "", {"apple"});
-    const Task three(Activities::X1PLUSX2Type, TaskTypes::X1plusX2, TaskAudio(), "", {"apple", "pear", "plum"});
+    const Task three(Activities::X1PLUSX2Type, TaskTypes::X1plusX2, TaskAudio(), "",
+                     {"apple", "pear", "plum"});
     EXPECT_EQ(none.FirstIconName() + "|" + none.SecondIconName(), "|");
     EXPECT_EQ(one.FirstIconName() + "|" + one.SecondIconName(), "apple|");
     EXPECT_EQ(three.FirstIconName() + "|" + three.SecondIconName(), "apple|pear");
@@ -79,7 +81,8 @@ TEST_F(TaskTest, GeneratedNumbersStayWithinTheRangeAndReachItsBounds) {
     for (int range : {10, 20}) {
         const NumberConstants constants(range);
         Task plus(Activities::X1PLUSX2Type, TaskTypes::X1plusX2, TaskAudio(), "", std::vector<std::string>{});
-        Task minus(Activities::X1MINUSX2Type, TaskTypes::X1minusX2, TaskAudio(), "", std::vector<std::string>{});
+        Task minus(Activities::X1MINUSX2Type, TaskTypes::X1minusX2, TaskAudio(), "",
+                   std::vector<std::string>{});
         Task reversed(Activities::X1PLUSQUESTIONType, TaskTypes::X2minusX1, TaskAudio(), "",
                       std::vector<std::string>{});
         std::set<int> sums;
@@ -119,7 +122,8 @@ TEST_F(TaskTest, UnknownRuleWarnsAndKeepsTheAnswer) {
               std::vector<std::string>{});
     LogCapture log;
     EXPECT_EQ(task.OperationType(NumberConstants(10)), (TaskArgument{0, 0}));
-    EXPECT_EQ(log.Count(LogLevelKind::Warning, "Task.Init: invalid type none, for task in activity X1MINUSQUESTIONType!"),
+    EXPECT_EQ(log.Count(LogLevelKind::Warning,
+                        "Task.Init: invalid type none, for task in activity X1MINUSQUESTIONType!"),
               1);
     EXPECT_EQ(task.Answer(), Task::INVALID_VALUE);
 }
@@ -158,10 +162,12 @@ TEST_F(TaskTest, MissingNumberClipsAreLoggedAndSlotsKept) {
     const std::filesystem::path empty = std::filesystem::path(STARSUMS_TEST_TMP) / "task-no-numbers";
     std::filesystem::create_directories(empty);
     Resources::SetFolder(empty);
-    Task task(Activities::X1PLUSX2Type, TaskTypes::none, TaskAudio(), "#X1# + #X2#", std::vector<std::string>{});
+    Task task(Activities::X1PLUSX2Type, TaskTypes::none, TaskAudio(), "#X1# + #X2#",
+              std::vector<std::string>{});
     LogCapture log;
     task.Init();
-    EXPECT_EQ(log.Count(LogLevelKind::Error, "TaskAudio.Init: can't load nubers clips 0 or 0, c1 = null, c2 = null"),
+    EXPECT_EQ(log.Count(LogLevelKind::Error,
+                        "TaskAudio.Init: can't load nubers clips 0 or 0, c1 = null, c2 = null"),
               1);
     EXPECT_FALSE(task.Audio()[1]);
     EXPECT_EQ(task.Text(), "0 + 0");
