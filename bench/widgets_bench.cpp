@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FontCache.h"
+#include "platform/render/SdlRenderer.h"
 #include "platform/widgets/Atlas.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Label.h"
@@ -76,6 +77,26 @@ void BM_FrameWith500Widgets(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(scene.list.Commands().size());
 }
 BENCHMARK(BM_FrameWith500Widgets);
+
+// The same frame drawn by the software renderer into a 1280x800 offscreen surface.
+void BM_FrameWith500WidgetsSoftware(benchmark::State& state) {
+    Scene scene;
+    ss::Screen::SetSize(1280, 800);
+    auto renderer = ss::SdlRenderer::CreateOffscreen(1280, 800);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    for (auto _ : state) {
+        scene.engine.Step(1.0f / 60);
+        ss::WidgetRoot::BuildSceneDrawList(scene.list);
+        renderer->Begin(scene.list.clearColor);
+        renderer->Draw(scene.list);
+        renderer->Present();
+    }
+    ss::Screen::Reset();
+}
+BENCHMARK(BM_FrameWith500WidgetsSoftware)->Unit(benchmark::kMillisecond);
 
 void BM_BuildDrawListOnly(benchmark::State& state) {
     Scene scene;

@@ -1,13 +1,159 @@
-#include <cstdio>
-#include <cstring>
+// The starsums executable: reads the command line, sets up the process-wide services, builds the start
+// scene and runs it in a window or headless, optionally under an automation script.
+//
+// Sections: resources folder; preferences; hosts; main.
 
-int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("starsums %s\n", STARSUMS_VERSION);
-            return 0;
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/app/Application.h"
+#include "platform/app/Automation.h"
+#include "platform/app/CommandLine.h"
+#include "platform/app/DemoScene.h"
+#include "platform/app/HeadlessHost.h"
+#include "platform/app/Screen.h"
+#include "platform/app/ScriptReader.h"
+#include "platform/app/WindowHost.h"
+#include "platform/assets/Asset.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/render/FontCache.h"
+#include "platform/storage/MemoryPreferencesStore.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/SqlitePreferencesStore.h"
+#include "platform/storage/UserDataPaths.h"
+#include "resources/SpriteMetaReader.h"
+
+namespace {
+
+constexpr std::uint32_t kHeadlessSeed = 1;
+
+// --- resources folder ---
+
+/// --data, else "resources" beside the executable, else the build's resources folder.
+std::string ResourcesFolder(const ss::CommandLine& options) {
+    if (!options.dataFolder.empty()) return options.dataFolder;
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path beside = exe.parent_path() / "resources";
+        if (std::filesystem::is_directory(beside, ec)) return beside.string();
+    }
+    return STARSUMS_BUILD_RESOURCES;
+}
+
+// --- preferences ---
+
+/// --prefs, else the user's file in a window; a headless run without --prefs keeps them in memory, so
+/// that scripted runs never touch the player's progress.
+void InstallPreferences(const ss::CommandLine& options) {
+    std::filesystem::path file = options.prefsFile;
+    if (file.empty() && !options.headless) file = ss::UserDataPaths::PreferencesFile();
+    if (file.empty()) {
+        ss::Preferences::Use(std::make_unique<ss::MemoryPreferencesStore>());
+        return;
+    }
+    ss::Preferences::Use(std::make_unique<ss::SqlitePreferencesStore>(file));
+}
+
+// --- hosts ---
+
+/// Hooks that tie a host and the automation to the scene's drawing and touch layer.
+void WireScene(ss::Host& host, ss::Engine& engine) {
+    host.SetFrameSource([&engine] { return ss::StartSceneFrame(engine); });
+}
+
+int RunScript(ss::Host& host, const ss::CommandLine& options) {
+    ss::Automation automation(host, std::cout, std::cerr);
+    automation.SetPointLocator(ss::StartScenePoint);
+    if (!options.shotsFolder.empty()) automation.SetOutputFolder(options.shotsFolder);
+    if (options.script == "-") {
+        ss::ScriptReader reader = ss::ScriptReader::FromDescriptor(STDIN_FILENO);
+        return automation.Run(reader);
+    }
+    std::ifstream file(options.script);
+    if (!file) {
+        std::cerr << "starsums: cannot read script " << options.script << "\n";
+        return 2;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    ss::ScriptReader reader = ss::ScriptReader::FromText(text.str());
+    return automation.Run(reader);
+}
+
+int Run(const ss::CommandLine& options) {
+    const std::string resources = ResourcesFolder(options);
+    ss::FontCache::SetResourcesFolder(resources);
+    ss::Resources::SetFolder(resources);
+    ss::SpriteMetaReader::Install();
+    InstallPreferences(options);
+    const auto seed = options.seed.value_or(
+        options.headless
+            ? kHeadlessSeed
+            : static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    ss::Random::Seed(seed);
+    ss::Screen::SetSize(options.width, options.height);
+
+    ss::Engine engine;
+    std::unique_ptr<ss::Host> host;
+    if (options.headless) {
+        host = std::make_unique<ss::HeadlessHost>(engine);
+    } else {
+        std::string error;
+        host = ss::WindowHost::Open(engine, options.width, options.height, "StarSums", error);
+        if (!host) {
+            std::fprintf(
+                stderr,
+                "starsums: cannot open a window (%s); run with --headless to play without a display\n",
+                error.c_str());
+            return 1;
         }
     }
-    std::printf("starsums %s\n", STARSUMS_VERSION);
-    return 0;
+    ss::BuildStartScene(engine);
+    WireScene(*host, engine);
+
+    int status = 0;
+    if (!options.script.empty())
+        status = RunScript(*host, options);
+    else if (auto* window = dynamic_cast<ss::WindowHost*>(host.get()))
+        window->RunUntilQuit();
+    host.reset();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = ss::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "starsums: %s (see --help)\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(ss::CommandLine::Usage(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("starsums %s\n", STARSUMS_VERSION);
+        return 0;
+    }
+    const int status = Run(*options);
+    ss::Preferences::Use(nullptr);
+    ss::AssetStore::Clear();
+    ss::FontCache::Clear();
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+    return status;
 }

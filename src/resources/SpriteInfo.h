@@ -1,7 +1,9 @@
 #pragma once
-// One sprite record of a picture's meta file, and the wrap mode a meta file can ask for.
+// One sprite record of a picture's meta file (the wrap mode a meta file can ask for is the texture's).
 
 #include <string>
+
+#include "platform/assets/Texture.h"
 
 namespace ss {
 
@@ -27,7 +29,5 @@ struct SpriteInfo {
     /// Pixels per unit for this sprite; 0 when the meta file does not give it.
     float Size = 0;
 };
-
-enum class TextureWrapMode { Repeat = 0, Clamp = 1 };
 
 }  // namespace ss

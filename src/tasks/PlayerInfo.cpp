@@ -188,7 +188,7 @@ void PlayerInfo::ResetedEvent::Raise() const {
         const auto id = entry.first;
         const auto& listener = entry.second;
         bool stillThere = std::any_of(listeners.begin(), listeners.end(),
-                                      [&](const auto& entry) { return entry.first == id; });
+                                      [id = id](const auto& entry) { return entry.first == id; });
         if (stillThere && listener) listener();
     }
 }

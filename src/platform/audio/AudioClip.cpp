@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace ss {
@@ -8,12 +9,24 @@ namespace {
 std::uint32_t U32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24); }
 std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
+const std::shared_ptr<const std::vector<std::int16_t>>& NoSamples() {
+    static const auto empty = std::make_shared<const std::vector<std::int16_t>>();
+    return empty;
+}
+
 }  // namespace
 
-AudioClip::AudioClip(std::vector<std::int16_t> s, int freq, int ch) : samples(std::move(s)), frequency(freq), channels(ch) {}
+AudioClip::AudioClip(std::vector<std::int16_t> s, int freq, int ch)
+    : samples(std::make_shared<const std::vector<std::int16_t>>(std::move(s))), frequency(freq), channels(ch) {}
+
+const std::vector<std::int16_t>& AudioClip::Samples() const { return samples ? *samples : *NoSamples(); }
+
+std::shared_ptr<const std::vector<std::int16_t>> AudioClip::SharedSamples() const {
+    return samples ? samples : NoSamples();
+}
 
 bool AudioClip::LoadWav(std::span<const std::uint8_t> bytes) {
-    samples.clear();
+    samples = NoSamples();
     frequency = 0;
     channels = 0;
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
@@ -64,10 +77,11 @@ bool AudioClip::LoadWav(std::span<const std::uint8_t> bytes) {
             float f;
             std::memcpy(&f, p, 4);
             f = f > 1 ? 1 : (f < -1 ? -1 : f);
+            if (std::isnan(f)) f = 0;
             out[i] = static_cast<std::int16_t>(f * 32767);
         }
     }
-    samples = std::move(out);
+    samples = std::make_shared<const std::vector<std::int16_t>>(std::move(out));
     frequency = rate;
     channels = ch;
     return true;

@@ -4,16 +4,26 @@
 
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "platform/core/Log.h"
 
 namespace ss {
 namespace {
 
+constexpr std::size_t kMeasuredLines = 4096;  // measurements kept before the cache starts over
+
 struct State {
     std::string folder = STARSUMS_BUILD_RESOURCES;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::set<std::string> reportedMissing;
+    // Labels measure the same lines every frame; shaping them again each time is most of an idle frame.
+    std::map<std::tuple<std::string, int, std::string>, Vec2, std::less<>> measured;
+    // Fonts still open at exit are closed with the library, so nothing is left behind.
+    ~State() {
+        for (auto& [key, font] : fonts) TTF_CloseFont(font);
+        if (TTF_WasInit()) TTF_Quit();
+    }
 };
 
 State& S() {
@@ -37,7 +47,9 @@ void FontCache::SetResourcesFolder(std::string folder) {
     S().folder = std::move(folder);
 }
 
-const std::string& FontCache::ResourcesFolder() { return S().folder; }
+const std::string& FontCache::ResourcesFolder() {
+    return S().folder;
+}
 
 TTF_Font* FontCache::Get(std::string_view path, int pixelSize) {
     if (pixelSize <= 0) return nullptr;
@@ -64,12 +76,20 @@ TTF_Font* FontCache::Get(std::string_view path, int pixelSize) {
 }
 
 Vec2 FontCache::Measure(std::string_view path, int pixelSize, std::string_view text) {
+    State& s = S();
+    auto key = std::make_tuple(std::string(path), pixelSize, std::string(text));
+    if (auto it = s.measured.find(key); it != s.measured.end()) return it->second;
     TTF_Font* font = Get(path, pixelSize);
     if (!font) return {0.55f * pixelSize * static_cast<float>(text.size()), 1.2f * pixelSize};
     int w = 0, h = 0;
-    const std::string line(text);
-    if (TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return {0, static_cast<float>(TTF_FontHeight(font))};
-    return {static_cast<float>(w), static_cast<float>(h)};
+    Vec2 size;
+    if (TTF_SizeUTF8(font, std::get<2>(key).c_str(), &w, &h) != 0)
+        size = {0, static_cast<float>(TTF_FontHeight(font))};
+    else
+        size = {static_cast<float>(w), static_cast<float>(h)};
+    if (s.measured.size() >= kMeasuredLines) s.measured.clear();
+    s.measured.emplace(std::move(key), size);
+    return size;
 }
 
 float FontCache::LineHeight(std::string_view path, int pixelSize) {
@@ -81,6 +101,7 @@ void FontCache::Clear() {
     for (auto& [key, font] : S().fonts) TTF_CloseFont(font);
     S().fonts.clear();
     S().reportedMissing.clear();
+    S().measured.clear();
 }
 
 }  // namespace ss

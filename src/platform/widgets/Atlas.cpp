@@ -1,5 +1,8 @@
 #include "platform/widgets/Atlas.h"
 
+#include <map>
+
+#include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 
 namespace ss {
@@ -21,6 +24,22 @@ Sprite* Atlas::AddSprite(const std::string& name, Rect rect, Sprite::Border bord
 Sprite* Atlas::GetSprite(std::string_view name) const {
     auto it = sprites.find(name);
     return it == sprites.end() ? nullptr : it->second.Get();
+}
+
+Atlas* Atlas::Load(std::string_view path) {
+    static std::map<std::string, Handle<Atlas>, std::less<>> loaded;
+    if (auto it = loaded.find(path); it != loaded.end() && it->second) return it->second.Get();
+    Texture* texture = Resources::Load<Texture>(path);
+    if (!texture) {
+        Log::Error("Atlas: cannot load the picture '" + std::string(path) + "'");
+        return nullptr;
+    }
+    Atlas& atlas = AssetStore::Create<Atlas>(*texture);
+    atlas.SetName(Resources::FileNameWithoutExtension(path));
+    for (const Sprite* s : Resources::LoadSprites(path))
+        if (s) atlas.AddSprite(s->Name(), s->PixelRect(), s->Borders());
+    loaded[std::string(path)] = Handle<Atlas>(atlas);
+    return &atlas;
 }
 
 std::vector<std::string> Atlas::SpriteNames() const {

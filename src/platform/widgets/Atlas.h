@@ -26,6 +26,10 @@ public:
     Sprite* GetSprite(std::string_view name) const;
     std::vector<std::string> SpriteNames() const;
 
+    /// The atlas of the picture at `path` in the resources folder with the sprites its meta file cuts
+    /// (e.g. "Atlases/Game"), made once per path; nullptr (logged) when the picture cannot be loaded.
+    static Atlas* Load(std::string_view path);
+
 private:
     Handle<Texture> texture;
     std::map<std::string, Handle<Sprite>, std::less<>> sprites;

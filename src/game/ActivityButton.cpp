@@ -1,0 +1,28 @@
+#include "game/ActivityButton.h"
+
+#include <string>
+
+#include "effects/EventSender.h"
+#include "platform/reflect/Reflection.h"
+
+namespace ss {
+
+ActivityButton::ActivityButton() {
+    static const bool registered = [] {
+        Reflection::Register<ActivityButton>("ActivityButton")
+            .Field<std::string>(
+                "key", [](const ActivityButton& b) { return std::string(ActivityName(b.key)); },
+                [](ActivityButton& b, const std::string& v) {
+                    if (auto a = ActivityFromName(v)) b.key = *a;
+                })
+            .Method("OnClick", [](ActivityButton& b) { b.OnClick(); });
+        return true;
+    }();
+    (void)registered;
+}
+
+void ActivityButton::OnClick() {
+    EventSender::SendEvent(Clicked, key);
+}
+
+}  // namespace ss

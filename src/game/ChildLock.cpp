@@ -1,0 +1,84 @@
+#include "game/ChildLock.h"
+
+#include <array>
+#include <string>
+
+#include "game/GameNotification.h"
+#include "game/GameReflection.h"
+#include "platform/core/Node.h"
+#include "platform/core/Random.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/TextInput.h"
+#include "promotion/AppData.h"
+#include "promotion/PromotionContext.h"
+
+namespace ss {
+namespace {
+
+constexpr std::array<ChildLock::Numbers, 8> kNumbers = {
+    ChildLock::Numbers::two, ChildLock::Numbers::three, ChildLock::Numbers::four,  ChildLock::Numbers::five,
+    ChildLock::Numbers::six, ChildLock::Numbers::seven, ChildLock::Numbers::eight, ChildLock::Numbers::nine,
+};
+constexpr std::array<std::string_view, 8> kNames = {"two", "three", "four",  "five",
+                                                    "six", "seven", "eight", "nine"};
+
+std::string Question(std::string_view a, std::string_view b) {
+    return "To go to the Play Store and rate \nthe app, answer:\nWhat is " + std::string(a) + " times " +
+           std::string(b);
+}
+
+}  // namespace
+
+ChildLock::ChildLock() {
+    static const bool registered = [] {
+        auto type = Reflection::Register<ChildLock>("ChildLock").Base("Dialog");
+        game_reflection::ComponentRef(type, "label", &ChildLock::label);
+        game_reflection::ComponentRef(type, "input", &ChildLock::input);
+        type.Field<int>(
+                "answer", [](const ChildLock& c) { return static_cast<int>(c.answer); }, nullptr)
+            .Method("Show", [](ChildLock& c) { c.Show(); })
+            .Method("CheckAnswer", [](ChildLock& c) { c.CheckAnswer(); })
+            .Method("CLose", [](ChildLock& c) { c.CLose(); });
+        return true;
+    }();
+    (void)registered;
+}
+
+ChildLock::Numbers ChildLock::GetRandomEnum() {
+    const int index = Random::Range(0, static_cast<int>(kNumbers.size()));
+    return kNumbers[static_cast<std::size_t>(index)];
+}
+
+std::string_view ChildLock::NumberName(Numbers n) {
+    for (std::size_t i = 0; i < kNumbers.size(); ++i)
+        if (kNumbers[i] == n) return kNames[i];
+    return {};
+}
+
+void ChildLock::Show() {
+    const Numbers a = GetRandomEnum();
+    const Numbers b = GetRandomEnum();
+    Show(a, b);
+}
+
+void ChildLock::Show(Numbers a, Numbers b) {
+    GetNode().SetActive(true);
+    if (TextInput* field = input.Get()) field->SetValue("");
+    if (Label* l = label.Get()) l->SetText(Question(NumberName(a), NumberName(b)));
+    answer = static_cast<int32_t>(a) * static_cast<int32_t>(b);
+}
+
+void ChildLock::CheckAnswer() {
+    const TextInput* field = input.Get();
+    if (field && field->Value() == std::to_string(answer))
+        plugins.GetNativePlugin().ShowOtherApp(AppData::GetFullVersionId(PromotionContext::ShortName()));
+    GameNotification::Instance().CloseAllWindows();
+    // The question itself is not one of the registered windows: close it too, answered either way.
+    Dialog::Close();
+}
+
+void ChildLock::CLose() {
+    Dialog::Close();
+}
+
+}  // namespace ss

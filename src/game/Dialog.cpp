@@ -1,0 +1,24 @@
+#include "game/Dialog.h"
+
+#include "game/GameNotification.h"
+#include "platform/core/Node.h"
+#include "platform/reflect/Reflection.h"
+
+namespace ss {
+
+Dialog::Dialog() {
+    static const bool registered = [] {
+        Reflection::Register<Dialog>("Dialog").Base("TweenAnimator").Method("Close", [](Dialog& d) {
+            d.Close();
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
+void Dialog::Close() {
+    GameNotification::Instance().someWindowOpen = false;
+    GetNode().SetActive(false);
+}
+
+}  // namespace ss

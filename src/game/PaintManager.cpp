@@ -1,0 +1,37 @@
+#include "game/PaintManager.h"
+
+#include "effects/EventSender.h"
+#include "game/GameReflection.h"
+#include "platform/widgets/TweenScale.h"
+
+namespace ss {
+
+PaintManager::PaintManager() {
+    static const bool registered = [] {
+        auto type = Reflection::Register<PaintManager>("PaintManager");
+        game_reflection::ComponentRef(type, "greenButton", &PaintManager::greenButton);
+        game_reflection::ComponentRef(type, "redButton", &PaintManager::redButton);
+        type.Method("OnGreenPaint", [](PaintManager& p) { p.OnGreenPaint(); })
+            .Method("OnRedPaint", [](PaintManager& p) { p.OnRedPaint(); });
+        return true;
+    }();
+    (void)registered;
+}
+
+void PaintManager::Start() {
+    OnGreenPaint();
+}
+
+void PaintManager::OnGreenPaint() {
+    if (TweenScale* t = greenButton.Get()) t->PlayForward();
+    if (TweenScale* t = redButton.Get()) t->PlayReverse();
+    EventSender::SendEvent(SetChekBoxColor, CheckBoxColor::Green);
+}
+
+void PaintManager::OnRedPaint() {
+    if (TweenScale* t = redButton.Get()) t->PlayForward();
+    if (TweenScale* t = greenButton.Get()) t->PlayReverse();
+    EventSender::SendEvent(SetChekBoxColor, CheckBoxColor::Red);
+}
+
+}  // namespace ss

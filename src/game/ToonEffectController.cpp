@@ -1,0 +1,53 @@
+#include "game/ToonEffectController.h"
+
+#include "game/GameNotification.h"
+#include "game/GameReflection.h"
+#include "platform/anim/SpriteSheetAnimation.h"
+
+namespace ss {
+namespace {
+
+void SetActive(const Handle<Node>& node, bool active) {
+    if (Node* n = node.Get()) n->SetActive(active);
+}
+
+}  // namespace
+
+ToonEffectController::ToonEffectController() {
+    static const bool registered = [] {
+        auto type = Reflection::Register<ToonEffectController>("ToonEffectController");
+        game_reflection::ComponentList(type, "EffectsCollection", &ToonEffectController::EffectsCollection);
+        game_reflection::NodeRef(type, "blockCollider", &ToonEffectController::blockCollider);
+        type.Member<float>("TimeToShow", &ToonEffectController::TimeToShow)
+            .Method("SetActiveList", [](ToonEffectController& t) { t.SetActiveList(); });
+        return true;
+    }();
+    (void)registered;
+}
+
+void ToonEffectController::SetActiveList() {
+    GameNotification::Instance().someWindowOpen = true;
+    bool soundStarted = false;
+    for (const auto& effect : EffectsCollection) {
+        if (!effect) continue;
+        // Every animation plays the same source, so the sound starts once.
+        if (!soundStarted && PlaySound) PlaySound();
+        soundStarted = true;
+        StartRoutine(Show(effect, TimeToShow));
+    }
+}
+
+Routine ToonEffectController::Show(Handle<SpriteSheetAnimation> effect, float time) {
+    if (SpriteSheetAnimation* e = effect.Get()) e->GetNode().SetActive(true);
+    SetActive(blockCollider, true);
+    if (SpriteSheetAnimation* e = effect.Get()) e->SetEnabled(true);
+    co_await WaitForSeconds{time};
+    if (SpriteSheetAnimation* e = effect.Get()) {
+        e->SetEnabled(false);
+        e->GetNode().SetActive(false);
+    }
+    SetActive(blockCollider, false);
+    GameNotification::Instance().someWindowOpen = false;
+}
+
+}  // namespace ss

@@ -1,0 +1,139 @@
+#include "game/TutorialController.h"
+
+#include "effects/ComponentExtensions.h"
+#include "effects/EventSender.h"
+#include "game/CheckBoxItem.h"
+#include "game/GameNotification.h"
+#include "game/GameReflection.h"
+#include "game/MovingPanel.h"
+#include "game/PaintManager.h"
+#include "platform/anim/SpriteSheetAnimation.h"
+#include "platform/widgets/Tweener.h"
+
+namespace ss {
+namespace {
+
+void SetActive(const Handle<Node>& node, bool active) {
+    if (Node* n = node.Get()) n->SetActive(active);
+}
+
+void Paint(const Handle<CheckBoxItem>& box) {
+    if (CheckBoxItem* b = box.Get()) b->Paint();
+}
+
+}  // namespace
+
+TutorialController::TutorialController() {
+    static const bool registered = [] {
+        using T = TutorialController;
+        auto type = Reflection::Register<T>("TutorialController");
+        game_reflection::ComponentRef(type, "paintManager", &T::paintManager);
+        game_reflection::ComponentRef(type, "movingPanel", &T::movingPanel);
+        game_reflection::NodeRef(type, "blockPanel", &T::blockPanel);
+        game_reflection::NodeRef(type, "hand", &T::hand);
+        game_reflection::ComponentRef(type, "checkBoxItem1", &T::checkBoxItem1);
+        game_reflection::ComponentRef(type, "checkBoxItem2", &T::checkBoxItem2);
+        game_reflection::ComponentRef(type, "checkBoxItem3", &T::checkBoxItem3);
+        game_reflection::ComponentRef(type, "checkBoxItem4", &T::checkBoxItem4);
+        game_reflection::NodeRef(type, "defaultPos", &T::defaultPos);
+        game_reflection::NodeRef(type, "buttonPos", &T::buttonPos);
+        game_reflection::NodeRef(type, "greenPaintPos", &T::greenPaintPos);
+        game_reflection::NodeRef(type, "redPaintPos", &T::redPaintPos);
+        game_reflection::NodeRef(type, "firstGreenPos", &T::firstGreenPos);
+        game_reflection::NodeRef(type, "secondGreenPos", &T::secondGreenPos);
+        game_reflection::NodeRef(type, "firstRedPos", &T::firstRedPos);
+        game_reflection::NodeRef(type, "secondRedPos", &T::secondRedPos);
+        type.Method("PlayTutorial", [](T& t) { t.PlayTutorial(); }).Method("StopTutorial", [](T& t) {
+            t.StopTutorial();
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
+void TutorialController::Awake() {
+    ComponentExtensions::Check(*this, "movingPanel", movingPanel.Get() != nullptr, LogLevel::Warning);
+    ComponentExtensions::Check(*this, "paintManager", paintManager.Get() != nullptr, LogLevel::Warning);
+    ComponentExtensions::Check(*this, "blockPanel", blockPanel.Get() != nullptr, LogLevel::Warning);
+    ComponentExtensions::Check(*this, "hand", hand.Get() != nullptr, LogLevel::Warning);
+}
+
+void TutorialController::PlayTutorial() {
+    GameNotification::Instance().someWindowOpen = true;
+    if (const RoutineId id = StartRoutine(Tutorial())) running.push_back(id);
+    SetActive(hand, true);
+}
+
+void TutorialController::StopTutorial() {
+    for (RoutineId id : running) StopRoutine(id);
+    running.clear();
+    MoveTo(defaultPos);
+    SetActive(hand, false);
+    if (MovingPanel* panel = movingPanel.Get()) panel->MoveDefault();
+    SetActive(blockPanel, false);
+    ClearBoxes();
+    if (PaintManager* paint = paintManager.Get()) paint->OnGreenPaint();
+    GameNotification::Instance().someWindowOpen = false;
+}
+
+void TutorialController::MoveTo(const Handle<Node>& target) {
+    if (const Node* t = target.Get()) GetTransform().SetPosition(t->GetTransform().Position());
+}
+
+void TutorialController::PlayHandTap() {
+    Node* h = hand.Get();
+    if (!h) return;
+    if (Tweener* tap = h->GetComponent<Tweener>()) {
+        tap->SetDirection(true);
+        tap->ResetToBeginning();
+        tap->PlayForward();
+    }
+    if (SpriteSheetAnimation* tap = h->GetComponent<SpriteSheetAnimation>()) {
+        tap->SetEnabled(false);
+        tap->SetEnabled(true);
+    }
+}
+
+void TutorialController::ClearBoxes() {
+    for (const auto* box : {&checkBoxItem1, &checkBoxItem2, &checkBoxItem3, &checkBoxItem4})
+        if (CheckBoxItem* b = box->Get()) b->Clear();
+}
+
+Routine TutorialController::Tutorial() {
+    SetActive(blockPanel, true);
+    co_await WaitForSeconds{1};
+    MoveTo(buttonPos);
+    PlayHandTap();
+    co_await WaitForSeconds{2};
+    if (MovingPanel* panel = movingPanel.Get()) panel->MovePanel();
+    co_await WaitForSeconds{1};
+    MoveTo(greenPaintPos);
+    co_await WaitForSeconds{2};
+    MoveTo(firstGreenPos);
+    Paint(checkBoxItem1);
+    co_await WaitForSeconds{1};
+    MoveTo(secondGreenPos);
+    Paint(checkBoxItem2);
+    co_await WaitForSeconds{2};
+    MoveTo(redPaintPos);
+    co_await WaitForSeconds{1};
+    if (PaintManager* paint = paintManager.Get()) paint->OnRedPaint();
+    co_await WaitForSeconds{1};
+    MoveTo(firstRedPos);
+    Paint(checkBoxItem3);
+    co_await WaitForSeconds{1};
+    MoveTo(secondRedPos);
+    Paint(checkBoxItem4);
+    co_await WaitForSeconds{2};
+    SetActive(hand, false);
+    if (MovingPanel* panel = movingPanel.Get()) panel->MovePanel();
+    co_await WaitForSeconds{1};
+    SetActive(blockPanel, false);
+    ClearBoxes();
+    if (PaintManager* paint = paintManager.Get()) paint->OnGreenPaint();
+    EventSender::SendEvent(Finished);
+    // The game page waits while a game window is marked open; nothing else would clear the mark.
+    GameNotification::Instance().someWindowOpen = false;
+}
+
+}  // namespace ss

@@ -1,0 +1,61 @@
+#pragma once
+// The counting-aid tutorial: an animated hand opens the check-box panel, paints two boxes green and two
+// red, and puts everything back, in a fixed script of 15 seconds.
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Node.h"
+
+namespace ss {
+
+class CheckBoxItem;
+class MovingPanel;
+class PaintManager;
+
+class TutorialController : public Component {
+    SS_COMPONENT(TutorialController)
+    TutorialController();
+
+    // Set when the scene is built, before the node is first activated.
+    Handle<PaintManager> paintManager;
+    Handle<MovingPanel> movingPanel;
+    /// Blocks touches during the demonstration.
+    Handle<Node> blockPanel;
+    /// The hand; a tweener or sprite-sheet animation on it is its tap animation.
+    Handle<Node> hand;
+    Handle<CheckBoxItem> checkBoxItem1;
+    Handle<CheckBoxItem> checkBoxItem2;
+    Handle<CheckBoxItem> checkBoxItem3;
+    Handle<CheckBoxItem> checkBoxItem4;
+    Handle<Node> defaultPos;
+    Handle<Node> buttonPos;
+    Handle<Node> greenPaintPos;
+    Handle<Node> redPaintPos;
+    Handle<Node> firstGreenPos;
+    Handle<Node> secondGreenPos;
+    Handle<Node> firstRedPos;
+    Handle<Node> secondRedPos;
+
+    /// Raised when the script has run to its end.
+    Event<> Finished;
+
+    /// Bound: marks a game window open and plays the script.
+    void PlayTutorial();
+    /// Bound: stops the script and puts everything back at once.
+    void StopTutorial();
+
+  protected:
+    void Awake() override;
+
+  private:
+    Routine Tutorial();
+    void MoveTo(const Handle<Node>& target);
+    void PlayHandTap();
+    void ClearBoxes();
+    std::vector<RoutineId> running;  // every copy started; stopping a finished one does nothing
+};
+
+}  // namespace ss

@@ -1,0 +1,89 @@
+#include "platform/app/CommandLine.h"
+
+#include <charconv>
+
+namespace ss {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    return w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: starsums [options]\n"
+           "  --headless        run without a window (fixed 1/60 s steps); needs --script\n"
+           "  --size WxH        screen size in pixels (default 1280x800)\n"
+           "  --seed N          seed of the random source (default: fixed headless, the clock otherwise)\n"
+           "  --prefs FILE      preferences file (default: the user's data folder; headless: in memory)\n"
+           "  --data DIR        built-in resources folder (default: resources beside the executable)\n"
+           "  --script FILE|-   run an automation script (\"-\": standard input, line by line)\n"
+           "  --shots DIR       folder for relative screenshot and dump names\n"
+           "  --help            this text\n"
+           "  --version         the version\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine c;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            c.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            c.help = true;
+        } else if (a == "--version") {
+            c.version = true;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseSize(v, c.width, c.height)) {
+                error = "--size wants WIDTHxHEIGHT between 64 and 16384 pixels, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            std::uint32_t seed = 0;
+            if (!ParseNumber(v, seed)) {
+                error = "--seed wants a number from 0 to 4294967295, not '" + v + "'";
+                return std::nullopt;
+            }
+            c.seed = seed;
+        } else if (a == "--prefs") {
+            if (!value(c.prefsFile)) return std::nullopt;
+        } else if (a == "--data") {
+            if (!value(c.dataFolder)) return std::nullopt;
+        } else if (a == "--script") {
+            if (!value(c.script)) return std::nullopt;
+        } else if (a == "--shots") {
+            if (!value(c.shotsFolder)) return std::nullopt;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    if (c.headless && c.script.empty() && !c.help && !c.version) {
+        error = "--headless needs --script FILE (or - for standard input)";
+        return std::nullopt;
+    }
+    return c;
+}
+
+}  // namespace ss

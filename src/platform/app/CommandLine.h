@@ -1,0 +1,30 @@
+#pragma once
+// The executable's options.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ss {
+
+struct CommandLine {
+    bool headless = false;
+    int width = 1280;
+    int height = 800;
+    /// Unset: a fixed seed headless (repeatable runs), the clock in a window.
+    std::optional<std::uint32_t> seed;
+    std::string prefsFile;
+    std::string dataFolder;
+    /// "-" reads the script from standard input.
+    std::string script;
+    std::string shotsFolder;
+    bool help = false;
+    bool version = false;
+
+    /// The options in `args` (without the program name). On a mistake: nullopt and the message in `error`.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace ss

@@ -1,0 +1,248 @@
+#include "platform/app/WindowHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/app/Application.h"
+#include "platform/app/Screen.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+
+namespace ss {
+namespace {
+
+constexpr float kMaxFrameDelta = 0.25f;  // after a stall, time jumps by at most this much
+
+Key KeyOf(SDL_Keycode code) {
+    if (code >= SDLK_0 && code <= SDLK_9) return DigitKey(code - SDLK_0);
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return DigitKey(code - SDLK_KP_1 + 1);
+    switch (code) {
+        case SDLK_KP_0:
+            return Key::Digit0;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        default:
+            return Key::None;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<WindowHost> WindowHost::Open(Engine& engine, int width, int height, const std::string& title,
+                                             std::string& error) {
+    // Without a display SDL would fall back to drawing into memory, which looks like success; only an
+    // explicit SDL_VIDEODRIVER (dummy for tests) gets such a window.
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    const bool explicitDriver = requested && *requested;
+    if (!explicitDriver && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        error = "no display found: DISPLAY and WAYLAND_DISPLAY are not set";
+        return nullptr;
+    }
+    // Only the display systems that are there are tried, so that no probe of an absent one speaks up.
+    if (!explicitDriver)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    // The software renderer drawing straight into the window's framebuffer: the same pixels as the
+    // headless screenshots, and no OpenGL stack in memory (about 90 MB less). SDL_RENDER_DRIVER and
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!explicitDriver && (driver == "offscreen" || driver == "dummy")) {
+        error = "no display found (SDL offers only its " + driver + " driver)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    const char* renderDriver = std::getenv("SDL_RENDER_DRIVER");
+    const bool software = !renderDriver || !*renderDriver || std::string(renderDriver) == "software";
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::CreateForWindow(*window, software);
+    if (!renderer) {
+        error = "no renderer for the window";
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<WindowHost>(new WindowHost(engine, window, std::move(renderer)));
+}
+
+WindowHost::WindowHost(Engine& engine, SDL_Window* w, std::unique_ptr<SdlRenderer> r)
+    : Host(engine), window(w), renderer(std::move(r)) {
+    Screen::SetSize(renderer->Width(), renderer->Height());
+    SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
+    SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
+}
+
+WindowHost::~WindowHost() {
+    renderer.reset();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool WindowHost::RunFrames(int count) {
+    for (int i = 0; i < count && !Application::QuitRequested(); ++i) Frame();
+    return !Application::QuitRequested();
+}
+
+bool WindowHost::RunFor(double seconds) {
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    const auto ticks =
+        static_cast<std::uint64_t>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    while (!Application::QuitRequested() && SDL_GetPerformanceCounter() - start < ticks) Frame();
+    return !Application::QuitRequested();
+}
+
+void WindowHost::RunUntilQuit() {
+    while (!Application::QuitRequested()) Frame();
+}
+
+void WindowHost::Frame() {
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const int fps = std::clamp(Application::TargetFrameRate(), 1, 240);
+    float delta = 1.0f / static_cast<float>(fps);
+    if (lastFrameCounter != 0)
+        delta = std::min(kMaxFrameDelta,
+                         static_cast<float>(now - lastFrameCounter) / static_cast<float>(frequency));
+    lastFrameCounter = now;
+
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    GetEngine().Step(delta);
+    DrawIfNeeded(*renderer, std::exchange(forceDraw, false));
+    WaitUntil(now + frequency / static_cast<std::uint64_t>(fps));
+}
+
+void WindowHost::WaitUntil(std::uint64_t deadline) {
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    while (!Application::QuitRequested()) {
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        if (now >= deadline) return;
+        const auto ms = static_cast<int>((deadline - now) * 1000 / frequency);
+        if (ms <= 0) return;  // less than a millisecond left: the next frame starts a little early
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, ms)) HandleEvent(event);
+    }
+}
+
+bool WindowHost::SaveScreenshot(const std::string& path) {
+    DrawFrame(*renderer);
+    const bool saved = renderer->SaveScreenshot(path);
+    renderer->Present();
+    return saved;
+}
+
+int WindowHost::FingerId(std::int64_t finger) {
+    auto it = fingers.find(finger);
+    if (it != fingers.end()) return it->second;
+    int id = 1;
+    for (bool taken = true; taken; ++id) {
+        taken = std::any_of(fingers.begin(), fingers.end(), [&](const auto& f) { return f.second == id; });
+        if (!taken) break;
+    }
+    fingers[finger] = id;
+    return id;
+}
+
+void WindowHost::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            Application::Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    Application::SetFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    Application::SetFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    Application::SetPause(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    if (Application::IsPaused()) Application::SetPause(false);
+                    forceDraw = true;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    Screen::SetSize(renderer->Width(), renderer->Height());
+                    forceDraw = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    forceDraw = true;
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    Application::Quit();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.repeat == 0) Input::QueueKey(KeyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            if (down == mouseDown) break;
+            mouseDown = down;
+            Input::QueuePointer({0,
+                                 down ? PointerPhase::Began : PointerPhase::Ended,
+                                 {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) break;
+            Input::QueuePointer(
+                {0, PointerPhase::Moved, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const Vec2 at{e.tfinger.x * static_cast<float>(Screen::Width()),
+                          e.tfinger.y * static_cast<float>(Screen::Height())};
+            const int id = FingerId(e.tfinger.fingerId);
+            const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Began
+                                       : e.type == SDL_FINGERUP ? PointerPhase::Ended
+                                                                : PointerPhase::Moved;
+            Input::QueuePointer({id, phase, at});
+            if (e.type == SDL_FINGERUP) fingers.erase(e.tfinger.fingerId);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace ss

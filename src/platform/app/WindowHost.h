@@ -1,0 +1,55 @@
+#pragma once
+// Runs the engine in an SDL window with the real clock. Frames are paced by waiting for events until
+// the next frame is due (Application::TargetFrameRate), never by spinning, and a frame is drawn only
+// when the scene changed or an animation runs, so an idle screen costs next to nothing.
+//
+// Device events: the mouse is pointer 0 and touches are pointers 1, 2, ...; Escape (and the Android
+// back key) is Key::Escape; digits and keypad digits, Backspace, Return and keypad Enter map to their
+// keys. Window focus sets Application focus, minimising pauses, closing quits, resizing sets the Screen.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/app/Host.h"
+#include "platform/render/SdlRenderer.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace ss {
+
+class WindowHost final : public Host {
+  public:
+    /// Opens a `width` x `height` window. nullptr, with the reason in `error`, when there is no display.
+    static std::unique_ptr<WindowHost> Open(Engine& engine, int width, int height, const std::string& title,
+                                            std::string& error);
+    ~WindowHost() override;
+
+    bool RunFrames(int count) override;
+    bool RunFor(double seconds) override;
+    void Idle() override { RunFrames(1); }
+    bool RunsWhileIdle() const override { return true; }
+    bool SaveScreenshot(const std::string& path) override;
+    /// Runs frames until the application quits.
+    void RunUntilQuit();
+
+    /// Turns a device event into engine input or application state (also used by tests).
+    void HandleEvent(const SDL_Event& event);
+
+  private:
+    WindowHost(Engine& engine, SDL_Window* window, std::unique_ptr<SdlRenderer> renderer);
+    void Frame();
+    void WaitUntil(std::uint64_t deadlineCounter);
+    int FingerId(std::int64_t finger);
+
+    SDL_Window* window = nullptr;  // owned; destroyed after the renderer
+    std::unique_ptr<SdlRenderer> renderer;
+    std::uint64_t lastFrameCounter = 0;
+    bool mouseDown = false;
+    bool forceDraw = true;
+    std::map<std::int64_t, int> fingers;  // SDL finger id -> pointer id
+};
+
+}  // namespace ss

@@ -1,0 +1,417 @@
+#include "platform/assets/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "platform/assets/SpriteSheet.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/assets/Texture.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/reflect/Reflection.h"
+
+namespace ss {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::uintmax_t kMaxFileSize = 512ull << 20;
+
+struct State {
+    fs::path folder{STARSUMS_BUILD_RESOURCES};
+    std::map<std::pair<AssetType, std::string>, Handle<Asset>> cache;
+    std::map<std::string, std::vector<Handle<Sprite>>> sheets;
+    std::map<std::string, ObjectTemplate::Factory, std::less<>> templates;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (char c : text.substr(0, 200)) out += (c == '\0') ? std::string("\\0") : std::string(1, c);
+    return out;
+}
+
+std::string LowerExtension(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = last.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return {};
+    std::string ext(last.substr(dot));
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext;
+}
+
+bool HasKnownExtension(std::string_view path) {
+    static const std::set<std::string, std::less<>> known = {
+        ".png", ".jpg",  ".jpeg",  ".bmp", ".tif", ".tga",  ".psd",  ".wav",
+        ".txt", ".json", ".bytes", ".xml", ".csv", ".yaml", ".meta", ".manifest"};
+    return known.count(LowerExtension(path)) > 0;
+}
+
+/// True when `file` (canonical) lies inside `root` (canonical), component by component.
+bool Inside(const fs::path& file, const fs::path& root) {
+    auto f = file.begin();
+    for (auto r = root.begin(); r != root.end(); ++r, ++f) {
+        if (r->empty() && std::next(r) == root.end()) break;  // trailing separator
+        if (f == file.end() || *f != *r) return false;
+    }
+    return true;
+}
+
+/// The file for a checked relative path when it exists inside the folder.
+std::optional<fs::path> ExistingInside(const std::string& relative) {
+    std::error_code ec;
+    const fs::path full = S().folder / fs::path(relative);
+    if (!fs::is_regular_file(full, ec)) return std::nullopt;
+    const fs::path canonicalFile = fs::weakly_canonical(full, ec);
+    if (ec) return std::nullopt;
+    const fs::path canonicalRoot = fs::weakly_canonical(S().folder, ec);
+    if (ec) return std::nullopt;
+    if (!Inside(canonicalFile, canonicalRoot)) {
+        Log::Error("Resources: refused '" + relative + "': it leads outside the resources folder");
+        return std::nullopt;
+    }
+    return canonicalFile;
+}
+
+Asset* Cached(AssetType type, const std::string& path) {
+    auto it = S().cache.find({type, path});
+    if (it == S().cache.end()) return nullptr;
+    if (Asset* a = it->second.Get()) return a;
+    S().cache.erase(it);
+    return nullptr;
+}
+
+Asset* Remember(AssetType type, const std::string& path, Asset* asset) {
+    if (asset) S().cache[{type, path}] = Handle<Asset>(asset);
+    return asset;
+}
+
+TextureWrapMode WrapModeBeside(const fs::path& file, int height) {
+    fs::path meta = file;
+    meta += ".meta";
+    auto bytes = Resources::ReadFile(meta);
+    if (!bytes) return TextureWrapMode::Clamp;
+    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    return SpriteSheet::Read(text, height).wrapMode;
+}
+
+Asset* LoadTexture(const std::string& path) {
+    auto file = Resources::FindFile(path, Resources::ExtensionsOf(AssetType::Texture));
+    if (!file) return nullptr;
+    auto bytes = Resources::ReadFile(*file);
+    if (!bytes) return nullptr;
+    Texture& texture = AssetStore::Create<Texture>();
+    if (!texture.LoadImage(*bytes)) {
+        Log::Error("Resources: '" + path + "' is damaged or not a picture (" + file->filename().string() +
+                   ")");
+        AssetStore::Destroy(texture);
+        return nullptr;
+    }
+    texture.SetName(Resources::FileNameWithoutExtension(path));
+    texture.SetWrapMode(WrapModeBeside(*file, texture.Height()));
+    return &texture;
+}
+
+Asset* LoadText(const std::string& path) {
+    auto file = Resources::FindFile(path, Resources::ExtensionsOf(AssetType::Text));
+    if (!file) return nullptr;
+    auto bytes = Resources::ReadFile(*file);
+    if (!bytes) return nullptr;
+    TextAsset& text = AssetStore::Create<TextAsset>(std::move(*bytes));
+    text.SetName(file->filename().string());
+    return &text;
+}
+
+Asset* LoadClip(const std::string& path) {
+    auto file = Resources::FindFile(path, Resources::ExtensionsOf(AssetType::AudioClip));
+    if (!file) return nullptr;
+    auto bytes = Resources::ReadFile(*file);
+    if (!bytes) return nullptr;
+    AudioClip& clip = AssetStore::Create<AudioClip>();
+    if (!clip.LoadWav(*bytes)) {
+        Log::Error("Resources: '" + path + "' is damaged or not a WAV sound (" + file->filename().string() +
+                   ")");
+        AssetStore::Destroy(clip);
+        return nullptr;
+    }
+    clip.SetName(Resources::FileNameWithoutExtension(path));
+    return &clip;
+}
+
+Asset* LoadTemplate(const std::string& path) {
+    auto it = S().templates.find(path);
+    if (it == S().templates.end()) return nullptr;
+    ObjectTemplate& t = AssetStore::Create<ObjectTemplate>(it->second);
+    const std::size_t slash = path.rfind('/');
+    t.SetName(slash == std::string::npos ? path : path.substr(slash + 1));
+    return &t;
+}
+
+void CollectUsed(const Node& node, std::set<const Asset*>& used) {
+    auto add = [&](const Asset* a) {
+        if (!a) return;
+        used.insert(a);
+        if (auto* s = dynamic_cast<const Sprite*>(a)) used.insert(s->GetTexture());
+    };
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        const Component& c = node.ComponentAt(i);
+        for (const FieldInfo* f : Reflection::Fields(c.TypeName())) {
+            if (f->kind != FieldKind::Texture && f->kind != FieldKind::Sprite &&
+                f->kind != FieldKind::TextureArray && f->kind != FieldKind::SpriteArray)
+                continue;
+            const FieldValue v = f->get(c);
+            if (auto* t = std::get_if<Handle<Texture>>(&v)) add(t->Get());
+            if (auto* s = std::get_if<Handle<Sprite>>(&v)) add(s->Get());
+            if (auto* ts = std::get_if<std::vector<Handle<Texture>>>(&v))
+                for (const auto& h : *ts) add(h.Get());
+            if (auto* ss = std::get_if<std::vector<Handle<Sprite>>>(&v))
+                for (const auto& h : *ss) add(h.Get());
+        }
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectUsed(node.Child(i), used);
+}
+
+}  // namespace
+
+const fs::path& Resources::Folder() {
+    return S().folder;
+}
+
+void Resources::SetFolder(fs::path folder) {
+    S().folder = std::move(folder);
+    S().cache.clear();
+    S().sheets.clear();
+}
+
+std::optional<std::string> Resources::CheckPath(std::string_view path) {
+    auto refuse = [&](const char* why) -> std::optional<std::string> {
+        Log::Error("Resources: refused path '" + Printable(path) + "': " + why);
+        return std::nullopt;
+    };
+    if (path.empty()) return refuse("empty");
+    if (path.find('\0') != std::string_view::npos) return refuse("it holds a NUL character");
+    if (path.find('\\') != std::string_view::npos) return refuse("it holds a backslash");
+    if (path.find(':') != std::string_view::npos) return refuse("it holds a colon");
+    if (path.front() == '/') return refuse("it is absolute");
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view segment = path.substr(start, end - start);
+        if (segment.empty()) return refuse("it has an empty segment");
+        if (segment == "." || segment == "..") return refuse("it has a '.' or '..' segment");
+        start = end + 1;
+    }
+    return std::string(path);
+}
+
+std::optional<fs::path> Resources::FindFile(std::string_view path,
+                                            const std::vector<std::string_view>& extensions) {
+    auto checked = CheckPath(path);
+    if (!checked) return std::nullopt;
+    if (HasKnownExtension(*checked))
+        if (auto file = ExistingInside(*checked)) return file;
+    for (std::string_view ext : extensions)
+        if (auto file = ExistingInside(*checked + std::string(ext))) return file;
+    return std::nullopt;
+}
+
+bool Resources::Exists(std::string_view pathWithExtension) {
+    auto checked = CheckPath(pathWithExtension);
+    return checked && ExistingInside(*checked).has_value();
+}
+
+std::optional<std::vector<std::uint8_t>> Resources::ReadBytes(std::string_view pathWithExtension) {
+    auto checked = CheckPath(pathWithExtension);
+    if (!checked) return std::nullopt;
+    auto file = ExistingInside(*checked);
+    if (!file) return std::nullopt;
+    return ReadFile(*file);
+}
+
+std::optional<std::vector<std::uint8_t>> Resources::ReadFile(const fs::path& file) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec) return std::nullopt;
+    if (size > kMaxFileSize) {
+        Log::Error("Resources: '" + file.string() + "' is too large to load");
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+        Log::Error("Resources: failed to read '" + file.string() + "'");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::string Resources::FileNameWithoutExtension(std::string_view path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = last.rfind('.');
+    if (dot != std::string_view::npos && dot > 0) last = last.substr(0, dot);
+    return std::string(last);
+}
+
+const std::vector<std::string_view>& Resources::ExtensionsOf(AssetType type) {
+    static const std::vector<std::string_view> pictures = {".png", ".jpg", ".jpeg", ".bmp", ".tga", ".psd"};
+    static const std::vector<std::string_view> clips = {".wav"};
+    static const std::vector<std::string_view> texts = {".txt", ".json", ".bytes", ".xml",
+                                                        ".csv", ".yaml", ".meta"};
+    static const std::vector<std::string_view> none;
+    switch (type) {
+        case AssetType::Texture:
+        case AssetType::Sprite:
+            return pictures;
+        case AssetType::AudioClip:
+            return clips;
+        case AssetType::Text:
+            return texts;
+        case AssetType::Template:
+            return none;
+    }
+    return none;
+}
+
+Asset* Resources::LoadAsset(std::string_view rawPath, AssetType type) {
+    if (type == AssetType::Template) {
+        // Templates live in code, not in the folder; their paths are checked all the same.
+        auto checked = CheckPath(rawPath);
+        if (!checked) return nullptr;
+        if (Asset* a = Cached(type, *checked)) return a;
+        return Remember(type, *checked, LoadTemplate(*checked));
+    }
+    if (type == AssetType::Sprite) {
+        auto sprites = LoadSprites(rawPath);
+        return sprites.empty() ? nullptr : sprites.front();
+    }
+    auto checked = CheckPath(rawPath);
+    if (!checked) return nullptr;
+    if (Asset* a = Cached(type, *checked)) return a;
+    switch (type) {
+        case AssetType::Texture:
+            return Remember(type, *checked, LoadTexture(*checked));
+        case AssetType::Text:
+            return Remember(type, *checked, LoadText(*checked));
+        case AssetType::AudioClip:
+            return Remember(type, *checked, LoadClip(*checked));
+        default:
+            return nullptr;
+    }
+}
+
+std::vector<Sprite*> Resources::LoadSprites(std::string_view rawPath) {
+    auto checked = CheckPath(rawPath);
+    if (!checked) return {};
+    Texture* texture = Load<Texture>(*checked);
+    if (!texture) return {};
+    auto& sheet = S().sheets[*checked];
+    const bool intact = !sheet.empty() &&
+                        std::all_of(sheet.begin(), sheet.end(),
+                                    [&](const Handle<Sprite>& h) { return h && h->GetTexture() == texture; });
+    std::vector<Sprite*> out;
+    if (intact) {
+        for (const auto& h : sheet) out.push_back(h.Get());
+        return out;
+    }
+    for (const auto& h : sheet)
+        if (Sprite* s = h.Get()) AssetStore::Destroy(*s);
+    sheet.clear();
+    SpriteMeta meta;
+    if (auto file = FindFile(*checked, ExtensionsOf(AssetType::Texture))) {
+        fs::path metaFile = *file;
+        metaFile += ".meta";
+        if (auto bytes = ReadFile(metaFile)) {
+            std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+            meta = SpriteSheet::Read(text, texture->Height());
+        }
+    }
+    out = SpriteSheet::Cut(*texture, meta, texture->Name());
+    for (Sprite* s : out) sheet.emplace_back(s);
+    return out;
+}
+
+void Resources::RegisterTemplate(std::string path, ObjectTemplate::Factory factory) {
+    if (!CheckPath(path)) return;
+    S().cache.erase({AssetType::Template, path});
+    S().templates[std::move(path)] = std::move(factory);
+}
+
+bool Resources::HasTemplate(std::string_view path) {
+    return S().templates.find(path) != S().templates.end();
+}
+
+void Resources::UnloadAsset(Asset& asset) {
+    for (auto it = S().sheets.begin(); it != S().sheets.end();) {
+        bool ofThis = false;
+        for (const auto& h : it->second)
+            if (h && (h.Get() == &asset || h->GetTexture() == &asset)) ofThis = true;
+        if (ofThis && dynamic_cast<Texture*>(&asset)) {
+            for (const auto& h : it->second)
+                if (Sprite* s = h.Get()) AssetStore::Destroy(*s);
+            it = S().sheets.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = S().cache.begin(); it != S().cache.end();)
+        it = (it->second.Get() == &asset || !it->second) ? S().cache.erase(it) : std::next(it);
+    AssetStore::Destroy(asset);
+}
+
+std::size_t Resources::UnloadUnusedAssets() {
+    std::set<const Asset*> used;
+    if (Engine* engine = Engine::Current())
+        for (std::size_t i = 0; i < engine->RootCount(); ++i) CollectUsed(engine->Root(i), used);
+    std::size_t destroyed = 0;
+    // The sprites of one sheet live and go together: one in use keeps the sheet and its picture.
+    for (auto& [path, sheet] : S().sheets) {
+        const bool inUse = std::any_of(sheet.begin(), sheet.end(),
+                                       [&](const Handle<Sprite>& h) { return h && used.count(h.Get()); });
+        if (inUse) {
+            for (const auto& h : sheet)
+                if (h) used.insert(h->GetTexture());
+            continue;
+        }
+        for (const auto& h : sheet) {
+            if (Sprite* s = h.Get()) {
+                AssetStore::Destroy(*s);
+                ++destroyed;
+            }
+        }
+    }
+    for (auto it = S().cache.begin(); it != S().cache.end();) {
+        Asset* a = it->second.Get();
+        const bool picture = it->first.first == AssetType::Texture;
+        if (a && picture && !used.count(a)) {
+            AssetStore::Destroy(*a);
+            ++destroyed;
+            a = nullptr;
+        }
+        it = a ? std::next(it) : S().cache.erase(it);
+    }
+    for (auto it = S().sheets.begin(); it != S().sheets.end();) {
+        auto& list = it->second;
+        list.erase(std::remove_if(list.begin(), list.end(), [](const Handle<Sprite>& h) { return !h; }),
+                   list.end());
+        it = list.empty() ? S().sheets.erase(it) : std::next(it);
+    }
+    return destroyed;
+}
+
+void Resources::Reset() {
+    S().cache.clear();
+    S().sheets.clear();
+    S().templates.clear();
+}
+
+}  // namespace ss

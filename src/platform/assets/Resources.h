@@ -1,0 +1,91 @@
+#pragma once
+// The built-in resources folder: assets loaded by a path relative to it, "/"-separated, without the
+// file's extension ("Atlases/Game", "Numbers/7"), and object templates registered in code under such
+// paths.
+//
+// Sections: folder; loading; templates; unloading; files.
+//
+// Lookup. A path whose last segment ends with a known extension (".png", ".meta", ".json", ...) names
+// the file as it is ("Atlases/Game.png", "Atlases/Game.png.meta"); otherwise, and when no such file
+// exists, the type's extensions are tried in order: pictures ".png", ".jpg", ".jpeg", ".bmp", ".tga",
+// ".psd"; clips ".wav"; text ".txt", ".json", ".bytes", ".xml", ".csv", ".yaml", ".meta".
+//
+// Safety. A path that is empty, absolute, holds a backslash, a colon or a NUL, or has an empty, "." or
+// ".." segment is refused with an error in the log; a file found is read only when its canonical path
+// lies inside the canonical folder (symbolic links cannot lead out either).
+//
+// Caching. Each (path, type) is loaded once and handed out again while the asset lives; a damaged file
+// gives nothing and an error in the log. Missing files give nothing without a log line: the caller
+// decides whether that is an error.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets/Asset.h"
+#include "platform/assets/AssetType.h"
+#include "platform/assets/ObjectTemplate.h"
+#include "platform/assets/Sprite.h"
+
+namespace ss {
+
+class Resources {
+  public:
+    // --- folder ---
+    /// The folder every path is relative to; `STARSUMS_BUILD_RESOURCES` until set (`--data DIR`).
+    static const std::filesystem::path& Folder();
+    /// Sets the folder and forgets the cache (the assets already loaded stay alive).
+    static void SetFolder(std::filesystem::path folder);
+
+    // --- loading ---
+    /// The asset of type T at `path`, or nullptr. T: TextAsset, Texture, Sprite (the first sprite of the
+    /// picture), AudioClip or ObjectTemplate. The asset store owns the result; hold it by Handle.
+    template <class T>
+    static T* Load(std::string_view path) {
+        return static_cast<T*>(LoadAsset(path, AssetTypeOf<T>::value));
+    }
+    static Asset* LoadAsset(std::string_view path, AssetType type);
+    /// Every sprite of the picture at `path`, as its meta file beside it ("<file>.meta") cuts them; one
+    /// sprite over the whole picture, named after it, when the meta has no sprite list or is missing.
+    static std::vector<Sprite*> LoadSprites(std::string_view path);
+
+    // --- templates ---
+    /// Registers (or replaces) the template loaded by `Load<ObjectTemplate>(path)`; its name is the
+    /// path's last segment. An ObjectTemplate already handed out keeps its old factory.
+    static void RegisterTemplate(std::string path, ObjectTemplate::Factory factory);
+    static bool HasTemplate(std::string_view path);
+
+    // --- unloading ---
+    /// Destroys `asset` at once (every handle to it reads empty) and forgets it in the cache. A picture
+    /// takes the sprites cut from it by LoadSprites along.
+    static void UnloadAsset(Asset& asset);
+    /// Destroys every picture and sprite loaded here that no live component's registered picture field
+    /// (texture, sprite or an array of them, see Reflection) refers to; a sprite in use keeps its picture.
+    /// Text, clips and templates stay until UnloadAsset: no scene field can tell whether they are in
+    /// use. Returns the number of assets destroyed.
+    static std::size_t UnloadUnusedAssets();
+    /// Forgets every cached entry and registered template without destroying anything (tests).
+    static void Reset();
+
+    // --- files ---
+    /// The path as it will be looked up, or nothing (with an error in the log) when it is refused.
+    static std::optional<std::string> CheckPath(std::string_view path);
+    /// The existing file for `path` (a known extension as is, then `extensions` appended), or nothing.
+    static std::optional<std::filesystem::path> FindFile(std::string_view path,
+                                                         const std::vector<std::string_view>& extensions);
+    /// True when the file named exactly `pathWithExtension` exists inside the folder.
+    static bool Exists(std::string_view pathWithExtension);
+    /// The bytes of the file named exactly `pathWithExtension`, uncached; nothing when refused or missing.
+    static std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view pathWithExtension);
+    /// Reads any file whole (at most 512 MiB); nothing when it cannot be read.
+    static std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file);
+    /// The last segment of `path` without its extension ("Menu/bg.png" gives "bg").
+    static std::string FileNameWithoutExtension(std::string_view path);
+    /// Extensions tried for each type.
+    static const std::vector<std::string_view>& ExtensionsOf(AssetType type);
+};
+
+}  // namespace ss

@@ -1,0 +1,326 @@
+#include "platform/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/render/FontCache.h"
+
+namespace ss {
+namespace {
+
+constexpr float kAxisTolerance = 1e-3f;
+constexpr std::int64_t kPruneEveryFrames = 120;
+constexpr std::int64_t kUnusedTextureFrames = 600;
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+
+/// Corners top-left, top-right, bottom-right, bottom-left of an upright, unflipped rectangle.
+bool IsUprightRect(const std::array<Vec2, 4>& c) {
+    auto same = [](float a, float b) { return std::fabs(a - b) <= kAxisTolerance; };
+    return same(c[0].y, c[1].y) && same(c[1].x, c[2].x) && same(c[2].y, c[3].y) && same(c[3].x, c[0].x) &&
+           c[1].x > c[0].x && c[3].y > c[0].y;
+}
+
+SDL_FRect BoundsOf(const std::array<Vec2, 4>& c) {
+    return {c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
+}
+
+std::uint64_t KeyOf(ObjectRef ref) {
+    return (std::uint64_t{ref.index} << 32) | ref.generation;
+}
+
+}  // namespace
+
+// --- creation ---
+
+void SdlRenderer::SdlTextureDeleter::operator()(SDL_Texture* t) const {
+    if (t) SDL_DestroyTexture(t);
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* s) : renderer(r), surface(s) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    texts.clear();
+    textures.clear();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("SdlRenderer: offscreen size must be positive");
+        return nullptr;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        Log::Error(std::string("SdlRenderer: cannot create an offscreen surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (!r) {
+        Log::Error(std::string("SdlRenderer: cannot create the software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, s));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window& window, bool software) {
+    SDL_Renderer* r = SDL_CreateRenderer(&window, -1, software ? SDL_RENDERER_SOFTWARE : 0);
+    if (!r && !software) r = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        Log::Error(std::string("SdlRenderer: cannot create a renderer for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
+}
+
+// --- frame ---
+
+void SdlRenderer::Begin(Color clear) {
+    ++frame;
+    clipping = true;  // unknown: set it for sure
+    SetClip(nullptr);
+    const SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer);
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+    for (const ss::DrawCommand& command : list.Commands()) DrawCommand(command);
+    SetClip(nullptr);
+    if (frame % kPruneEveryFrames == 0) PruneTextures();
+}
+
+void SdlRenderer::Present() {
+    SDL_RenderPresent(renderer);
+}
+
+void SdlRenderer::DrawCommand(const ss::DrawCommand& command) {
+    if (command.color.a <= 0) return;
+    if (command.clipped) {
+        const int x = static_cast<int>(std::floor(command.clip.x));
+        const int y = static_cast<int>(std::floor(command.clip.y));
+        const SDL_Rect clip{x, y, static_cast<int>(std::ceil(command.clip.XMax())) - x,
+                            static_cast<int>(std::ceil(command.clip.YMax())) - y};
+        if (clip.w <= 0 || clip.h <= 0) return;
+        SetClip(&clip);
+    } else {
+        SetClip(nullptr);
+    }
+
+    switch (command.kind) {
+        case ss::DrawCommand::Kind::Solid:
+            DrawQuad(nullptr, command, {0, 0, 1, 1});
+            break;
+        case ss::DrawCommand::Kind::Textured: {
+            const Texture* t = command.texture.Get();
+            if (!t || t->Width() == 0 || t->Height() == 0) return;
+            if (SDL_Texture* tex = TextureFor(*t)) DrawQuad(tex, command, command.uv);
+            break;
+        }
+        case ss::DrawCommand::Kind::Text: {
+            const TextEntry* entry = TextFor(command);
+            if (!entry) return;
+            ss::DrawCommand placed = command;
+            const auto& c = command.corners;
+            if (std::fabs(c[1].x - c[0].x) < kAxisTolerance && std::fabs(c[3].y - c[0].y) < kAxisTolerance) {
+                // No area given: the line at its natural size, hanging from the top-left corner.
+                const float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
+                placed.corners = {c[0], c[0] + Vec2{w, 0}, c[0] + Vec2{w, h}, c[0] + Vec2{0, h}};
+            }
+            DrawQuad(entry->texture.get(), placed, {0, 0, 1, 1});
+            break;
+        }
+    }
+}
+
+void SdlRenderer::SetClip(const SDL_Rect* clip) {
+    // Every change of the clip costs the software renderer a flush; most commands share one.
+    if (!clip && !clipping) return;
+    if (clip && clipping && clip->x == clipRect.x && clip->y == clipRect.y && clip->w == clipRect.w &&
+        clip->h == clipRect.h)
+        return;
+    SDL_RenderSetClipRect(renderer, clip);
+    clipping = clip != nullptr;
+    if (clip) clipRect = {clip->x, clip->y, clip->w, clip->h};
+}
+
+void SdlRenderer::DrawQuad(SDL_Texture* texture, const ss::DrawCommand& command, Rect uv) {
+    const SDL_Color color = ToSdl(command.color);
+    const auto& c = command.corners;
+    if (IsUprightRect(c)) {
+        const SDL_FRect dst = BoundsOf(c);
+        if (!texture) {
+            // Opaque fills skip blending: on the software renderer that is several times faster.
+            SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(renderer, &dst);
+            return;
+        }
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        const SDL_Rect src{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
+                           static_cast<int>(std::lround(uv.width * tw)),
+                           static_cast<int>(std::lround(uv.height * th))};
+        if (src.w > 0 && src.h > 0) {
+            // Text keeps its colour from rendering; only the alpha applies.
+            if (command.kind != ss::DrawCommand::Kind::Text)
+                SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(texture, color.a);
+            SDL_RenderCopyF(renderer, texture, &src, &dst);
+            return;
+        }
+    }
+    // Rotated, flipped or mirrored uv: two triangles through the four corners.
+    SDL_Color vertexColor = color;
+    if (command.kind == ss::DrawCommand::Kind::Text) vertexColor = {255, 255, 255, color.a};
+    const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
+    const SDL_Vertex vertices[4] = {
+        {{c[0].x, c[0].y}, vertexColor, {u0, v0}},
+        {{c[1].x, c[1].y}, vertexColor, {u1, v0}},
+        {{c[2].x, c[2].y}, vertexColor, {u1, v1}},
+        {{c[3].x, c[3].y}, vertexColor, {u0, v1}},
+    };
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer, texture, vertices, 4, indices, 6);
+}
+
+// --- pixels ---
+
+int SdlRenderer::Width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderer::Height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return h;
+}
+
+std::vector<std::uint8_t> SdlRenderer::ReadPixels() const {
+    const int w = Width(), h = Height();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    if (pixels.empty()) return pixels;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {
+        Log::Error(std::string("SdlRenderer: cannot read the frame's pixels: ") + SDL_GetError());
+        pixels.clear();
+    }
+    return pixels;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+    std::vector<std::uint8_t> pixels = ReadPixels();
+    if (pixels.empty()) return false;
+    const int w = Width(), h = Height();
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        Log::Error(std::string("SdlRenderer: cannot wrap the frame's pixels: ") + SDL_GetError());
+        return false;
+    }
+    const bool saved = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!saved) Log::Error("SdlRenderer: cannot save the screenshot " + path + ": " + IMG_GetError());
+    return saved;
+}
+
+// --- caches ---
+
+void SdlRenderer::SetTextCacheCapacity(std::size_t entries) {
+    textCapacity = std::max<std::size_t>(1, entries);
+    while (textLru.size() > textCapacity) {
+        texts.erase(textLru.back());
+        textLru.pop_back();
+    }
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const Texture& source) {
+    UploadedTexture& entry = textures[KeyOf(source.Ref())];
+    entry.lastUsedFrame = frame;
+    if (entry.texture && entry.version == source.Version()) return entry.texture.get();
+    int tw = 0, th = 0;
+    if (entry.texture) SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &tw, &th);
+    if (!entry.texture || tw != source.Width() || th != source.Height()) {
+        entry.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                              source.Width(), source.Height()));
+        if (!entry.texture) {
+            Log::Error(std::string("SdlRenderer: cannot create a texture: ") + SDL_GetError());
+            textures.erase(KeyOf(source.Ref()));
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureScaleMode(entry.texture.get(), source.Filter() == FilterMode::Point ? SDL_ScaleModeNearest
+                                                                                      : SDL_ScaleModeLinear);
+    SDL_UpdateTexture(entry.texture.get(), nullptr, source.Pixels().data(), source.Width() * 4);
+    entry.version = source.Version();
+    ++textureUploads;
+    return entry.texture.get();
+}
+
+const SdlRenderer::TextEntry* SdlRenderer::TextFor(const ss::DrawCommand& command) {
+    if (command.text.empty()) return nullptr;
+    const SDL_Color c = ToSdl(command.color);
+    const std::uint32_t rgb = (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    const std::string& font = command.font.empty() ? std::string(FontCache::kDefaultFont) : command.font;
+    TextKey key{font, command.fontSize, command.text, rgb};
+    if (auto it = texts.find(key); it != texts.end()) {
+        textLru.splice(textLru.begin(), textLru, it->second.lru);
+        return &it->second;
+    }
+    TTF_Font* ttf = FontCache::Get(font, command.fontSize);
+    if (!ttf) return nullptr;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(ttf, command.text.c_str(), {c.r, c.g, c.b, 255});
+    if (!rendered) {
+        Log::Error(std::string("SdlRenderer: cannot render text: ") + TTF_GetError());
+        return nullptr;
+    }
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, rendered));
+    const int w = rendered->w, h = rendered->h;
+    SDL_FreeSurface(rendered);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    ++textRenders;
+    textLru.push_front(key);
+    TextEntry& entry = texts[key];
+    entry = TextEntry{std::move(texture), w, h, textLru.begin()};
+    while (textLru.size() > textCapacity) {
+        texts.erase(textLru.back());
+        textLru.pop_back();
+    }
+    return &entry;
+}
+
+void SdlRenderer::PruneTextures() {
+    for (auto it = textures.begin(); it != textures.end();) {
+        const ObjectRef ref{static_cast<std::uint32_t>(it->first >> 32),
+                            static_cast<std::uint32_t>(it->first)};
+        const bool gone = Object::Resolve(ref) == nullptr;
+        if (gone || frame - it->second.lastUsedFrame > kUnusedTextureFrames)
+            it = textures.erase(it);
+        else
+            ++it;
+    }
+}
+
+}  // namespace ss

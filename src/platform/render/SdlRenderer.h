@@ -1,0 +1,100 @@
+#pragma once
+// Draws DrawLists with SDL2's renderer: into a window, or offscreen into a software surface (headless
+// screenshots, tests, benchmarks). Textures are uploaded once per Texture::Version; text lines are
+// rendered once into textures kept in a cache by font, size, text and colour, evicted least recently used.
+//
+// Sections: creation; frame; pixels; caches.
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/Renderer.h"
+
+struct SDL_Rect;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace ss {
+
+class SdlRenderer final : public Renderer {
+  public:
+    /// A software renderer drawing into a `width` x `height` surface; needs no display. nullptr (logged)
+    /// when SDL cannot make one.
+    static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height);
+    /// A renderer for `window` (the window stays owned by the caller and must outlive the renderer).
+    /// `software` forces SDL's software renderer. nullptr (logged) on failure.
+    static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window& window, bool software = false);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // --- frame ---
+    void Begin(Color clear) override;
+    void Draw(const DrawList& list) override;
+    void Present() override;
+    bool SaveScreenshot(const std::string& path) override;
+
+    // --- pixels ---
+    /// Size in pixels of what is drawn into.
+    int Width() const;
+    int Height() const;
+    /// The pixels drawn since Begin, RGBA8, row 0 at the top (empty on failure).
+    std::vector<std::uint8_t> ReadPixels() const;
+
+    // --- caches ---
+    /// Text lines kept as textures; the least recently used go beyond this count.
+    void SetTextCacheCapacity(std::size_t entries);
+    std::size_t TextCacheSize() const { return textLru.size(); }
+    /// Text textures rendered since creation (a line drawn again from the cache does not count).
+    std::int64_t TextRenders() const { return textRenders; }
+    /// Texture uploads since creation.
+    std::int64_t TextureUploads() const { return textureUploads; }
+
+  private:
+    struct SdlTextureDeleter {
+        void operator()(SDL_Texture* t) const;
+    };
+    using TexturePtr = std::unique_ptr<SDL_Texture, SdlTextureDeleter>;
+    struct UploadedTexture {
+        TexturePtr texture;
+        std::uint64_t version = 0;
+        std::int64_t lastUsedFrame = 0;
+    };
+    using TextKey = std::tuple<std::string, int, std::string, std::uint32_t>;
+    struct TextEntry {
+        TexturePtr texture;
+        int width = 0, height = 0;
+        std::list<TextKey>::iterator lru;
+    };
+
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+    void DrawCommand(const ss::DrawCommand& command);
+    void SetClip(const SDL_Rect* clip);
+    void DrawQuad(SDL_Texture* texture, const ss::DrawCommand& command, Rect uv);
+    SDL_Texture* TextureFor(const Texture& texture);
+    const TextEntry* TextFor(const ss::DrawCommand& command);
+    void PruneTextures();
+
+    SDL_Renderer* renderer = nullptr;                   // owned; destroyed before `surface`
+    SDL_Surface* surface = nullptr;                     // owned when offscreen, else nullptr
+    std::map<std::uint64_t, UploadedTexture> textures;  // by the Texture's ObjectRef
+    std::map<TextKey, TextEntry> texts;
+    std::list<TextKey> textLru;  // most recently used first
+    std::size_t textCapacity = 512;
+    bool clipping = false;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } clipRect;
+    std::int64_t frame = 0;
+    std::int64_t textRenders = 0;
+    std::int64_t textureUploads = 0;
+};
+
+}  // namespace ss

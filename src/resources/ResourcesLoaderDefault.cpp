@@ -1,0 +1,19 @@
+#include "resources/ResourcesLoaderDefault.h"
+
+#include "platform/assets/Resources.h"
+
+namespace ss {
+
+Asset* ResourcesLoaderDefault::LoadAsset(std::string_view path, AssetType type) {
+    return Resources::LoadAsset(Relative(path), type);
+}
+
+void ResourcesLoaderDefault::Unload(Object* resource) {
+    DestroyResource(resource);
+}
+
+std::vector<Sprite*> ResourcesLoaderDefault::ExtractSprites(std::string_view path, Texture*) {
+    return Resources::LoadSprites(Relative(PathWithoutExtension(path)));
+}
+
+}  // namespace ss

@@ -1,0 +1,70 @@
+#pragma once
+// A headless engine with a widget root and camera (1 unit = 1 pixel on 1024x769), the player's progress
+// over an in-memory store, and the scene-wide dialog registry.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/GameNotification.h"
+#include "platform/app/Application.h"
+#include "platform/app/Screen.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/render/FontCache.h"
+#include "platform/storage/MemoryPreferencesStore.h"
+#include "platform/storage/Preferences.h"
+#include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/WidgetCamera.h"
+#include "platform/widgets/WidgetRoot.h"
+#include "tasks/PlayerInfo.h"
+
+namespace ss {
+
+class GameFixture : public ::testing::Test {
+  protected:
+    GameFixture() {
+        Screen::Reset();
+        Application::Reset();
+        Input::Reset();
+        auto owned = std::make_unique<MemoryPreferencesStore>();
+        store = owned.get();
+        Preferences::Use(std::move(owned));
+        PlayerInfo::ResetInstance();
+        root = &engine.CreateNode("UI Root");
+        root->AddComponent<WidgetRoot>();
+        root->AddComponent<WidgetCamera>();
+        notification = &Build<GameNotification>(*root, "Notification");
+    }
+    ~GameFixture() override {
+        PlayerInfo::ResetInstance();
+        Preferences::Use(nullptr);
+        Application::Reset();
+        Input::Reset();
+        FontCache::Clear();
+    }
+
+    /// A component on a new child of `parent`, its fields set by `setup` before the node is first
+    /// activated, as the scene builders do.
+    template <class T>
+    T& Build(Node& parent, const std::string& name, const std::function<void(T&)>& setup = {}) {
+        Node& node = parent.CreateChild(name);
+        node.SetActive(false);
+        T& component = node.AddComponent<T>();
+        if (setup) setup(component);
+        node.SetActive(true);
+        return component;
+    }
+
+    /// Runs frames of 1/60 s covering `seconds` of game time.
+    void Wait(float seconds) { engine.StepFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    Engine engine;
+    Node* root = nullptr;
+    GameNotification* notification = nullptr;
+    MemoryPreferencesStore* store = nullptr;  // owned by Preferences
+};
+
+}  // namespace ss

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/CommandLine.h"
+
+namespace ss {
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+    std::string error;
+    const auto c = CommandLine::Parse({"--headless", "--size", "800x600", "--seed", "42", "--prefs",
+                                       "p.sqlite", "--data", "res", "--script", "-", "--shots", "out"},
+                                      error);
+    ASSERT_TRUE(c) << error;
+    EXPECT_TRUE(c->headless);
+    EXPECT_EQ(c->width, 800);
+    EXPECT_EQ(c->height, 600);
+    EXPECT_EQ(c->seed, 42u);
+    EXPECT_EQ(c->prefsFile, "p.sqlite");
+    EXPECT_EQ(c->dataFolder, "res");
+    EXPECT_EQ(c->script, "-");
+    EXPECT_EQ(c->shotsFolder, "out");
+    const auto defaults = CommandLine::Parse({}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_FALSE(defaults->headless);
+    EXPECT_EQ(defaults->width, 1280);
+    EXPECT_FALSE(defaults->seed);
+}
+
+TEST(CommandLine, MistakesAreNamed) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--frobnicate"}, "unknown option '--frobnicate'"},
+        {{"--size"}, "--size needs a value"},
+        {{"--size", "800"}, "--size wants"},
+        {{"--size", "10x10"}, "--size wants"},
+        {{"--size", "800x600x2"}, "--size wants"},
+        {{"--seed", "-1"}, "--seed wants"},
+        {{"--seed", "12abc"}, "--seed wants"},
+        {{"--script", ""}, "--script needs a value"},
+        {{"--headless"}, "--headless needs --script"},
+    };
+    for (const auto& [args, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(CommandLine::Parse(args, error)) << message;
+        EXPECT_NE(error.find(message), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace ss

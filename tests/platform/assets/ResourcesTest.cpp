@@ -1,0 +1,268 @@
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <gtest/gtest.h>
+
+#include "../../resources/TestFiles.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/AssetBundleWriter.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/reflect/Reflection.h"
+#include "resources/SpriteMetaReader.h"
+
+namespace ss {
+namespace {
+
+using testing::Bytes;
+using testing::Picture;
+
+class Shows : public Component {
+    SS_COMPONENT(Shows)
+    Handle<Texture> picture;
+    Handle<Sprite> sprite;
+    int size = 0;
+    int sizeAtAwake = -1;
+
+  protected:
+    void Awake() override { sizeAtAwake = size; }
+};
+
+class ResourcesTest : public ::testing::Test {
+  protected:
+    ResourcesTest() : folder("resources-folder") {
+        Reflection::Register<Shows>("Shows")
+            .Member("picture", &Shows::picture)
+            .Member("sprite", &Shows::sprite);
+        SpriteMetaReader::Install();
+        Resources::SetFolder(folder.Path());
+    }
+    ~ResourcesTest() override {
+        Resources::Reset();
+        Resources::SetFolder(STARSUMS_BUILD_RESOURCES);
+        AssetStore::Clear();
+    }
+    Engine engine;
+    testing::TempFolder folder;
+};
+
+TEST_F(ResourcesTest, LoadsEachKindByPathWithoutExtensionAndCachesIt) {
+    folder.Write("Data/info.json", std::string_view("{\"a\":1}"));
+    folder.Write("Atlases/A.png", Picture(8, 4));
+    folder.Write("Atlases/A.png.meta", std::string_view("meta text"));
+    folder.Write("Sounds/ding.wav", testing::Wav(160));
+
+    TextAsset* text = Resources::Load<TextAsset>("Data/info");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), "{\"a\":1}");
+    EXPECT_EQ(Resources::Load<TextAsset>("Data/info"), text);
+
+    // Raw-byte resources are named with their full file name.
+    TextAsset* png = Resources::Load<TextAsset>("Atlases/A.png");
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->Bytes().size(), Picture(8, 4).size());
+    ASSERT_NE(Resources::Load<TextAsset>("Atlases/A.png.meta"), nullptr);
+    EXPECT_EQ(Resources::Load<TextAsset>("Atlases/A.png.meta")->Text(), "meta text");
+
+    Texture* texture = Resources::Load<Texture>("Atlases/A");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 8);
+    EXPECT_EQ(texture->Height(), 4);
+    EXPECT_EQ(texture->Name(), "A");
+    EXPECT_EQ(Resources::Load<Texture>("Atlases/A"), texture);
+
+    AudioClip* clip = Resources::Load<AudioClip>("Sounds/ding");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name(), "ding");
+    EXPECT_EQ(clip->Frames(), 160u);
+
+    LogCapture log;
+    EXPECT_EQ(Resources::Load<Texture>("Atlases/Missing"), nullptr);
+    EXPECT_TRUE(log.Entries().empty());  // a miss is the caller's to report
+}
+
+TEST_F(ResourcesTest, RefusesPathsThatLeaveTheFolder) {
+    folder.Write("inside.txt", std::string_view("ok"));
+    const std::string outside = folder.Path().string() + "-outside-secret.txt";
+    { std::ofstream(outside) << "secret"; }
+    const std::vector<std::string> refused = {"../outside-secret",
+                                              "a/../../outside-secret",
+                                              "/etc/passwd",
+                                              outside,
+                                              "..\\outside-secret",
+                                              "C:/Windows/win",
+                                              std::string("inside\0.txt", 11),
+                                              "",
+                                              "a//inside",
+                                              "./inside",
+                                              "Data/."};
+    for (const std::string& path : refused) {
+        LogCapture log;
+        EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr) << path;
+        EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "Resources: refused"), 1) << path;
+    }
+    // A link inside the folder that points outside is not followed either.
+    std::filesystem::create_symlink(outside, folder.Path() / "link.txt");
+    LogCapture log;
+    EXPECT_EQ(Resources::Load<TextAsset>("link"), nullptr);
+    EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "leads outside the resources folder"), 1);
+    EXPECT_NE(Resources::Load<TextAsset>("inside"), nullptr);
+    std::filesystem::remove(outside);
+}
+
+TEST_F(ResourcesTest, DamagedPictureGivesNothingWithAClearError) {
+    auto damaged = Picture(16, 16);
+    damaged.resize(damaged.size() / 2);
+    damaged[20] ^= 0xff;
+    folder.Write("Pics/broken.png", damaged);
+    LogCapture log;
+    EXPECT_EQ(Resources::Load<Texture>("Pics/broken"), nullptr);
+    EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "'Pics/broken' is damaged or not a picture"), 1);
+    EXPECT_TRUE(Resources::LoadSprites("Pics/broken").empty());
+}
+
+TEST_F(ResourcesTest, SpritesAreCutByTheMetaWithRowsCountedFromTheTop) {
+    folder.Write("Atlases/S.png", Picture(64, 32));
+    folder.Write("Atlases/S.png.meta", testing::Meta({{"a", 0, 0, 16, 8}, {"b", 16, 20, 8, 12}}, 0));
+    folder.Write("Pics/plain.png", Picture(10, 6));
+
+    auto sprites = Resources::LoadSprites("Atlases/S");
+    ASSERT_EQ(sprites.size(), 2u);
+    EXPECT_EQ(sprites[0]->Name(), "a");
+    EXPECT_EQ(sprites[0]->PixelRect(), (Rect{0, 24, 16, 8}));  // bottom row of the picture
+    EXPECT_EQ(sprites[1]->PixelRect(), (Rect{16, 0, 8, 12}));  // touches the top
+    EXPECT_EQ(sprites[1]->PixelsPerUnit(), 50);
+    EXPECT_EQ(Resources::Load<Texture>("Atlases/S")->WrapMode(), TextureWrapMode::Repeat);
+    EXPECT_EQ(Resources::Load<Sprite>("Atlases/S"), sprites[0]);
+    EXPECT_EQ(Resources::LoadSprites("Atlases/S"), sprites);
+
+    auto whole = Resources::LoadSprites("Pics/plain");
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(whole[0]->Name(), "plain");
+    EXPECT_EQ(whole[0]->PixelRect(), (Rect{0, 0, 10, 6}));
+}
+
+TEST_F(ResourcesTest, TemplatesBuildUnderTheParentAndWakeAfterTheFactory) {
+    int builds = 0;
+    Resources::RegisterTemplate("Pages/Popup", [&](Node& root) {
+        ++builds;
+        root.AddComponent<Shows>().size = 7;
+        root.CreateChild("Title");
+    });
+    auto* tpl = Resources::Load<ObjectTemplate>("Pages/Popup");
+    ASSERT_NE(tpl, nullptr);
+    EXPECT_EQ(tpl->Name(), "Popup");
+    EXPECT_EQ(Resources::Load<ObjectTemplate>("Pages/Popup"), tpl);
+    EXPECT_EQ(Resources::Load<ObjectTemplate>("Pages/Other"), nullptr);
+
+    Node& parent = Node::Create("Parent");
+    Node& made = tpl->Instantiate(&parent);
+    EXPECT_EQ(made.Parent(), &parent);
+    EXPECT_TRUE(made.ActiveInHierarchy());
+    EXPECT_NE(made.Find("Title"), nullptr);
+    EXPECT_EQ(made.GetComponent<Shows>()->sizeAtAwake, 7);
+    EXPECT_EQ(engine.RootCount(), 1u);  // the staging node is gone
+
+    Node& proto = tpl->Prototype();
+    EXPECT_EQ(&tpl->Prototype(), &proto);
+    EXPECT_FALSE(proto.ActiveInHierarchy());
+    EXPECT_EQ(proto.GetComponent<Shows>()->sizeAtAwake, -1);  // never woken
+    EXPECT_EQ(proto.GetComponent<Shows>()->size, 7);
+    EXPECT_EQ(builds, 2);
+}
+
+TEST_F(ResourcesTest, UnloadingDestroysWhatNothingInTheSceneShows) {
+    folder.Write("Pics/shown.png", Picture(4, 4));
+    folder.Write("Pics/hidden.png", Picture(4, 4));
+    folder.Write("Atlases/S.png", Picture(8, 8));
+    folder.Write("Atlases/S.png.meta", testing::Meta({{"a", 0, 0, 4, 4}, {"b", 4, 4, 4, 4}}));
+    folder.Write("Data/t.txt", std::string_view("x"));
+    Handle<Texture> shown = Resources::Load<Texture>("Pics/shown");
+    Handle<Texture> hidden = Resources::Load<Texture>("Pics/hidden");
+    auto sheet = Resources::LoadSprites("Atlases/S");
+    Handle<Sprite> usedSprite = sheet[1];
+    Handle<TextAsset> text = Resources::Load<TextAsset>("Data/t");
+    Shows& holder = Node::Create("Holder").AddComponent<Shows>();
+    holder.picture = shown;
+    holder.sprite = usedSprite;
+
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 1u);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(hidden);
+    EXPECT_TRUE(usedSprite);
+    EXPECT_TRUE(Handle<Sprite>(sheet[0]));  // a sheet in use stays whole
+    EXPECT_TRUE(usedSprite->GetTexture());
+    EXPECT_TRUE(text);
+
+    holder.sprite.Reset();
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 3u);  // two sprites and their picture
+    Resources::UnloadAsset(*shown.Get());
+    EXPECT_FALSE(shown);
+    EXPECT_NE(Resources::Load<Texture>("Pics/shown"), nullptr);  // loads anew
+}
+
+TEST(AssetBundleTest, RoundTripsNamesTypesAndSprites) {
+    SpriteMetaReader::Install();
+    AssetBundleWriter writer;
+    writer.Add("Assets/Resources/Menu/Bg.png", AssetType::Texture, Picture(8, 8));
+    writer.Add("assets/resources/menu/bg.png.meta", AssetType::Text,
+               Bytes(testing::Meta({{"s", 0, 0, 4, 2}})));
+    writer.Add("assets/resources/sounds/ding.wav", AssetType::AudioClip, testing::Wav(10));
+    AssetBundle* bundle = AssetBundle::LoadFromMemory(writer.Build(), "menu");
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->GetAllAssetNames(),
+              (std::vector<std::string>{"assets/resources/menu/bg.png", "assets/resources/menu/bg.png.meta",
+                                        "assets/resources/sounds/ding.wav"}));
+    auto* texture = bundle->LoadAsset<Texture>("assets/resources/menu/bg.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 8);
+    EXPECT_EQ(bundle->LoadAsset<Texture>("assets/resources/menu/bg.png"), texture);
+    EXPECT_EQ(bundle->LoadAsset<AudioClip>("assets/resources/menu/bg.png"), nullptr);
+    auto sprites = bundle->LoadAssetWithSubAssets("assets/resources/menu/bg.png", AssetType::Sprite);
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_EQ(static_cast<Sprite*>(sprites[0])->PixelRect(), (Rect{0, 6, 4, 2}));
+    EXPECT_NE(bundle->LoadAsset<AudioClip>("assets/resources/sounds/ding.wav"), nullptr);
+    EXPECT_NE(writer.Manifest().find("texture assets/resources/menu/bg.png\n"), std::string::npos);
+
+    Handle<Texture> kept = texture;
+    bundle->Unload(true);
+    EXPECT_FALSE(kept);
+    AssetStore::Clear();
+}
+
+TEST(AssetBundleTest, BrokenIndexGivesNothingWithAClearError) {
+    AssetBundleWriter writer;
+    writer.Add("a.txt", AssetType::Text, Bytes("hello"));
+    const auto good = writer.Build();
+    auto patched = [&](std::size_t at, std::uint8_t value) {
+        auto b = good;
+        b[at] = value;
+        return b;
+    };
+    const std::size_t nameAt = 16 + 2, typeAt = nameAt + 5, offsetAt = typeAt + 1, sizeAt = offsetAt + 8;
+    const std::vector<std::pair<std::vector<std::uint8_t>, std::string>> cases = {
+        {{good.begin(), good.begin() + 10}, "shorter than its header"},
+        {patched(0, 'X'), "not a bundle"},
+        {patched(8, 9), "unknown version"},
+        {patched(15, 0x7f), "entry count larger than the file"},
+        {patched(16, 0), "bad name length"},
+        {patched(16, 200), "index cut short"},
+        {patched(typeAt, 99), "unknown type"},
+        {patched(offsetAt + 7, 0x80), "data outside the file"},
+        {patched(sizeAt, 0xff), "data outside the file"},
+        {patched(offsetAt, 0), "data outside the file"},  // data inside the index
+    };
+    for (const auto& [bytes, reason] : cases) {
+        LogCapture log;
+        EXPECT_EQ(AssetBundle::LoadFromMemory(bytes, "b"), nullptr) << reason;
+        EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "AssetBundle: broken index in 'b': "), 1)
+            << reason;
+        EXPECT_TRUE(log.Contains(reason)) << reason;
+    }
+    EXPECT_NE(AssetBundle::LoadFromMemory(good, "b"), nullptr);
+    AssetStore::Clear();
+}
+
+}  // namespace
+}  // namespace ss

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace ss {
+namespace {
+
+void Put16(std::vector<std::uint8_t>& b, std::uint16_t v) {
+    b.push_back(static_cast<std::uint8_t>(v));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+void Put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
+    Put16(b, static_cast<std::uint16_t>(v));
+    Put16(b, static_cast<std::uint16_t>(v >> 16));
+}
+
+std::vector<std::uint8_t> Wav(int format, int channels, int rate, int bits,
+                              const std::vector<std::uint8_t>& data) {
+    std::vector<std::uint8_t> b;
+    for (char c : std::string("RIFF")) b.push_back(static_cast<std::uint8_t>(c));
+    Put32(b, static_cast<std::uint32_t>(36 + data.size()));
+    for (char c : std::string("WAVEfmt ")) b.push_back(static_cast<std::uint8_t>(c));
+    Put32(b, 16);
+    Put16(b, static_cast<std::uint16_t>(format));
+    Put16(b, static_cast<std::uint16_t>(channels));
+    Put32(b, static_cast<std::uint32_t>(rate));
+    Put32(b, static_cast<std::uint32_t>(rate * channels * bits / 8));
+    Put16(b, static_cast<std::uint16_t>(channels * bits / 8));
+    Put16(b, static_cast<std::uint16_t>(bits));
+    for (char c : std::string("data")) b.push_back(static_cast<std::uint8_t>(c));
+    Put32(b, static_cast<std::uint32_t>(data.size()));
+    b.insert(b.end(), data.begin(), data.end());
+    return b;
+}
+
+std::vector<std::uint8_t> Floats(const std::vector<float>& values) {
+    std::vector<std::uint8_t> out(values.size() * 4);
+    std::memcpy(out.data(), values.data(), out.size());
+    return out;
+}
+
+TEST(AudioClip, DecodesEachSampleFormatToPcm16) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> file;
+        std::vector<std::int16_t> samples;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Case> cases{
+        {"8 bit", Wav(1, 1, 8000, 8, {0, 128, 255}), {-32768, 0, 32512}},
+        {"16 bit stereo", Wav(1, 2, 44100, 16, {0x10, 0x27, 0xF0, 0xD8}), {10000, -10000}},
+        {"24 bit", Wav(1, 1, 48000, 24, {0xFF, 0x10, 0x27}), {10000}},
+        {"float, clamped, NaN silent", Wav(3, 1, 22050, 32, Floats({0.5f, -2.0f, nan})), {16383, -32767, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AudioClip clip;
+        ASSERT_TRUE(clip.LoadWav(c.file));
+        EXPECT_EQ(clip.Samples(), c.samples);
+        EXPECT_EQ(clip.SharedSamples()->size(), c.samples.size());
+    }
+}
+
+TEST(AudioClip, RejectsWhatIsNoSupportedWaveAndStaysEmpty) {
+    const std::vector<std::vector<std::uint8_t>> files{
+        {},
+        Wav(1, 3, 8000, 16, {0, 0, 0, 0, 0, 0}),  // three channels
+        Wav(1, 1, 0, 16, {0, 0}),                 // no rate
+        Wav(2, 1, 8000, 4, {0, 0}),               // ADPCM
+        Wav(3, 1, 8000, 64, std::vector<std::uint8_t>(8)),
+    };
+    for (const auto& file : files) {
+        AudioClip clip(std::vector<std::int16_t>{1, 2}, 8000, 1);
+        EXPECT_FALSE(clip.LoadWav(file));
+        EXPECT_TRUE(clip.Samples().empty());
+        EXPECT_EQ(clip.Frames(), 0u);
+        EXPECT_EQ(clip.Length(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace ss

@@ -1,0 +1,197 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/render/FontCache.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/SdlRenderer.h"
+
+namespace ss {
+namespace {
+
+constexpr int kW = 200, kH = 120;
+
+DrawCommand Quad(Rect r, Color c) {
+    DrawCommand d;
+    d.corners = {Vec2{r.x, r.y}, Vec2{r.XMax(), r.y}, Vec2{r.XMax(), r.YMax()}, Vec2{r.x, r.YMax()}};
+    d.color = c;
+    return d;
+}
+
+DrawCommand Text(Vec2 at, std::string text, Color c = Color::Black()) {
+    DrawCommand d;
+    d.kind = DrawCommand::Kind::Text;
+    d.font = std::string(FontCache::kDefaultFont);
+    d.fontSize = 32;
+    d.text = std::move(text);
+    d.corners = {at, at, at, at};  // natural size
+    d.color = c;
+    return d;
+}
+
+struct Rgba {
+    int r, g, b, a;
+    bool operator==(const Rgba&) const = default;
+};
+
+class SdlRendererTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        renderer = SdlRenderer::CreateOffscreen(kW, kH);
+        ASSERT_NE(renderer, nullptr);
+        list.clearColor = Color::Hex(0x102030);
+    }
+    void Render() {
+        renderer->Begin(list.clearColor);
+        renderer->Draw(list);
+        pixels = renderer->ReadPixels();
+        renderer->Present();
+    }
+    Rgba At(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * kW + x) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+    }
+    int CountNot(Rect area, Rgba colour) const {
+        int n = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.YMax()); ++y)
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.XMax()); ++x)
+                n += At(x, y) != colour;
+        return n;
+    }
+    static constexpr Rgba kClear{0x10, 0x20, 0x30, 255};
+    std::unique_ptr<SdlRenderer> renderer;
+    DrawList list;
+    std::vector<std::uint8_t> pixels;
+};
+
+TEST(NullRenderer, CountsFramesAndCommands) {
+    NullRenderer r;
+    DrawList list;
+    list.Add(Quad({0, 0, 1, 1}, Color::White()));
+    list.Add(Quad({0, 0, 1, 1}, Color::White()));
+    r.Render(list);
+    list.Clear();
+    list.clearColor = Color::Black();
+    list.Add(Quad({0, 0, 1, 1}, Color::White()));
+    r.Render(list);
+    EXPECT_EQ(r.Frames(), 2);
+    EXPECT_EQ(r.Commands(), 3);
+    EXPECT_EQ(r.CommandsThisFrame(), 1);
+    EXPECT_EQ(r.LastClearColor(), Color::Black());
+    EXPECT_FALSE(r.SaveScreenshot("/tmp/never.png"));
+}
+
+TEST_F(SdlRendererTest, SolidQuadAndTextLineTouchOnlyTheirRectangles) {
+    list.Add(Quad({10, 10, 40, 30}, Color(1, 0, 0)));
+    const Vec2 textAt{60, 50};
+    list.Add(Text(textAt, "3 + 5"));
+    Render();
+    EXPECT_EQ(At(10, 10), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(At(49, 39), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(At(50, 40), kClear);
+
+    const Vec2 size = FontCache::Measure(FontCache::kDefaultFont, 32, "3 + 5");
+    ASSERT_GT(size.x, 10);
+    const Rect textRect{textAt.x, textAt.y, size.x, size.y};
+    EXPECT_GT(CountNot(textRect, kClear), 20);
+    // Everything outside both rectangles keeps the clear colour.
+    int outside = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+            const bool inQuad = x >= 10 && x < 50 && y >= 10 && y < 40;
+            const bool inText = p.x >= textRect.x - 1 && p.x <= textRect.XMax() + 1 &&
+                                p.y >= textRect.y - 1 && p.y <= textRect.YMax() + 1;
+            if (!inQuad && !inText) outside += At(x, y) != kClear;
+        }
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(SdlRendererTest, AlphaBlendsOverWhatIsBelow) {
+    list.clearColor = Color::Black();
+    list.Add(Quad({0, 0, 20, 20}, Color(1, 1, 1, 0.5f)));
+    Render();
+    const Rgba p = At(5, 5);
+    EXPECT_NEAR(p.r, 128, 2);
+    EXPECT_EQ(p.r, p.g);
+}
+
+TEST_F(SdlRendererTest, ClipRectangleCutsQuadsAndText) {
+    DrawCommand wide = Quad({0, 0, kW, kH}, Color(0, 1, 0));
+    wide.clipped = true;
+    wide.clip = {20, 20, 30, 30};
+    list.Add(wide);
+    DrawCommand text = Text({100, 20}, "clipped");
+    text.clipped = true;
+    text.clip = {100, 20, 0.5f, 0.5f};  // rounds out to one pixel at most
+    list.Add(text);
+    Render();
+    EXPECT_EQ(At(20, 20), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(At(49, 49), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(At(19, 20), kClear);
+    EXPECT_EQ(At(50, 49), kClear);
+    EXPECT_EQ(CountNot({101, 21, 90, 40}, kClear), 0);
+}
+
+TEST_F(SdlRendererTest, RotatedAndTexturedQuads) {
+    Texture& tex = AssetStore::Create<Texture>(2, 2);
+    auto& px = tex.MutablePixels();
+    for (std::size_t i = 0; i < px.size(); i += 4) px[i] = 255, px[i + 3] = 255;  // red
+    tex.SetFilter(FilterMode::Point);
+    DrawCommand textured = Quad({0, 0, 40, 40}, Color::White());
+    textured.kind = DrawCommand::Kind::Textured;
+    textured.texture = tex;
+    list.Add(textured);
+    // A diamond around (120, 60): its centre is covered, the square's corners are not.
+    DrawCommand diamond = Quad({}, Color(0, 0, 1));
+    diamond.corners = {Vec2{120, 30}, Vec2{150, 60}, Vec2{120, 90}, Vec2{90, 60}};
+    list.Add(diamond);
+    Render();
+    EXPECT_EQ(At(20, 20), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(At(120, 60), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(At(92, 32), kClear);
+    Render();
+    EXPECT_EQ(renderer->TextureUploads(), 1);  // uploaded once per version
+    tex.MutablePixels();
+    Render();
+    EXPECT_EQ(renderer->TextureUploads(), 2);
+    AssetStore::Destroy(tex);
+}
+
+TEST_F(SdlRendererTest, TextLinesComeFromTheCacheAndTheOldestAreEvicted) {
+    renderer->SetTextCacheCapacity(2);
+    list.Add(Text({0, 0}, "one"));
+    list.Add(Text({0, 40}, "two"));
+    Render();
+    Render();
+    EXPECT_EQ(renderer->TextRenders(), 2);
+    list.Add(Text({0, 80}, "two", Color(1, 0, 0)));  // another colour is another entry
+    Render();
+    EXPECT_EQ(renderer->TextRenders(), 3);
+    EXPECT_EQ(renderer->TextCacheSize(), 2u);
+}
+
+TEST_F(SdlRendererTest, ScreenshotIsAReadablePng) {
+    list.Add(Quad({0, 0, 10, 10}, Color(1, 0, 0)));
+    const std::filesystem::path file = std::filesystem::path(STARSUMS_TEST_TMP) / "render" / "shot.png";
+    std::filesystem::create_directories(file.parent_path());
+    renderer->Begin(list.clearColor);
+    renderer->Draw(list);
+    ASSERT_TRUE(renderer->SaveScreenshot(file.string()));
+    SDL_Surface* png = IMG_Load(file.string().c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, kW);
+    EXPECT_EQ(png->h, kH);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* p = static_cast<const std::uint8_t*>(rgba->pixels);
+    EXPECT_EQ((Rgba{p[0], p[1], p[2], p[3]}), (Rgba{255, 0, 0, 255}));
+    const std::uint8_t* last = p + (kH - 1) * rgba->pitch + (kW - 1) * 4;
+    EXPECT_EQ((Rgba{last[0], last[1], last[2], last[3]}), kClear);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(png);
+    EXPECT_FALSE(renderer->SaveScreenshot("/nonexistent-folder/x.png"));
+}
+
+}  // namespace
+}  // namespace ss
