@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/widgets/Panel.h"
+#include "platform/widgets/WidgetRoot.h"
 #include "popups/PopUpBase.h"
 #include "shell/EntryPointBase.h"
 #include "shell/PageBase.h"
@@ -171,7 +172,10 @@ void NavigationController::Slide(Node& left, Node& entered, NaivgationDirection 
     IsNavigationRan = true;
     PageLeft = Handle<NavigationControl>(left.GetComponent<NavigationControl>());
     PageEntered = Handle<NavigationControl>(entered.GetComponent<NavigationControl>());
-    const float w = static_cast<float>(Screen::Width());
+    // The screen width in the pages' units (screen pixels under a pixel-perfect root), so that the pages
+    // meet edge to edge whatever the root's scaling.
+    const WidgetRoot* root = WidgetRoot::Of(left);
+    const float w = root ? root->ScreenSizeInUnits().x : static_cast<float>(Screen::Width());
     const float d = static_cast<float>(static_cast<int>(direction));
     entered.GetTransform().SetLocalPosition({w * d, 0, 0});
     entered.SetActive(true);

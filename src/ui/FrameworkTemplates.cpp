@@ -81,12 +81,12 @@ Node& CaptionedButton(Node& parent, const std::string& name, const std::string& 
     node.AddComponent<UIButtonSimple>();
     AnchorTo(node, box, Anchor::Side::Center, offset);
     Node& captionNode = node.CreateChild("Caption");
-    captionNode.GetTransform().SetLocalPosition({0, -68, 0});
+    captionNode.GetTransform().SetLocalPosition({0, -60, 0});
     Label& label = Text(captionNode, caption, 20, kInk, 4, true);
     label.SetOverflow(Label::Overflow::ShrinkContent);
     Stretch& stretch = captionNode.AddComponent<Stretch>();
     stretch.container = Handle<Widget>(box);
-    stretch.relativeSize = {0.24f, 0.1f};
+    stretch.relativeSize = {0.24f, 0.08f};
     *captionOut = &label;
     return node;
 }
@@ -327,31 +327,31 @@ void BuildLoadingPage(Node& root) {
 }  // namespace
 
 const ObjectTemplate& FrameworkTemplates::TextPopUp() {
-    static const ObjectTemplate t("Text PopUp", BuildTextPopUp);
+    static const ObjectTemplate t("TextPopUp", BuildTextPopUp);
     return t;
 }
 const ObjectTemplate& FrameworkTemplates::ImagePopUp() {
-    static const ObjectTemplate t("Image PopUp", BuildImagePopUp);
+    static const ObjectTemplate t("ImagePopUp", BuildImagePopUp);
     return t;
 }
 const ObjectTemplate& FrameworkTemplates::InputPopUp() {
-    static const ObjectTemplate t("Input PopUp", BuildInputPopUp);
+    static const ObjectTemplate t("InputPopUp", BuildInputPopUp);
     return t;
 }
 const ObjectTemplate& FrameworkTemplates::SimpleImagePopUp() {
-    static const ObjectTemplate t("Simple Image PopUp", BuildSimpleImagePopUp);
+    static const ObjectTemplate t("SimpleImagePopUp", BuildSimpleImagePopUp);
     return t;
 }
 const ObjectTemplate& FrameworkTemplates::ChildLockBanner() {
-    static const ObjectTemplate t("ChildLock Banner", BuildChildLockBanner);
+    static const ObjectTemplate t("ChildLockBanner", BuildChildLockBanner);
     return t;
 }
 const ObjectTemplate& FrameworkTemplates::SplashScreen() {
-    static const ObjectTemplate t("Splash Screen", BuildSplashScreen);
+    static const ObjectTemplate t("SplashScreen", BuildSplashScreen);
     return t;
 }
 const ObjectTemplate& FrameworkTemplates::LoadingPage() {
-    static const ObjectTemplate t("Loading Page", BuildLoadingPage);
+    static const ObjectTemplate t("LoadingPage", BuildLoadingPage);
     return t;
 }
 
