@@ -33,6 +33,7 @@
 #include "platform/storage/SqlitePreferencesStore.h"
 #include "platform/storage/UserDataPaths.h"
 #include "resources/SpriteMetaReader.h"
+#include "ui/FrameworkDemoScene.h"
 
 namespace {
 
@@ -120,7 +121,10 @@ int Run(const ss::CommandLine& options) {
             return 1;
         }
     }
-    ss::BuildStartScene(engine);
+    if (options.demo == "framework")
+        ss::BuildFrameworkDemoScene(engine);
+    else
+        ss::BuildStartScene(engine);
     WireScene(*host, engine);
 
     int status = 0;

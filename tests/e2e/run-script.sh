@@ -10,7 +10,10 @@ fi
 exe=$1 script=$2 out=$3
 mkdir -p "$out"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
-"$exe" --headless --script "$script" --shots "$out" 2>&1
+# A script may ask for more options on a line "# starsums-args: ..." (for example another scene).
+extra=$(sed -n 's/^# starsums-args: *//p' "$script" | head -n 1)
+# shellcheck disable=SC2086
+"$exe" --headless --script "$script" --shots "$out" $extra 2>&1
 status=$?
 echo "run-script: $(basename "$script") exited with status $status"
 exit $status

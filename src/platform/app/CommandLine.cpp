@@ -29,6 +29,7 @@ const char* CommandLine::Usage() {
            "  --data DIR        built-in resources folder (default: resources beside the executable)\n"
            "  --script FILE|-   run an automation script (\"-\": standard input, line by line)\n"
            "  --shots DIR       folder for relative screenshot and dump names\n"
+           "  --demo framework  start with the framework demonstration instead of the start scene\n"
            "  --help            this text\n"
            "  --version         the version\n";
 }
@@ -74,6 +75,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(c.script)) return std::nullopt;
         } else if (a == "--shots") {
             if (!value(c.shotsFolder)) return std::nullopt;
+        } else if (a == "--demo") {
+            if (!value(c.demo)) return std::nullopt;
+            if (c.demo != "framework") {
+                error = "--demo knows only 'framework', not '" + c.demo + "'";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

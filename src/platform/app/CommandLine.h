@@ -19,6 +19,8 @@ struct CommandLine {
     /// "-" reads the script from standard input.
     std::string script;
     std::string shotsFolder;
+    /// The scene to start with: empty for the start scene, "framework" for the framework demonstration.
+    std::string demo;
     bool help = false;
     bool version = false;
 

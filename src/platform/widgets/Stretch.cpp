@@ -47,10 +47,20 @@ float Stretch::FindScaleCoefficientUniformToFill(Vec2 parent, Vec2 child) {
     return std::max(parent.y / child.y, parent.x / child.x);
 }
 
+namespace {
+bool screenSizeCaptured = false;
+Vec2 capturedScreenSize;
+}  // namespace
+
 Vec2 Stretch::ScreenSize() {
-    static const Vec2 size{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-    return size;
+    if (!screenSizeCaptured) {
+        capturedScreenSize = {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+        screenSizeCaptured = true;
+    }
+    return capturedScreenSize;
 }
+
+void Stretch::ResetScreenSize() { screenSizeCaptured = false; }
 
 float Stretch::FindLayoutScaleCoefficient(Vec2 layout) { return FindScaleCoefficientUniform(ScreenSize(), layout); }
 

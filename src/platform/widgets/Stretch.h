@@ -31,6 +31,8 @@ class Stretch : public Component {
     static float FindScaleCoefficientUniformToFill(Vec2 parentSize, Vec2 childSize);
     /// The screen size in pixels, captured at the first call.
     static Vec2 ScreenSize();
+    /// Forgets the captured size; the next ScreenSize() captures it again (tests, a new run).
+    static void ResetScreenSize();
     static float FindLayoutScaleCoefficient(Vec2 layout);
 
 protected:

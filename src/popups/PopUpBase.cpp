@@ -1,0 +1,123 @@
+#include "popups/PopUpBase.h"
+
+#include <memory>
+
+#include "animation/BackEase.h"
+#include "animation/DoubleAnimation.h"
+#include "animation/Storyboard.h"
+#include "effects/EventSender.h"
+#include "platform/app/Screen.h"
+#include "platform/core/Node.h"
+#include "platform/widgets/BoxCollider.h"
+
+namespace ss {
+
+bool PopUpBase::AnimateOpenClose = true;
+
+void PopUpBase::OnClosedEvent() { EventSender::SendEvent(ClosedEvent); }
+
+void PopUpBase::Awake() {
+    if (AnimateOpenClose && ObjectForOpenCloseAnimation()) StartRoutine(AnimateOpenRoutine());
+}
+
+Routine PopUpBase::AnimateOpenRoutine() {
+    Handle<Node> node(ObjectForOpenCloseAnimation());
+    // The popup's own node cannot be hidden without stopping this routine.
+    const bool own = node.Get() == &GetNode();
+    if (node && !own) node->SetActive(false);
+    co_await EndOfFrame{};
+    if (!AnimateOpenClose || !node || node.Get() != ObjectForOpenCloseAnimation()) co_return;
+    node->SetActive(true);
+    AnimateOpen(*node);
+}
+
+float PopUpBase::SlideDistance() const {
+    const float s = GetTransform().LocalScale().y;
+    return static_cast<float>(Screen::Height()) / (s != 0 ? s : 1);
+}
+
+void PopUpBase::AnimateOpen(Node& node) {
+    const float distance = SlideDistance();
+    Handle<Node> target(node);
+    const float x = node.GetTransform().LocalPosition().x;
+    node.GetTransform().SetLocalPosition({x, distance, 0});
+    auto ease = std::make_shared<BackEase>();
+    ease->SetEasingMode(EasingMode::EaseOut);
+    auto slide = std::make_shared<DoubleAnimation>();
+    slide->From = distance;
+    slide->To = 0;
+    slide->Duration = TimeSpan(kAnimationSeconds);
+    slide->SetEasingFunction(ease);
+    slide->Tick.Add([target](const AnimationValue& v) {
+        if (target)
+            target->GetTransform().SetLocalPosition({target->GetTransform().LocalPosition().x, std::get<float>(v), 0});
+    });
+    auto fade = std::make_shared<DoubleAnimation>();
+    fade->From = 0;
+    fade->To = 1;
+    fade->Duration = TimeSpan(kAnimationSeconds);
+    fade->SetEasingFunction(ease);
+    fade->Tick.Add([this](const AnimationValue& v) { EventSender::SendEvent(EnableDisableAnimationTick, std::get<float>(v)); });
+    Storyboard& storyboard = GetNode().AddComponent<Storyboard>();
+    storyboard.Children.push_back(slide);
+    storyboard.Children.push_back(fade);
+    storyboard.Begin();
+}
+
+void PopUpBase::Close(std::function<void()> onComplete) {
+    _onPopupDestroy = onComplete;
+    Node* node = ObjectForOpenCloseAnimation();
+    if (AnimateOpenClose && node) {
+        DisableTouches();
+        AnimateClose(*node, std::move(onComplete));
+        return;
+    }
+    if (onComplete) onComplete();
+}
+
+void PopUpBase::AnimateClose(Node& node, std::function<void()> onComplete) {
+    const float distance = SlideDistance();
+    Handle<Node> target(node);
+    node.GetTransform().SetLocalPosition({node.GetTransform().LocalPosition().x, 0, 0});
+    auto ease = std::make_shared<BackEase>();
+    ease->SetEasingMode(EasingMode::EaseIn);
+    ease->Amplitude = 1;
+    auto slide = std::make_shared<DoubleAnimation>();
+    slide->From = 0;
+    slide->To = -distance;
+    slide->Duration = TimeSpan(kAnimationSeconds);
+    slide->SetEasingFunction(ease);
+    slide->Tick.Add([target](const AnimationValue& v) {
+        if (target)
+            target->GetTransform().SetLocalPosition({target->GetTransform().LocalPosition().x, std::get<float>(v), 0});
+    });
+    auto fade = std::make_shared<DoubleAnimation>();
+    fade->From = 0;
+    fade->To = 1;
+    fade->Duration = TimeSpan(kAnimationSeconds);
+    fade->SetEasingFunction(ease);
+    fade->Tick.Add([this](const AnimationValue& v) {
+        EventSender::SendEvent(EnableDisableAnimationTick, 1.0f - std::get<float>(v));
+    });
+    Storyboard& storyboard = GetNode().AddComponent<Storyboard>();
+    storyboard.Children.push_back(slide);
+    storyboard.Children.push_back(fade);
+    storyboard.Completed.Add([onComplete = std::move(onComplete)](Storyboard&) {
+        if (onComplete) onComplete();
+    });
+    storyboard.Begin();
+}
+
+void PopUpBase::OnDisable() {
+    // Taken out before it runs, so a deactivation caused by the action itself does not run it again.
+    if (auto action = std::exchange(_onPopupDestroy, nullptr)) action();
+}
+
+void PopUpBase::OnDestroy() { OnClosedEvent(); }
+
+void PopUpBase::DisableCollider(Node* button) {
+    if (!button) return;
+    if (BoxCollider* box = button->GetComponent<BoxCollider>()) box->SetEnabled(false);
+}
+
+}  // namespace ss

@@ -1,0 +1,82 @@
+#pragma once
+// The page base: the navigation calls the controller makes around each move, the wait before a page
+// reports itself loaded, loading and unloading of the page's pictures, the back key, and the factories
+// of the popups that belong to the page.
+//
+// Order of calls, slide: from, to, (animation), fromCompleted, toCompleted. Loading page: (loading page
+// drawn), from, to, fromCompleted, (page loaded), toCompleted.
+
+#include <any>
+#include <functional>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
+
+namespace ss {
+
+class IPageResourceList;
+class ImagePopUpBase;
+class InputPopUpBase;
+class ObjectTemplate;
+class PopUpBase;
+class SimpleImagePopUpBase;
+class TextPopUpBase;
+
+class NavigationControl : public Component {
+    SS_COMPONENT(NavigationControl)
+
+    /// The popups open on this page, oldest first. Entries read empty once their popup is destroyed.
+    std::vector<Handle<PopUpBase>> PopUps;
+    /// True from the page's loaded event until it is navigated from.
+    bool IsActiv = false;
+    /// Least seconds between being navigated to and `OnPageLoaded`; a negative value is taken as 1.
+    float WaitTimeLoadScreen = 1;
+    /// Raised with the page when it has loaded after being navigated to (at the end of a frame).
+    Event<NavigationControl&> OnPageLoaded;
+
+    virtual void OnOnPageLoaded();
+    virtual void OnNavigatedTo(std::any arg);
+    virtual void OnNavigatedToCompleted() {}
+    virtual void OnNavigatedFrom();
+    virtual void OnNavigatedFromCompleted();
+    virtual void LoadTexturesAndMaterials();
+    virtual void UnLoadTextures();
+
+    /// Popup factories: each instantiates its template as a child of the page (scale one, position zero),
+    /// appends the popup to `PopUps` and returns it; nullptr (logged) without a template or popup.
+    virtual TextPopUpBase* CreatePopUp();
+    virtual ImagePopUpBase* CreateImagePopUp();
+    virtual InputPopUpBase* CreateInputPopUp();
+    virtual SimpleImagePopUpBase* CreateSimpleImagePopUp(const ObjectTemplate* popupTemplate);
+
+    /// Open popups whose popup still lives (drops the destroyed ones from `PopUps`).
+    std::size_t LivePopUpCount();
+
+    /// Seconds of wall time, used to measure how long loading the page's pictures took. Replaceable
+    /// (tests use a clock that loading moves forward).
+    static std::function<double()> Clock;
+    /// Asked to release assets that nothing references any more, when a page has been left. Empty
+    /// until the resource loader installs its release.
+    static std::function<void()> UnloadUnusedAssets;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    /// The back key's navigation: the controller's GoBack.
+    void GoBackLoadingType();
+    /// Waits `secondsForWaiting`, then to the end of that frame, then reports the page loaded.
+    Routine Wait(float secondsForWaiting);
+
+    /// The resource list found on this page's node at creation, or nullptr.
+    IPageResourceList* ResourceList() const;
+
+
+private:
+    Handle<Component> resourceList;
+    template <class T>
+    T* CreatePopUpFrom(const ObjectTemplate* popupTemplate, const char* what);
+};
+
+}  // namespace ss

@@ -1,0 +1,21 @@
+#pragma once
+// The framework's templates, built in code from the Ui atlas: the text, picture, input and
+// template-built picture popups, the hold-to-unlock banner, the splash page and the loading page.
+// Each template lives for the whole run.
+
+namespace ss {
+
+class ObjectTemplate;
+
+class FrameworkTemplates {
+public:
+    static const ObjectTemplate& TextPopUp();
+    static const ObjectTemplate& ImagePopUp();
+    static const ObjectTemplate& InputPopUp();
+    static const ObjectTemplate& SimpleImagePopUp();
+    static const ObjectTemplate& ChildLockBanner();
+    static const ObjectTemplate& SplashScreen();
+    static const ObjectTemplate& LoadingPage();
+};
+
+}  // namespace ss

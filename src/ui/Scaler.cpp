@@ -1,0 +1,30 @@
+#include "ui/Scaler.h"
+
+#include "platform/app/Screen.h"
+#include "platform/core/Node.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Stretch.h"
+
+namespace ss {
+
+std::function<float()> Scaler::GraphicCoefficient;
+
+float Scaler::ScaledSize() const {
+    const Vec2 c = Container ? Container->ViewSize()
+                             : Vec2{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const float g = GraphicCoefficient ? GraphicCoefficient() : 1.0f;
+    if (IsSmartScaler) {
+        const Vec2 a = SourceSize * g, b = WorkareaSize * g;
+        const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+        if (w < a.x && h < a.y && w >= b.x && h >= b.y) return g;
+    }
+    return IsUniform ? Stretch::FindScaleCoefficientUniform(c, SourceSize)
+                     : Stretch::FindScaleCoefficientUniformToFill(c, SourceSize);
+}
+
+void Scaler::Scale() {
+    const float k = ScaledSize();
+    GetTransform().SetLocalScale({k, k, k});
+}
+
+}  // namespace ss

@@ -1,0 +1,36 @@
+#include "ui/SplashScreenPage.h"
+
+#include "platform/assets/Texture.h"
+#include "platform/core/Node.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/TextureWidget.h"
+
+namespace ss {
+
+std::function<void(Texture&)> SplashScreenPage::UnloadPicture;
+
+void SplashScreenPage::Awake() {
+    _panel = Handle<Panel>(GetNode().GetComponent<Panel>());
+    AnimationTick.Add(this, &SplashScreenPage::OnTick);
+}
+
+void SplashScreenPage::Start() {
+    if (Texture* caption = LoadingTextValue.Get())
+        if (TextureWidget* widget = LoadingTexture.Get()) widget->SetTexture(caption);
+}
+
+void SplashScreenPage::OnTick(const AnimationValue& value) {
+    if (Panel* panel = _panel.Get())
+        if (const float* v = std::get_if<float>(&value)) panel->SetAlpha(*v);
+}
+
+void SplashScreenPage::FinalizeSpalsh() {
+    if (TextureWidget* widget = Background.Get()) {
+        Texture* picture = widget->GetTexture();
+        widget->SetTexture(nullptr);
+        if (picture && UnloadPicture) UnloadPicture(*picture);
+    }
+    SplashScreenPageBase::FinalizeSpalsh();
+}
+
+}  // namespace ss

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ShellFixture.h"
+#include "platform/assets/ObjectTemplate.h"
+#include "platform/assets/Texture.h"
+#include "platform/core/Log.h"
+#include "platform/widgets/Anchor.h"
+#include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/SpriteWidget.h"
+#include "platform/widgets/Stretch.h"
+#include "platform/widgets/TextInput.h"
+#include "platform/widgets/TextureWidget.h"
+#include "popups/ImagePopUp.h"
+#include "popups/InputPopUp.h"
+#include "popups/TextPopUp.h"
+#include "ui/FrameworkTemplates.h"
+
+namespace ss {
+namespace {
+
+class PopUpTest : public ShellFixture {
+protected:
+    PopUpTest() {
+        entry->PopUpTemplate = &FrameworkTemplates::TextPopUp();
+        entry->ImagePopUpTemplate = &FrameworkTemplates::ImagePopUp();
+        entry->InputPopUpTemplate = &FrameworkTemplates::InputPopUp();
+        page = &AddPage("Page");
+        StartOn(*page);
+        Frames(1);
+    }
+    ~PopUpTest() override { Stretch::ResetScreenSize(); }
+
+    TextPopUp& OpenText() {
+        auto* popup = dynamic_cast<TextPopUp*>(page->CreatePopUp());
+        EXPECT_NE(popup, nullptr);
+        return *popup;
+    }
+    static float Alpha(const Widget* w) { return w->Alpha(); }
+    static Vec2 Offset(const Handle<Node>& button) { return button->GetComponent<Anchor>()->relativeOffset; }
+
+    RecordingPage* page = nullptr;
+};
+
+TEST_F(PopUpTest, OpeningHidesTheFirstFrameThenSlidesDownWhileTheBackdropFadesIn) {
+    Screen::SetSize(1080, 1920);
+    TextPopUp& popup = OpenText();
+    Node& layout = *popup.PopUpLayout;
+    EXPECT_EQ(page->PopUps.size(), 1u);
+    EXPECT_EQ(popup.GetTransform().LocalPosition(), Vec3::Zero());
+    EXPECT_FALSE(layout.ActiveSelf());  // hidden for the first frame
+    Frames(1);
+    EXPECT_TRUE(layout.ActiveSelf());
+    EXPECT_NEAR(layout.GetTransform().LocalPosition().y, 1920, 1);  // H / scale above its place
+    float highest = 0;
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        highest = std::max(highest, Alpha(popup.Background.Get()));
+    }
+    EXPECT_NEAR(layout.GetTransform().LocalPosition().y, 0, 1e-3);
+    EXPECT_NEAR(Alpha(popup.Background.Get()), 0.5f, 1e-4);
+    EXPECT_GT(highest, 0.5f);  // the back easing overshoots, unclamped
+}
+
+TEST_F(PopUpTest, ClosingTakesTouchesAwayRunsTheCompletionAndRaisesClosedOnce) {
+    TextPopUp& popup = OpenText();
+    Handle<Node> node(popup.GetNode());
+    int closed = 0, completions = 0;
+    popup.ClosedEvent.Add([&] { ++closed; });
+    Seconds(0.7f);
+    popup.Close([&] {
+        ++completions;
+        if (node) node->SetActive(false);
+    });
+    EXPECT_FALSE(popup.OkButton->GetComponent<BoxCollider>()->Enabled());
+    EXPECT_FALSE(popup.CancelButton->GetComponent<BoxCollider>()->Enabled());
+    Seconds(0.3f);
+    EXPECT_EQ(completions, 0);
+    Seconds(0.4f);
+    EXPECT_EQ(completions, 1);  // a text popup destroys itself when deactivated
+    Frames(2);
+    EXPECT_FALSE(node);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PopUpTest, AKindThatSurvivesDeactivationRunsItsCompletionAgainAndClosedStaysOnce) {
+    Texture& picture = AssetStore::Create<Texture>(200, 100);
+    ImagePopUpBase* popup = page->CreateImagePopUp();
+    ASSERT_NE(popup, nullptr);
+    popup->Init(&picture);
+    Handle<Node> node(popup->GetNode());
+    int closed = 0, completions = 0;
+    popup->ClosedEvent.Add([&] { ++closed; });
+    Seconds(0.7f);
+    auto completion = [&] {
+        ++completions;
+        if (node && !node->DestroyRequested()) {
+            node->SetActive(false);
+            if (node) Engine::Current()->Destroy(*node);
+        }
+    };
+    popup->Close(completion);
+    Seconds(0.8f);
+    EXPECT_EQ(completions, 2);  // at the end of the slide, and once more as it deactivates itself
+    EXPECT_FALSE(node);
+    EXPECT_EQ(closed, 1);
+    AssetStore::Destroy(picture);
+}
+
+TEST_F(PopUpTest, WithoutAnimationATextPopupShowsInPlaceAfterFiftyMilliseconds) {
+    PopUpBase::AnimateOpenClose = false;
+    TextPopUp& popup = OpenText();
+    Panel* own = popup.GetNode().GetComponent<Panel>();
+    EXPECT_TRUE(popup.PopUpLayout->ActiveSelf());
+    EXPECT_EQ(own->Alpha(), 0);
+    EXPECT_EQ(popup.HeaderPanel->Alpha(), 0);
+    Frames(2);  // 33 ms
+    EXPECT_EQ(own->Alpha(), 0);
+    Frames(3);  // 83 ms
+    EXPECT_EQ(own->Alpha(), 1);
+    EXPECT_EQ(popup.HeaderPanel->Alpha(), 1);
+    EXPECT_EQ(popup.PopUpLayout->GetTransform().LocalPosition(), Vec3::Zero());
+
+    Handle<Node> node(popup.GetNode());
+    popup.Close(nullptr);  // nothing visible changes
+    Frames(2);
+    EXPECT_TRUE(node);
+    EXPECT_TRUE(node->ActiveSelf());
+    int closed = 0;
+    popup.ClosedEvent.Add([&] { ++closed; });
+    engine.Destroy(*node);  // destroyed without a close: still raised once
+    Frames(1);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PopUpTest, TextPopupButtonLayouts) {
+    TextPopUp& popup = OpenText();
+    popup.SetButtonsCount(2, false);
+    EXPECT_EQ(Offset(popup.OkButton), Vec2(-0.24f, -0.3f));
+    EXPECT_EQ(Offset(popup.CancelButton), Vec2(0.24f, -0.3f));
+    EXPECT_FALSE(popup.LaterButton->ActiveSelf());
+    popup.SetButtonsCount(2, true);
+    EXPECT_EQ(Offset(popup.OkButton), Vec2(0.24f, -0.3f));
+    EXPECT_EQ(Offset(popup.CancelButton), Vec2(-0.24f, -0.3f));
+    popup.SetButtonsCount(3, false);
+    EXPECT_TRUE(popup.LaterButton->ActiveSelf());
+    EXPECT_EQ(Offset(popup.OkButton), Vec2(-0.32f, -0.3f));
+    EXPECT_EQ(Offset(popup.LaterButton), Vec2(0, -0.3f));
+    EXPECT_EQ(popup.OkButtonLable->GetNode().GetComponent<Stretch>()->relativeSize, Vec2(0.24f, 0.18f));
+    popup.SetButtonsCount(1, false);
+    EXPECT_FALSE(popup.LaterButton->ActiveSelf());
+    EXPECT_FALSE(popup.CancelButton->ActiveSelf());
+    EXPECT_EQ(Offset(popup.OkButton), Vec2(0, -0.3f));
+    popup.SetButtonsCount(7, true);  // nothing changes
+    EXPECT_EQ(Offset(popup.OkButton), Vec2(0, -0.3f));
+}
+
+TEST_F(PopUpTest, FontSizesFollowScreenHeightAndOrientation) {
+    Screen::SetSize(1920, 1080);
+    TextPopUp& landscape = OpenText();
+    EXPECT_EQ(landscape.Message->FontSize(), 56);  // 1080 * 0.055 / 20 * 19
+    EXPECT_EQ(landscape.Title->FontSize(), 59);
+    Screen::SetSize(1080, 1080);
+    landscape.SetOkFontSize(20);
+    EXPECT_EQ(landscape.Message->FontSize(), 41);  // 1080 * 0.04 / 20 * 19
+}
+
+TEST_F(PopUpTest, PictureIsFittedInsideTheScreenLessTheMarginAndButtonsShareItsWidth) {
+    Screen::SetSize(1920, 1080);
+    Stretch::ResetScreenSize();
+    Texture& picture = AssetStore::Create<Texture>(1000, 500);
+    auto* popup = dynamic_cast<ImagePopUp*>(page->CreateImagePopUp());
+    ASSERT_NE(popup, nullptr);
+    popup->MarginPercent = 5;
+    popup->Init(&picture, 1);
+    EXPECT_EQ(popup->Message->Size(), Vec2(1728, 864));
+    SpriteWidget* yes = popup->YesButton->GetComponent<SpriteWidget>();
+    EXPECT_EQ(yes->Size(), Vec2(864, 172));
+    EXPECT_EQ(yes->GetPivot(), Pivot::Bottom);
+    EXPECT_TRUE(popup->YesButton->ActiveSelf());
+    EXPECT_FALSE(popup->CancelButton->ActiveSelf());
+    popup->SetButtonsCount(3);
+    for (const Handle<Node>& b : {popup->YesButton, popup->CancelButton, popup->LaterButton}) {
+        EXPECT_TRUE(b->ActiveSelf());
+        EXPECT_EQ(b->GetComponent<SpriteWidget>()->Size(), Vec2(576, 172));
+    }
+    AssetStore::Destroy(picture);
+}
+
+TEST_F(PopUpTest, MissingTemplatesAndPanelsAreLoggedAndNothingBreaks) {
+    LogCapture log;
+    entry->PopUpTemplate = nullptr;
+    EXPECT_EQ(page->CreatePopUp(), nullptr);
+    EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "no text popup template"), 1);
+
+    static const ObjectTemplate bare("Bare Image", [](Node& root) { root.AddComponent<ImagePopUp>(); });
+    EXPECT_EQ(page->CreateSimpleImagePopUp(nullptr), nullptr);
+    entry->ImagePopUpTemplate = &bare;
+    ImagePopUpBase* popup = page->CreateImagePopUp();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "has no panel"), 1);
+    Texture& picture = AssetStore::Create<Texture>(10, 10);
+    popup->Init(&picture);
+    popup->Close(nullptr);
+    Frames(2);
+    static const ObjectTemplate empty("Empty Text", [](Node& root) { root.AddComponent<TextPopUp>(); });
+    entry->PopUpTemplate = &empty;
+    TextPopUpBase* text = page->CreatePopUp();
+    ASSERT_NE(text, nullptr);
+    text->SetButtonsCount(3, true);
+    text->SetTitle("t");
+    text->Close(nullptr);
+    Frames(40);
+    AssetStore::Destroy(picture);
+}
+
+TEST_F(PopUpTest, InputPopupTakesOkTouchesOnlyWithText) {
+    auto* popup = dynamic_cast<InputPopUp*>(page->CreateInputPopUp());
+    ASSERT_NE(popup, nullptr);
+    popup->SetPlaceholder("?");
+    Frames(2);
+    BoxCollider* ok = popup->OkButton->GetComponent<BoxCollider>();
+    EXPECT_FALSE(ok->Enabled());
+    popup->Input->SetValue("12");
+    Frames(1);
+    EXPECT_TRUE(ok->Enabled());
+    EXPECT_EQ(popup->InputText(), "12");
+    EXPECT_EQ(popup->Input->label->FontSize(), popup->Message->FontSize());
+}
+
+TEST_F(PopUpTest, BackKeyClosesAPopupWithTheSlide) {
+    TextPopUp& popup = OpenText();
+    Handle<Node> node(popup.GetNode());
+    Seconds(0.7f);
+    PressKey(Key::Escape);
+    EXPECT_TRUE(page->PopUps.empty());
+    EXPECT_TRUE(node);
+    Seconds(0.7f);
+    EXPECT_FALSE(node);
+    EXPECT_FALSE(Application::QuitRequested());
+}
+
+}  // namespace
+}  // namespace ss
