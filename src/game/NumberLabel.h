@@ -5,6 +5,7 @@
 
 #include "effects/TweenAnimator.h"
 #include "platform/core/Handle.h"
+#include "platform/widgets/Tweener.h"  // TweenAnimator reads its tweener inline
 
 namespace ss {
 
