@@ -59,7 +59,8 @@ GamePage::GamePage() {
         type.Member<float>("delayBetweenTask", &GamePage::delayBetweenTask)
             .Field<std::string>(
                 "TasksManager",
-                [](const GamePage& p) { return p.TasksManager ? p.TasksManager->Name() : std::string(); }, nullptr)
+                [](const GamePage& p) { return p.TasksManager ? p.TasksManager->Name() : std::string(); },
+                nullptr)
             .Field<std::string>(
                 "currentActivity",
                 [](const GamePage& p) { return std::string(ActivityName(p.currentActivity)); },
@@ -67,11 +68,13 @@ GamePage::GamePage() {
                     if (auto a = ActivityFromName(v)) p.currentActivity = *a;
                 })
             .Member<int>("counter", &GamePage::counter)
-            .Field<bool>("isRunning", [](const GamePage& p) { return p.isRunning; }, nullptr)
-            .Field<std::string>("currentTask",
-                                [](const GamePage& p) { return p.currentTask ? p.currentTask->GetTaskName() : ""; },
-                                nullptr)
-            .Field<std::string>("number", [](const GamePage& p) { return p.number.Text(); }, nullptr)
+            .Field<bool>(
+                "isRunning", [](const GamePage& p) { return p.isRunning; }, nullptr)
+            .Field<std::string>(
+                "currentTask",
+                [](const GamePage& p) { return p.currentTask ? p.currentTask->GetTaskName() : ""; }, nullptr)
+            .Field<std::string>(
+                "number", [](const GamePage& p) { return p.number.Text(); }, nullptr)
             .Method("StartPlay", [](GamePage& p) { p.StartPlay(); })
             .Method("OnExitButton", [](GamePage& p) { p.OnExitButton(); })
             .Method("RestartSound", [](GamePage& p) { p.RestartSound(); })
@@ -137,7 +140,9 @@ void GamePage::SetTasksManager(TasksManagerBase* manager) {
 
 // --- play ---
 
-PlayerInfo& GamePage::Player() { return playerInfo ? *playerInfo : PlayerInfo::Instance(); }
+PlayerInfo& GamePage::Player() {
+    return playerInfo ? *playerInfo : PlayerInfo::Instance();
+}
 
 bool GamePage::SomeWindowOpen() {
     return GameNotification::HasInstance() && GameNotification::Instance().someWindowOpen;

@@ -6,13 +6,17 @@
 
 namespace ss {
 
-std::vector<CheckBoxesData> GameTasksManager::GetBoxesData() { return PlayerInfo::Instance().CheckBoxData(); }
+std::vector<CheckBoxesData> GameTasksManager::GetBoxesData() {
+    return PlayerInfo::Instance().CheckBoxData();
+}
 
 std::vector<ActivityIdPair> GameTasksManager::GetCompletedTasksData() {
     return PlayerInfo::Instance().CompletedTasksData();
 }
 
-bool GameTasksManager::GetGameComplete() { return PlayerInfo::Instance().GameComplete(); }
+bool GameTasksManager::GetGameComplete() {
+    return PlayerInfo::Instance().GameComplete();
+}
 
 void GameTasksManager::GoBack() {
     auto* page = dynamic_cast<GamePage*>(PageBase.Get());

@@ -16,7 +16,9 @@ ModuleFile::Result Fail(std::string message) {
     return result;
 }
 
-std::string EntryName(std::size_t index) { return "entry " + std::to_string(index); }
+std::string EntryName(std::size_t index) {
+    return "entry " + std::to_string(index);
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ ModuleFile::Result ModuleFile::Parse(std::string_view text) {
             const bool integer = index.GetKind() == JsonValue::Kind::Integer;
             const int64_t value = integer ? index.AsInt64(-1) : -1;
             if (value < 0 || value > std::numeric_limits<int32_t>::max())
-                return Fail(EntryName(i) + ": indexes must be whole numbers from 0 up, found " + index.Dump());
+                return Fail(EntryName(i) + ": indexes must be whole numbers from 0 up, found " +
+                            index.Dump());
             task.TasksIndexes.push_back(static_cast<int32_t>(value));
         }
         result.tasks.push_back(std::move(task));

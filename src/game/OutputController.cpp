@@ -20,16 +20,18 @@ OutputController::OutputController() {
     static const bool registered = [] {
         auto type = Reflection::Register<OutputController>("OutputController");
         type.Field<std::string>(
-            "lineTemplate", [](const OutputController& c) { return c.lineTemplate ? c.lineTemplate->Name() : ""; },
-            nullptr);
+            "lineTemplate",
+            [](const OutputController& c) { return c.lineTemplate ? c.lineTemplate->Name() : ""; }, nullptr);
         game_reflection::NodeRef(type, "textWrapper", &OutputController::textWrapper);
         game_reflection::ComponentRef(type, "soundController", &OutputController::soundController);
         game_reflection::ComponentRef(type, "answerLabel", &OutputController::answerLabel);
         type.Member<int>("step_Y", &OutputController::step_Y);
         game_reflection::ComponentList(type, "lines", &OutputController::lines);
         game_reflection::ComponentList(type, "labels", &OutputController::labels);
-        type.Field<int>("firstNumberIndex", [](const OutputController& c) { return c.firstNumberIndex; }, nullptr)
-            .Field<int>("secondNumberIndex", [](const OutputController& c) { return c.secondNumberIndex; }, nullptr)
+        type.Field<int>(
+                "firstNumberIndex", [](const OutputController& c) { return c.firstNumberIndex; }, nullptr)
+            .Field<int>(
+                "secondNumberIndex", [](const OutputController& c) { return c.secondNumberIndex; }, nullptr)
             .Method("Clear", [](OutputController& c) { c.Clear(); })
             .Method("AddAnswerLabel", [](OutputController& c) { c.AddAnswerLabel(); })
             .Method("HideAnswerLabel", [](OutputController& c) { c.HideAnswerLabel(); });
@@ -41,7 +43,8 @@ OutputController::OutputController() {
 void OutputController::Awake() {
     ComponentExtensions::Check(*this, "lineTemplate", lineTemplate != nullptr, LogLevel::Error);
     ComponentExtensions::Check(*this, "textWrapper", static_cast<bool>(textWrapper), LogLevel::Error);
-    if (ComponentExtensions::Check(*this, "soundController", static_cast<bool>(soundController), LogLevel::Error))
+    if (ComponentExtensions::Check(*this, "soundController", static_cast<bool>(soundController),
+                                   LogLevel::Error))
         soundController->ClipStartPlaying.Add(this, &OutputController::OnClipStartPlay);
 }
 

@@ -14,7 +14,9 @@ namespace {
 
 constexpr float kInvisibleZ = -24000;
 
-Vec3 Scale(Vec2 size) { return {size.x, size.y, 1}; }
+Vec3 Scale(Vec2 size) {
+    return {size.x, size.y, 1};
+}
 
 }  // namespace
 
@@ -35,10 +37,13 @@ OutputLine::OutputLine() {
     (void)registered;
 }
 
-void OutputLine::Awake() { AddFakePicture(); }
+void OutputLine::Awake() {
+    AddFakePicture();
+}
 
 bool OutputLine::CanSymbolInsert(std::string_view text) const {
-    return static_cast<int64_t>(maxInLine) >= static_cast<int64_t>(countInLine) + static_cast<int64_t>(text.size());
+    return static_cast<int64_t>(maxInLine) >=
+           static_cast<int64_t>(countInLine) + static_cast<int64_t>(text.size());
 }
 
 std::string OutputLine::ItemName(std::string_view pattern) const {

@@ -15,8 +15,12 @@ void TasksManagerBase::SetNavigationButtons(Node* /*navigationButtons*/, Node* /
 void TasksManagerBase::OnGameFinish() {}
 void TasksManagerBase::CompleteExercise() {}
 
-void TasksManagerBase::SetPageBase(NavigationControl* page) { PageBase = Handle<NavigationControl>(page); }
+void TasksManagerBase::SetPageBase(NavigationControl* page) {
+    PageBase = Handle<NavigationControl>(page);
+}
 
-NavigationControl* TasksManagerBase::GetPageBase() const { return PageBase.Get(); }
+NavigationControl* TasksManagerBase::GetPageBase() const {
+    return PageBase.Get();
+}
 
 }  // namespace ss

@@ -16,7 +16,9 @@ std::vector<CheckBoxesData> TilebayTasksManager::GetBoxesData() {
     return out;
 }
 
-void TilebayTasksManager::Init() { PlayerInfo::Instance().ResetData(); }
+void TilebayTasksManager::Init() {
+    PlayerInfo::Instance().ResetData();
+}
 
 int32_t TilebayTasksManager::GetTasksCount() {
     int64_t count = 0;
