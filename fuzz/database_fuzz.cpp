@@ -12,7 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (ss::Log::SetEchoToStderr(false), true);
     (void)quiet;
-    static ss::Engine engine;
+    // Never destroyed: the object registry it uses is itself a static and may go first at exit.
+    static ss::Engine& engine = *new ss::Engine;
     static ss::DataBase& db = engine.CreateNode("db").AddComponent<ss::DataBase>();
     db.ReadDocument(std::string_view(reinterpret_cast<const char*>(data), size));
     for (int form = 0; form < 6; ++form) {
