@@ -10,11 +10,19 @@
 #include "platform/core/Event.h"
 #include "resources/AccessResources.h"
 #include "resources/AssetToLoad.h"
+#include "shell/IPageResourceList.h"
 
 namespace ss {
 
-class ResourcesLoaderSettingsBase : public Component {
+class ResourcesLoaderSettingsBase : public Component, public IPageResourceList {
     SS_COMPONENT(ResourcesLoaderSettingsBase)
+
+    // What the page on this node asks of its resource list.
+    bool PageLoadOnEnable() const override { return LoadOnEnable; }
+    bool PageUnloadOnDisable() const override { return UnloadOnDisable; }
+    bool PageUnloadOnNavigateFromCompleted() const override { return UnloadOnNavigateFromCompleted; }
+    void PageLoadAssets() override { LoadAssets(); }
+    void PageUnloadAssets() override { UnloadAssets(); }
 
     static constexpr std::string_view PathToResources = "Assets/Resources/";
 
