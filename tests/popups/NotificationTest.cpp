@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../shell/StartUpFixture.h"
+#include "shell/StartUpFixture.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Log.h"
 #include "platform/data/JsonValue.h"

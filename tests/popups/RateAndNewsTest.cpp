@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../shell/StartUpFixture.h"
+#include "shell/StartUpFixture.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Log.h"
