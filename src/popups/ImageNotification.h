@@ -5,16 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/assets/Texture.h"
 #include "platform/core/Handle.h"
 #include "popups/NotificationBase.h"
 #include "promotion/NativePluginFactory.h"
 
 namespace ss {
 
-class Texture;
-
 class ImageNotification : public NotificationBase {
-public:
+  public:
     /// Reads a notification object; nullptr, logged, when a member is missing or of another type.
     static std::unique_ptr<ImageNotification> FromJson(const JsonValue& object);
 
@@ -32,7 +31,7 @@ public:
     /// Shows nothing (false) while there is no picture.
     bool Show(NavigationControl& page) override;
 
-private:
+  private:
     ImageNotification() = default;
     void OnYes();
 

@@ -23,7 +23,9 @@ std::shared_ptr<NewsHelper>& NewsHelper::Slot() {
     return instance;
 }
 
-NewsHelper& NewsHelper::Instance() { return *SharedInstance(); }
+NewsHelper& NewsHelper::Instance() {
+    return *SharedInstance();
+}
 
 std::shared_ptr<NewsHelper> NewsHelper::SharedInstance() {
     auto& slot = Slot();
@@ -31,15 +33,20 @@ std::shared_ptr<NewsHelper> NewsHelper::SharedInstance() {
     return slot;
 }
 
-void NewsHelper::ResetInstance() { Slot().reset(); }
+void NewsHelper::ResetInstance() {
+    Slot().reset();
+}
 
-void NewsHelper::SetDocumentSource(DocumentSource source) { Source() = std::move(source); }
+void NewsHelper::SetDocumentSource(DocumentSource source) {
+    Source() = std::move(source);
+}
 
 Routine NewsHelper::FetchNotification(std::string url, EntryPointBase& applicationBase) {
     return FetchRoutine(shared_from_this(), std::move(url), Handle<EntryPointBase>(applicationBase));
 }
 
-Routine NewsHelper::FetchRoutine(std::shared_ptr<NewsHelper> self, std::string url, Handle<EntryPointBase> entry) {
+Routine NewsHelper::FetchRoutine(std::shared_ptr<NewsHelper> self, std::string url,
+                                 Handle<EntryPointBase> entry) {
     co_await NextFrame{};
     const DocumentSource& source = Source();
     if (!source) co_return;
@@ -102,6 +109,8 @@ bool NewsHelper::ShowPopUp() {
     return ShowNotification(*page);
 }
 
-bool NewsHelper::NeedShowPopUp() const { return IsFetched && !IsShowed && Notification != nullptr; }
+bool NewsHelper::NeedShowPopUp() const {
+    return IsFetched && !IsShowed && Notification != nullptr;
+}
 
 }  // namespace ss

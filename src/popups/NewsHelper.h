@@ -19,7 +19,7 @@ class ImageNotification;
 class NavigationControl;
 
 class NewsHelper : public NotifyHelperBase, public std::enable_shared_from_this<NewsHelper> {
-public:
+  public:
     /// The process-wide instance, created on first use.
     static NewsHelper& Instance();
     /// The same instance as queues hold it.
@@ -53,10 +53,11 @@ public:
     bool NeedShowPopUp() const override;
     void UnloadResoursesIfNotShowed() override {}
 
-private:
+  private:
     NewsHelper() = default;
     static std::shared_ptr<NewsHelper>& Slot();
-    static Routine FetchRoutine(std::shared_ptr<NewsHelper> self, std::string url, Handle<EntryPointBase> entry);
+    static Routine FetchRoutine(std::shared_ptr<NewsHelper> self, std::string url,
+                                Handle<EntryPointBase> entry);
     void Keep(std::unique_ptr<NotificationBase> notification, EntryPointBase* entry);
 };
 

@@ -15,7 +15,7 @@ class NavigationControl;
 class OptionsProviderBase;
 
 class NotificationBase {
-public:
+  public:
     virtual ~NotificationBase() = default;
     NotificationBase(const NotificationBase&) = delete;
     NotificationBase& operator=(const NotificationBase&) = delete;
@@ -42,7 +42,7 @@ public:
     /// Puts the notification's popup up on `page`; false when nothing could be shown.
     virtual bool Show(NavigationControl& page) = 0;
 
-protected:
+  protected:
     NotificationBase() = default;
     /// Reads "id" (a string; an integer is taken as its decimal text) and "type"; false, logged, when
     /// either is missing or of another type.
@@ -60,7 +60,7 @@ protected:
     /// The controller's GoBack: closes the newest popup of the active page.
     static void GoBack();
 
-private:
+  private:
     std::shared_ptr<bool> aliveToken = std::make_shared<bool>(true);
 };
 

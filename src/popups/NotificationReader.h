@@ -13,7 +13,7 @@ namespace ss {
 class JsonValue;
 
 class NotificationReader {
-public:
+  public:
     static constexpr const char* TextType = "text";
     static constexpr const char* ImageType = "image";
 

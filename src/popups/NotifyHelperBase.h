@@ -10,7 +10,7 @@
 namespace ss {
 
 class NotifyHelperBase {
-public:
+  public:
     virtual ~NotifyHelperBase() = default;
 
     /// Higher is shown first; set by whoever queues the member.
@@ -26,12 +26,12 @@ public:
     virtual void UnloadResoursesIfNotShowed() = 0;
     virtual void OnPopUpClosedEvent() { PopUpClosedEvent.Invoke(); }
 
-protected:
+  protected:
     NotifyHelperBase() = default;
     /// Handlers left on popups and buttons hold this weakly, so a member that is gone is never called.
     std::weak_ptr<bool> AliveToken() const { return aliveToken; }
 
-private:
+  private:
     std::shared_ptr<bool> aliveToken = std::make_shared<bool>(true);
 };
 

@@ -6,7 +6,9 @@ namespace ss {
 
 bool NotifyManager::PopUpIsShowing = false;
 
-NotifyManager::~NotifyManager() { Unsubscribe(); }
+NotifyManager::~NotifyManager() {
+    Unsubscribe();
+}
 
 void NotifyManager::Unsubscribe() {
     for (auto& [member, id] : subscriptions) member->PopUpClosedEvent.Remove(id);

@@ -14,7 +14,7 @@
 namespace ss {
 
 class NotifyManager {
-public:
+  public:
     NotifyManager() = default;
     /// Removes the subscriptions `Init` made on the members, which may outlive this queue.
     virtual ~NotifyManager();
@@ -39,7 +39,7 @@ public:
     void ResetShowsCounter() { _showedOptionalSequentallyCount = 1; }
     void UnloadUnshowedResources();
 
-private:
+  private:
     void OnMemberClosed();
     void Unsubscribe();
 

@@ -22,7 +22,9 @@ void GoBack() {
 RateThisAppHelper::RateThisAppHelper(OptionsProviderBase* options)
     : _options(options ? options : EntryPointBase::Options) {}
 
-void RateThisAppHelper::Init() { _nativePlugin = &pluginFactory.GetNativePlugin(); }
+void RateThisAppHelper::Init() {
+    _nativePlugin = &pluginFactory.GetNativePlugin();
+}
 
 INativePlugin& RateThisAppHelper::NativePlugin() {
     if (!_nativePlugin) _nativePlugin = &pluginFactory.GetNativePlugin();

@@ -11,7 +11,7 @@ class INativePlugin;
 class OptionsProviderBase;
 
 class RateThisAppHelper : public NotifyHelperBase {
-public:
+  public:
     /// Launches that must have been counted before the prompt is due.
     static constexpr int LaunchesBeforeDue = 3;
 
@@ -27,7 +27,7 @@ public:
     /// Releases the prompt template.
     void UnloadResoursesIfNotShowed() override { ReleaseTemplate(); }
 
-private:
+  private:
     /// Clears the entry's reference to the prompt template and releases unreferenced assets.
     static void ReleaseTemplate();
     void Answer(bool rateWasShowed);

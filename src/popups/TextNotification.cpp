@@ -14,7 +14,8 @@ std::unique_ptr<TextNotification> TextNotification::FromJson(const JsonValue& ob
     std::unique_ptr<TextNotification> n(new TextNotification());
     JsonValue data, ok, cancel;
     if (!n->ReadIdentity(object) || !ReadObject(object, "data", "data", data) ||
-        !ReadString(data, "title", "data.title", n->Title) || !ReadString(data, "text", "data.text", n->Text) ||
+        !ReadString(data, "title", "data.title", n->Title) ||
+        !ReadString(data, "text", "data.text", n->Text) ||
         !ReadObject(data, "ok_button", "data.ok_button", ok) ||
         !ReadString(ok, "text", "data.ok_button.text", n->OkText) ||
         !ReadString(ok, "action", "data.ok_button.action", n->OkAction) ||

@@ -10,7 +10,7 @@
 namespace ss {
 
 class TextNotification : public NotificationBase {
-public:
+  public:
     /// Reads a notification object; nullptr, logged, when a member is missing or of another type.
     static std::unique_ptr<TextNotification> FromJson(const JsonValue& object);
 
@@ -23,7 +23,7 @@ public:
 
     bool Show(NavigationControl& page) override;
 
-private:
+  private:
     TextNotification() = default;
     void OnOk();
 };

@@ -43,7 +43,9 @@ void ApplicationBase::Start() {
     if (PageBase* page = StartPage.Get()) page->OnPageLoaded.Add(this, &ApplicationBase::OnStartPageLoaded);
 }
 
-void ApplicationBase::OnStartPageLoaded(NavigationControl& /*page*/) { OnAppStarted(); }
+void ApplicationBase::OnStartPageLoaded(NavigationControl& /*page*/) {
+    OnAppStarted();
+}
 
 void ApplicationBase::OnAppStarted() {
     EntryPointBase::OnAppStarted();

@@ -99,8 +99,8 @@ void EntryPointBase::ShowSplash() {
         ShowSplashScreen = false;
         return;
     }
-    auto* splash =
-        NodeExtendetMethods::AddChildByComponent<SplashScreenPageBase>(&GetNode(), SplashScreenTemplate, true);
+    auto* splash = NodeExtendetMethods::AddChildByComponent<SplashScreenPageBase>(&GetNode(),
+                                                                                  SplashScreenTemplate, true);
     if (!splash) {
         ss::Log::Error("EntryPointBase: SplashScreenTemplate has no SplashScreenPageBase");
         ShowSplashScreen = false;
@@ -180,11 +180,15 @@ UIButtonSimpleBase* EntryPointBase::CreateUiButtonLockable(Node& /*node*/) {
     return nullptr;
 }
 
-NavigationControllerBase* EntryPointBase::InitNavigationController() { return nullptr; }
+NavigationControllerBase* EntryPointBase::InitNavigationController() {
+    return nullptr;
+}
 
 void EntryPointBase::SetStartPage(Node& /*node*/) {}
 
-void EntryPointBase::Log(const std::string& text) { ss::Log::Info(text); }
+void EntryPointBase::Log(const std::string& text) {
+    ss::Log::Info(text);
+}
 
 // --- background pictures ---
 

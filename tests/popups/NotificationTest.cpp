@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/StartUpFixture.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Log.h"
 #include "platform/data/JsonValue.h"
@@ -12,6 +11,7 @@
 #include "popups/NotificationReader.h"
 #include "popups/TextNotification.h"
 #include "popups/TextPopUpBase.h"
+#include "shell/StartUpFixture.h"
 #include "ui/FrameworkTemplates.h"
 
 namespace ss {
@@ -110,7 +110,7 @@ TEST(NotificationReader, ReadsBothKindsAndTakesTheFirstReadableOfAnArray) {
 
 /// The started game entry with the framework's popup templates, on its start page.
 class NotificationShow : public StartUpFixture {
-protected:
+  protected:
     NotificationShow() {
         Application::SetUrlOpener([this](const std::string& url) {
             opened.push_back(url);
@@ -193,9 +193,10 @@ TEST_F(NotificationShow, OnlyWebLinksAreOpened) {
         const char* action;
         bool opens;
     };
-    for (const Case c : {Case{"https://brambleway.example/a", true}, Case{"http://brambleway.example/b", true},
-                         Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
-                         Case{"intent://scan/#Intent;end", false}, Case{"; rm -rf ~", false}, Case{"", false}}) {
+    for (const Case c :
+         {Case{"https://brambleway.example/a", true}, Case{"http://brambleway.example/b", true},
+          Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
+          Case{"intent://scan/#Intent;end", false}, Case{"; rm -rf ~", false}, Case{"", false}}) {
         SCOPED_TRACE(c.action);
         opened.clear();
         auto n = Read<TextNotification>(WithOkAction(c.action));

@@ -11,7 +11,7 @@ namespace {
 
 /// A queue member that writes "show X", "declined X" and "unload X" into a shared journal.
 class FakeMember : public NotifyHelperBase {
-public:
+  public:
     FakeMember(std::string name, int priority, NotifyStatus status, std::vector<std::string>& journal)
         : name(std::move(name)), journal(journal) {
         Priority = priority;
@@ -30,13 +30,13 @@ public:
     void UnloadResoursesIfNotShowed() override { journal.push_back("unload " + name); }
     void Close() { OnPopUpClosedEvent(); }
 
-private:
+  private:
     std::string name;
     std::vector<std::string>& journal;
 };
 
 class NotifyManagerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { NotifyManager::PopUpIsShowing = false; }
     void TearDown() override { NotifyManager::PopUpIsShowing = false; }
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "shell/StartUpFixture.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Log.h"
 #include "popups/RateThisAppHelper.h"
 #include "popups/SimpleImagePopUpBase.h"
 #include "popups/TextPopUpBase.h"
+#include "shell/StartUpFixture.h"
 #include "shell/UIButtonLockable.h"
 #include "shell/UIButtonSimple.h"
 #include "ui/FrameworkTemplates.h"
@@ -25,15 +25,18 @@ class RatePopUp : public SimpleImagePopUpBase {
 const ObjectTemplate& RateTemplate() {
     static const ObjectTemplate t("RateUs", [](Node& root) {
         auto& popup = root.AddComponent<RatePopUp>();
-        popup.YesButton = Handle<UIButtonLockableBase>(root.CreateChild("Yes").AddComponent<UIButtonLockable>());
-        popup.LaterButton = Handle<UIButtonSimpleBase>(root.CreateChild("Later").AddComponent<UIButtonSimple>());
-        popup.CancelButton = Handle<UIButtonSimpleBase>(root.CreateChild("Cancel").AddComponent<UIButtonSimple>());
+        popup.YesButton =
+            Handle<UIButtonLockableBase>(root.CreateChild("Yes").AddComponent<UIButtonLockable>());
+        popup.LaterButton =
+            Handle<UIButtonSimpleBase>(root.CreateChild("Later").AddComponent<UIButtonSimple>());
+        popup.CancelButton =
+            Handle<UIButtonSimpleBase>(root.CreateChild("Cancel").AddComponent<UIButtonSimple>());
     });
     return t;
 }
 
 class RatePrompt : public StartUpFixture {
-protected:
+  protected:
     RatePrompt() {
         entry->RateUsTemplate = &RateTemplate();
         Activate();
@@ -53,8 +56,8 @@ TEST_F(RatePrompt, DueAfterMoreThanThreeLaunchesWhileNotAnswered) {
         bool answered;
         bool due;
     };
-    for (const Case c : {Case{0, false, false}, Case{3, false, false}, Case{4, false, true}, Case{4, true, false},
-                         Case{40, false, true}}) {
+    for (const Case c : {Case{0, false, false}, Case{3, false, false}, Case{4, false, true},
+                         Case{4, true, false}, Case{40, false, true}}) {
         SCOPED_TRACE(c.launches);
         options.SetLaunchCount(c.launches);
         options.SetMbRateWasShowed(c.answered);
@@ -114,7 +117,7 @@ constexpr const char* kNews = R"({"id": "n1", "type": "text", "data": {"title": 
 
 /// The entry with the news member in its start-up queue and a document source standing for the server.
 class FedNews : public StartUpFixture {
-protected:
+  protected:
     FedNews() {
         entry->NewsNotify = true;
         entry->newsAtStart = true;
@@ -136,7 +139,8 @@ TEST_F(FedNews, AFedTextNotificationIsShownOnceTheApplicationHasStarted) {
 
     auto* popup = dynamic_cast<TextPopUpBase*>(startPage->PopUps[0].Get());
     ASSERT_NE(popup, nullptr);
-    for (UIButtonSimpleBase* b : popup->CancelButton->GetComponents<UIButtonSimpleBase>()) b->HandleUsersAction();
+    for (UIButtonSimpleBase* b : popup->CancelButton->GetComponents<UIButtonSimpleBase>())
+        b->HandleUsersAction();
     Frames(2);
     EXPECT_FALSE(NotifyManager::PopUpIsShowing);
     EXPECT_EQ(startPage->LivePopUpCount(), 0u);

@@ -50,7 +50,7 @@ class JournalPage : public PageBase {
         PageBase::OnOnPageLoaded();
     }
 
-private:
+  private:
     void Write(const std::string& what) {
         if (journal) journal->push_back(GetNode().Name() + "." + what);
     }
@@ -85,14 +85,14 @@ class JournalApplication : public shell::Application {
         shell::Application::OnAppStarted();
     }
 
-private:
+  private:
     void Write(const std::string& what) {
         if (journal) journal->push_back(what);
     }
 };
 
 class StartUpFixture : public ::testing::Test {
-protected:
+  protected:
     StartUpFixture() {
         ResetProcessState();
         Preferences::Use(std::make_unique<MemoryPreferencesStore>());

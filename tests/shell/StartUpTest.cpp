@@ -47,9 +47,9 @@ TEST_F(StartUp, CreationFillsTheContextAndStartEntersTheStartPageBeforeTheApplic
     Seconds(0.4f);
     EXPECT_EQ(Count("OnAppStarted"), 0);
     Seconds(0.2f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"InitResourcesLoader", "FillNotifies", "InitNavigationController",
-                                                 "StartPage.to", "StartPage.loaded", "OnAppStarted",
-                                                 "StartPage.toCompleted"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{
+                           "InitResourcesLoader", "FillNotifies", "InitNavigationController", "StartPage.to",
+                           "StartPage.loaded", "OnAppStarted", "StartPage.toCompleted"}));
 }
 
 TEST_F(StartUp, EveryArrivalOnTheStartPageStartsTheApplicationAgain) {
@@ -105,8 +105,9 @@ TEST_F(StartUp, SmallScreensLowerTheQualityLevelByOne) {
         int width;
         int expected;
     };
-    for (const Case c : {Case{800, QualitySettings::DefaultLevel - 1}, Case{801, QualitySettings::DefaultLevel},
-                         Case{480, QualitySettings::DefaultLevel - 1}}) {
+    for (const Case c :
+         {Case{800, QualitySettings::DefaultLevel - 1}, Case{801, QualitySettings::DefaultLevel},
+          Case{480, QualitySettings::DefaultLevel - 1}}) {
         SCOPED_TRACE(c.width);
         QualitySettings::Reset();
         Screen::SetSize(c.width, 600);
@@ -201,7 +202,8 @@ TEST_F(StartUp, NewsOnQueuesTheNewsMemberAndAsksForTheNewsAddressOnce) {
     Frames(1);
     EXPECT_TRUE(asked.empty());  // the fetch waits one frame
     Frames(1);
-    EXPECT_EQ(asked, std::vector<std::string>{"https://news.example/n/googlePlayFree/starsums/notification.json"});
+    EXPECT_EQ(asked,
+              std::vector<std::string>{"https://news.example/n/googlePlayFree/starsums/notification.json"});
     Seconds(2);
     EXPECT_FALSE(NewsHelper::Instance().IsFetched);
     EXPECT_FALSE(NewsHelper::Instance().NeedShowPopUp());

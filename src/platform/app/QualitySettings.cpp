@@ -12,12 +12,20 @@ int& Level() {
 
 }  // namespace
 
-int QualitySettings::GetQualityLevel() { return Level(); }
+int QualitySettings::GetQualityLevel() {
+    return Level();
+}
 
-void QualitySettings::SetQualityLevel(int level) { Level() = std::clamp(level, 0, LevelCount() - 1); }
+void QualitySettings::SetQualityLevel(int level) {
+    Level() = std::clamp(level, 0, LevelCount() - 1);
+}
 
-void QualitySettings::DecreaseLevel() { SetQualityLevel(Level() - 1); }
+void QualitySettings::DecreaseLevel() {
+    SetQualityLevel(Level() - 1);
+}
 
-void QualitySettings::Reset() { Level() = DefaultLevel; }
+void QualitySettings::Reset() {
+    Level() = DefaultLevel;
+}
 
 }  // namespace ss

@@ -5,7 +5,7 @@
 namespace ss {
 
 class QualitySettings {
-public:
+  public:
     /// Number of levels; the valid levels are 0 to LevelCount() - 1.
     static constexpr int LevelCount() { return 6; }
     static constexpr int DefaultLevel = 5;
