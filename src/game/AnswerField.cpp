@@ -39,21 +39,23 @@ void AnswerField::Enabled(bool flag) {
 }
 
 Routine AnswerField::BlinkingCaret() {
-    if (Label* l = label.Get()) {
-        std::string text = l->Text();
-        if (!caretSymbol.empty() && text.find(caretSymbol) != std::string::npos) {
-            // The caret is always the last thing shown.
-            const bool endsWithCaret =
-                text.size() >= caretSymbol.size() &&
-                text.compare(text.size() - caretSymbol.size(), std::string::npos, caretSymbol) == 0;
-            text.erase(text.size() - (endsWithCaret ? caretSymbol.size() : 1));
-            l->SetText(text);
-        } else if (text.size() < static_cast<std::size_t>(MAX_LENGTH)) {
-            l->SetText(text + caretSymbol);
+    // One routine for the whole blink: show or hide the caret, wait, again.
+    while (true) {
+        if (Label* l = label.Get()) {
+            std::string text = l->Text();
+            if (!caretSymbol.empty() && text.find(caretSymbol) != std::string::npos) {
+                // The caret is always the last thing shown.
+                const bool endsWithCaret =
+                    text.size() >= caretSymbol.size() &&
+                    text.compare(text.size() - caretSymbol.size(), std::string::npos, caretSymbol) == 0;
+                text.erase(text.size() - (endsWithCaret ? caretSymbol.size() : 1));
+                l->SetText(text);
+            } else if (text.size() < static_cast<std::size_t>(MAX_LENGTH)) {
+                l->SetText(text + caretSymbol);
+            }
         }
+        co_await WaitForSeconds{blinkingTime};
     }
-    co_await WaitForSeconds{blinkingTime};
-    blinking = StartRoutine(BlinkingCaret());
 }
 
 }  // namespace ss
