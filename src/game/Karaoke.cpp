@@ -1,0 +1,253 @@
+#include "game/Karaoke.h"
+
+#include <charconv>
+#include <utility>
+
+#include "platform/core/Log.h"
+#include "platform/data/JsonValue.h"
+#include "platform/reflect/Reflection.h"
+
+namespace ss {
+
+struct KaraokeFields {
+    static void Register() {
+        using K = Karaoke;
+        Reflection::Register<Karaoke>("Karaoke")
+            .Member("ReadColor", &K::ReadColor)
+            .Field<int>(
+                "_currentClipId", [](const K& k) { return k._currentClipId; }, nullptr)
+            .Field<int>(
+                "_currentPhraseId", [](const K& k) { return k._currentPhraseId; }, nullptr)
+            .Field<std::string>(
+                "_currentTaskName", [](const K& k) { return k._currentTaskName; }, nullptr)
+            .Field<std::string>(
+                "_currentWord", [](const K& k) { return k._currentWord; }, nullptr)
+            .Field<std::string>(
+                "_previousAudioClipName", [](const K& k) { return k._previousAudioClipName; }, nullptr)
+            .Field<bool>(
+                "_isRunning", [](const K& k) { return k._isRunning; }, nullptr)
+            .Field<int>(
+                "_labels", [](const K& k) { return static_cast<int>(k._labels.size()); }, nullptr)
+            .Method("Stop", [](K& k) { k.Stop(); });
+    }
+};
+
+namespace {
+
+std::vector<std::string> SplitContent(const std::string& content) {
+    std::vector<std::string> words(1);
+    for (char c : content) {
+        bool separator = false;
+        for (char p : Karaoke::Punctuation) separator = separator || c == p;
+        if (separator) {
+            words.emplace_back();
+        } else {
+            words.back() += c;
+        }
+    }
+    return words;
+}
+
+// The single code point of `text`, or -1 when it holds none or more than one (or is not UTF-8).
+int32_t SingleCodePoint(std::string_view text) {
+    if (text.empty()) return -1;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 0;
+    if (length == 0 || text.size() != length) return -1;
+    int32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) != 0x80) return -1;
+        code = (code << 6) | (c & 0x3F);
+    }
+    return code;
+}
+
+// Code points of the punctuation categories (Pc, Pd, Ps, Pe, Pi, Pf, Po) in the blocks a task text can
+// use: ASCII, Latin-1, General Punctuation, Supplemental Punctuation, CJK and full-width forms.
+struct Range {
+    int32_t first;
+    int32_t last;
+};
+constexpr Range kPunctuation[] = {
+    {0x21, 0x23},     {0x25, 0x2A},     {0x2C, 0x2F},     {0x3A, 0x3B},     {0x3F, 0x40},
+    {0x5B, 0x5D},     {0x5F, 0x5F},     {0x7B, 0x7B},     {0x7D, 0x7D},     {0xA1, 0xA1},
+    {0xA7, 0xA7},     {0xAB, 0xAB},     {0xB6, 0xB7},     {0xBB, 0xBB},     {0xBF, 0xBF},
+    {0x2010, 0x2027}, {0x2030, 0x2043}, {0x2045, 0x2051}, {0x2053, 0x205E}, {0x2E00, 0x2E4F},
+    {0x3001, 0x3003}, {0x3008, 0x3011}, {0x3014, 0x301F}, {0xFF01, 0xFF03}, {0xFF05, 0xFF0A},
+    {0xFF0C, 0xFF0F}, {0xFF1A, 0xFF1B}, {0xFF1F, 0xFF20}, {0xFF3B, 0xFF3D}, {0xFF3F, 0xFF3F},
+    {0xFF5B, 0xFF5B}, {0xFF5D, 0xFF5D}, {0xFF5F, 0xFF65},
+};
+
+}  // namespace
+
+Karaoke::Karaoke() {
+    static const bool registered = (KaraokeFields::Register(), true);
+    (void)registered;
+}
+
+// --- timing files ---
+
+std::map<std::string, std::vector<Phrase>, std::less<>>& Karaoke::Phrases() {
+    static std::map<std::string, std::vector<Phrase>, std::less<>> phrases;
+    return phrases;
+}
+
+void Karaoke::ParseJSON(const TextAsset* resource, const std::string& key) {
+    if (!resource || Phrases().count(key) > 0) return;
+    std::vector<Phrase> phrases;
+    std::string reason;
+    const std::optional<JsonValue> document = JsonValue::Parse(resource->Text(), &reason);
+    if (!document) {
+        Log::Error("Karaoke: timing file '" + key + "' is not JSON: " + reason);
+    } else if (!document->HasMemberOf("data", JsonValue::Kind::Array)) {
+        Log::Error("Karaoke: timing file '" + key + "' has no \"data\" array");
+    } else {
+        const std::vector<JsonValue> elements = document->Get("data").Elements();
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            const JsonValue& e = elements[i];
+            if (!e.HasMemberOf("content", JsonValue::Kind::String) ||
+                !e.HasMemberOf("start", JsonValue::Kind::Float) ||
+                !e.HasMemberOf("end", JsonValue::Kind::Float)) {
+                Log::Error("Karaoke: phrase " + std::to_string(i) + " of timing file '" + key +
+                           "' lacks \"content\", \"start\" or \"end\"; the rest of the file is left out");
+                break;  // a gap would shift every later phrase against its labels
+            }
+            phrases.emplace_back(SplitContent(e.GetString("content")),
+                                 static_cast<float>(e.Get("start").AsDouble()),
+                                 static_cast<float>(e.Get("end").AsDouble()));
+        }
+    }
+    Phrases().emplace(key, std::move(phrases));
+}
+
+// --- following a task ---
+
+void Karaoke::Run(const std::vector<Label*>& labels, const std::string& taskName) {
+    std::vector<Handle<Label>> handles(labels.begin(), labels.end());
+    Run(handles, taskName);
+}
+
+void Karaoke::Run(const std::vector<Handle<Label>>& labels, const std::string& taskName) {
+    _labels = labels;
+    _currentClipId = 1;
+    _currentTaskName = taskName;
+    _previousWord.clear();
+    _previousAudioClipName.clear();
+    _currentWord.clear();
+    _isRunning = false;
+    _currentPhraseId = 0;
+    _currentPhrase = nullptr;
+    if (Source) Source->SetPlaybackTime(0);
+    // A wait still pending from an earlier Run would start this one early.
+    if (startRoutine != 0) StopRoutine(startRoutine);
+    startRoutine = StartRoutine(StartAfterDelay());
+}
+
+Routine Karaoke::StartAfterDelay() {
+    co_await WaitForSeconds{1.0f};
+    _isRunning = true;
+    startRoutine = 0;
+}
+
+void Karaoke::Stop() {
+    _currentPhraseId = 0;
+    _isRunning = false;
+    _currentPhrase = nullptr;
+    // Stopping within the first second must not be undone when the wait ends.
+    if (startRoutine != 0) StopRoutine(startRoutine);
+    startRoutine = 0;
+}
+
+const Phrase* Karaoke::GetPhrase() {
+    const AudioClip* clip = Source ? Source->Clip().Get() : nullptr;
+    const std::string clipName = clip ? clip->Name() : std::string();
+    if (_previousAudioClipName.empty()) _previousAudioClipName = clipName;
+    if (_previousAudioClipName != clipName) {
+        _previousAudioClipName = clipName;
+        _currentPhraseId = 0;
+        _previousWord.clear();
+        const std::string_view digits =
+            std::string_view(clipName).substr(std::min<std::size_t>(5, clipName.size()));
+        int32_t clipId = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), clipId);
+        if (error != std::errc() || end != digits.data() + digits.size()) {
+            Log::Warning("Karaoke: clip '" + clipName + "' has no phrase number after \"Audio\"");
+            return nullptr;
+        }
+        _currentClipId = clipId;
+    }
+    if (_currentTaskName.size() >= 6) {
+        _currentTaskName.resize(_currentTaskName.size() - 6);
+        _currentTaskName += std::string(AudioClipPrefix) + std::to_string(_currentClipId);
+    }
+    const auto found = Phrases().find(_currentTaskName);
+    if (found == Phrases().end() || found->second.empty()) return nullptr;
+    const std::vector<Phrase>& list = found->second;
+    const auto index = static_cast<std::size_t>(std::max(_currentPhraseId, 0));
+    return index < list.size() ? &list[index] : &list.back();
+}
+
+int32_t Karaoke::GetWordIndex(float time) const {
+    if (!_currentPhrase || !(_currentPhrase->Duration() > 0)) return -1;
+    const float position = (time - _currentPhrase->StartTime()) / _currentPhrase->Duration() *
+                           static_cast<float>(_currentPhrase->TotalCharacters());
+    const std::vector<int32_t>& lengths = _currentPhrase->WordsLength();
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        if (position <= static_cast<float>(lengths[i])) return static_cast<int32_t>(i);
+    return -1;
+}
+
+void Karaoke::FillLabel() {
+    if (_labels.empty()) return;
+    if (Label* label = _labels.front().Get()) label->SetColor(ReadColor);
+    _labels.erase(_labels.begin());
+}
+
+bool Karaoke::IsPunctuationLabel(std::string_view text) {
+    const int32_t code = SingleCodePoint(text);
+    for (const Range& range : kPunctuation)
+        if (code >= range.first && code <= range.last) return true;
+    return false;
+}
+
+// --- per-frame step ---
+
+void Karaoke::Update() {
+    if (!_isRunning || !Source || !Source->IsPlaying()) return;
+    const AudioClip* clip = Source->Clip().Get();
+    if (!clip || clip->Name().find(AudioClipPrefix) == std::string::npos) return;
+    if (_previousAudioClipName != clip->Name()) _currentPhrase = GetPhrase();
+    if (!_currentPhrase) return;
+    const float t = Source->PlaybackTime();
+    if (_currentPhrase->StartTime() <= t && t <= _currentPhrase->EndTime()) {
+        const int32_t index = GetWordIndex(t);
+        if (index >= 0) {
+            const std::string& word = _currentPhrase->Words()[static_cast<std::size_t>(index)];
+            if (word != _currentWord) {
+                _currentWord = word;
+                if (!_labels.empty() && _labels.front() && IsPunctuationLabel(_labels.front()->Text()))
+                    FillLabel();
+                FillLabel();
+            }
+        }
+    }
+    if (t > _currentPhrase->EndTime()) {
+        const auto found = Phrases().find(_currentTaskName);
+        const std::size_t count = found == Phrases().end() ? 0 : found->second.size();
+        if (static_cast<std::size_t>(_currentPhraseId) < count) ++_currentPhraseId;  // held at the end
+        if (static_cast<std::size_t>(_currentPhraseId) == count &&
+            clip->Name() == std::string(AudioClipPrefix) + std::to_string(AudioClipsCount)) {
+            _isRunning = false;
+            while (!_labels.empty()) FillLabel();
+            return;
+        }
+        _currentPhrase = GetPhrase();
+    }
+}
+
+}  // namespace ss

@@ -1,0 +1,51 @@
+#pragma once
+// The task database: six authored lists of task templates, one per problem form, carried by the object
+// template registered at "Data/DataBase". The template's factory reads the JSON document "Data/DataBase"
+// (the installed database: per task its id, form, rule, text, pictures, phrase clips and timing files).
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "tasks/Activities.h"
+#include "tasks/Task.h"
+
+namespace ss {
+
+class DataBase : public Component {
+    SS_COMPONENT(DataBase)
+
+    static constexpr std::string_view TemplatePath = "Data/DataBase";
+    static constexpr std::string_view DocumentPath = "Data/DataBase";
+
+    /// Registers the template at `TemplatePath`; its factory adds a DataBase filled from the document.
+    static void RegisterTemplate();
+
+    /// Fills the six lists from a database document. A document that is not a JSON object leaves every
+    /// list empty; a missing list leaves that one empty; a task with a missing id or an unknown form or
+    /// rule is left out. Each is logged as an error. Clips load as audio clips, timing files as texts, by
+    /// path; one that cannot be loaded leaves its slot empty, with a warning.
+    void ReadDocument(std::string_view text);
+
+    const std::vector<Task>& X1PlusX2TaskList() const { return x1plusx2Tasks; }
+    const std::vector<Task>& X1MinusX2TaskList() const { return x1minusx2Tasks; }
+    const std::vector<Task>& X1PlusQuestionTaskList() const { return x1plusquestionTasks; }
+    const std::vector<Task>& QuestionPlusX1TaskList() const { return questionplusx1Tasks; }
+    const std::vector<Task>& X1MinusQuestionTaskList() const { return x1minusquestionTasks; }
+    const std::vector<Task>& QuestionMinusX1TaskList() const { return questionminusx1Tasks; }
+
+    /// The list of a form (mutable: tasks are initialised in place); nullptr for a value that is no form.
+    std::vector<Task>* ListOf(Activities form);
+    /// The list's field name in the document ("x1plusx2Tasks", ...), in the order of the forms 0 to 5.
+    static std::string_view ListName(Activities form);
+
+  private:
+    std::vector<Task> x1plusx2Tasks;
+    std::vector<Task> x1minusx2Tasks;
+    std::vector<Task> x1plusquestionTasks;
+    std::vector<Task> questionplusx1Tasks;
+    std::vector<Task> x1minusquestionTasks;
+    std::vector<Task> questionminusx1Tasks;
+};
+
+}  // namespace ss

@@ -1,0 +1,191 @@
+#include "tasks/DataManager.h"
+
+#include <string>
+#include <unordered_set>
+
+#include "game/Karaoke.h"
+#include "platform/assets/ObjectTemplate.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Log.h"
+#include "resources/ResourcesLoaderBase.h"
+#include "tasks/PlayerInfo.h"
+
+namespace ss {
+namespace {
+
+constexpr Activities kForms[] = {Activities::X1PLUSX2Type,        Activities::X1MINUSX2Type,
+                                 Activities::X1PLUSQUESTIONType,  Activities::QUESTIONPLUSX1Type,
+                                 Activities::X1MINUSQUESTIONType, Activities::QUESTIONMINUSX1Type};
+
+uint64_t CompletionKey(Activities form, int32_t id) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(form)) << 32) | static_cast<uint32_t>(id);
+}
+
+}  // namespace
+
+std::unique_ptr<DataManager>& DataManager::Slot() {
+    static std::unique_ptr<DataManager> slot;
+    return slot;
+}
+
+DataManager& DataManager::Instance() {
+    std::unique_ptr<DataManager>& slot = Slot();
+    if (!slot) {
+        slot.reset(new DataManager());
+        slot->Load();
+    }
+    return *slot;
+}
+
+void DataManager::ResetInstance() {
+    Slot().reset();
+}
+
+DataBase* DataManager::Database() {
+    if (dataBase) return dataBase.Get();
+    // The application registers no other template at this path; without one the database is the
+    // installed document's.
+    if (!Resources::HasTemplate(PathToDatabase)) DataBase::RegisterTemplate();
+    ResourcesLoaderBase* loader = ResourcesLoaderBase::Shared();
+    const ObjectTemplate* found = loader ? loader->Load<ObjectTemplate>(PathToDatabase)
+                                         : Resources::Load<ObjectTemplate>(PathToDatabase);
+    DataBase* component = found ? found->Prototype().GetComponent<DataBase>() : nullptr;
+    if (!component) {
+        Log::Error("DataManager: failed to find database");
+        return nullptr;
+    }
+    dataBase = component;
+    return component;
+}
+
+DataManager::TaskMap* DataManager::MapOf(Activities form) {
+    switch (form) {
+        case Activities::X1PLUSX2Type:
+            return &x1plusx2Tasks;
+        case Activities::X1MINUSX2Type:
+            return &x1minusx2Tasks;
+        case Activities::X1PLUSQUESTIONType:
+            return &x1plusquestionTasks;
+        case Activities::QUESTIONPLUSX1Type:
+            return &questionplusx1Tasks;
+        case Activities::X1MINUSQUESTIONType:
+            return &x1minusquestionTasks;
+        case Activities::QUESTIONMINUSX1Type:
+            return &questionminusx1Tasks;
+        default:
+            return nullptr;
+    }
+}
+
+void DataManager::Load() {
+    for (Activities form : kForms) MapOf(form)->Clear();
+    loadedFrom.Reset();
+    DataBase* db = Database();
+    if (!db) return;
+    loadedFrom = db;
+    for (Activities form : kForms) {
+        TaskMap& map = *MapOf(form);
+        for (Task& task : *db->ListOf(form)) {
+            if (!map.byId.emplace(task.Id(), &task).second) {
+                Log::Warning("DataManager: task id " + std::to_string(task.Id()) + " appears twice in " +
+                             std::string(DataBase::ListName(form)) + "; the later task is left out");
+                continue;
+            }
+            map.ordered.push_back(&task);
+        }
+    }
+    for (Activities form : kForms) {
+        for (Task& task : *db->ListOf(form)) {
+            const std::string name = task.GetTaskName();
+            const TaskAudio::Timings& timings = task.GetAudioTask().GetTimingsData();
+            for (std::size_t k = 0; k < timings.size(); ++k)
+                Karaoke::ParseJSON(timings[k].Get(), name + "/Audio" + std::to_string(k + 1));
+        }
+    }
+}
+
+void DataManager::EnsureLoaded() {
+    if (!loadedFrom) Load();
+}
+
+Task* DataManager::Find(Activities form, int32_t id) {
+    EnsureLoaded();
+    TaskMap* map = MapOf(form);
+    if (!map) return nullptr;
+    const auto found = map->byId.find(id);
+    return found == map->byId.end() ? nullptr : found->second;
+}
+
+std::vector<Task*> DataManager::GetTasksByIndexes(const std::vector<Task*>& tasks,
+                                                  const std::vector<int32_t>* indexes) {
+    if (!indexes || indexes->empty()) return tasks;
+    std::vector<Task*> out;
+    out.reserve(indexes->size());
+    for (int32_t index : *indexes)
+        if (index >= 0 && static_cast<std::size_t>(index) < tasks.size())
+            out.push_back(tasks[static_cast<std::size_t>(index)]);
+    return out;
+}
+
+std::vector<Task*> DataManager::GetRange(Activities activities, const std::vector<int32_t>* indexes) {
+    EnsureLoaded();
+    TaskMap* map = MapOf(activities);
+    if (!map) return {};
+    return GetTasksByIndexes(map->ordered, indexes);
+}
+
+Task* DataManager::GetTaskFor(const std::vector<CheckBoxesData>& boxesData,
+                              const std::vector<ActivityIdPair>& completedTasksData,
+                              const std::vector<GameTask>* tasks) {
+    if (Task* task = Choose(boxesData, completedTasksData, tasks)) return task;
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.ResetData();
+    player.SetTutorialComplete(true);
+    player.SetGameComplete(true);
+    // Once only: with nothing to offer even after the reset, another round would find nothing either.
+    if (Task* task = Choose(player.CheckBoxData(), player.CompletedTasksData(), tasks)) return task;
+    Log::Error("DataManager: no task to choose from the enabled forms");
+    return nullptr;
+}
+
+Task* DataManager::Choose(const std::vector<CheckBoxesData>& boxesData,
+                          const std::vector<ActivityIdPair>& completedTasksData,
+                          const std::vector<GameTask>* tasks) {
+    EnsureLoaded();
+    std::unordered_set<uint64_t> completed;
+    completed.reserve(completedTasksData.size());
+    for (const ActivityIdPair& record : completedTasksData)
+        completed.insert(CompletionKey(record.Key(), record.Value()));
+    // The first candidate not completed; candidates are walked in place, never gathered.
+    const auto firstOpen = [&](const std::vector<Task*>& candidates) -> Task* {
+        for (Task* task : candidates)
+            if (completed.empty() || completed.count(CompletionKey(task->Activity(), task->Id())) == 0)
+                return task;
+        return nullptr;
+    };
+    for (const CheckBoxesData& record : boxesData) {
+        if (!record.Value()) continue;
+        TaskMap* map = MapOf(record.Key());
+        if (!map) continue;
+        if (!tasks) {
+            if (Task* task = firstOpen(map->ordered)) return task;
+            continue;
+        }
+        for (const GameTask& entry : *tasks) {
+            if (entry.Activity != record.Key()) continue;
+            if (entry.TasksIndexes.empty()) {
+                if (Task* task = firstOpen(map->ordered)) return task;
+                break;
+            }
+            for (int32_t index : entry.TasksIndexes) {
+                if (index < 0 || static_cast<std::size_t>(index) >= map->ordered.size()) continue;
+                Task* task = map->ordered[static_cast<std::size_t>(index)];
+                if (completed.count(CompletionKey(task->Activity(), task->Id())) == 0) return task;
+            }
+            break;  // only the first entry of the form counts
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace ss

@@ -1,0 +1,87 @@
+#pragma once
+// The process-wide task database manager: finds the database, indexes each form's tasks by id, hands
+// every timing file to the karaoke, and chooses the next task: the first not yet completed task of the
+// first enabled form, in the order of the form records and of the database lists.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "tasks/ActivityIdPair.h"
+#include "tasks/CheckBoxesData.h"
+#include "tasks/DataBase.h"
+#include "tasks/GameTask.h"
+#include "tasks/Task.h"
+
+namespace ss {
+
+class DataManager {
+  public:
+    static constexpr std::string_view PathToDatabase = "Data/DataBase";
+
+    /// The one manager; the first call creates it and runs `Load`.
+    static DataManager& Instance();
+    /// Drops the manager (tests); task pointers handed out before dangle afterwards.
+    static void ResetInstance();
+
+    /// The database component of the template at "Data/DataBase" (its prototype: never placed in the
+    /// scene), or nullptr with the error "DataManager: failed to find database". Looked up again when the
+    /// prototype has gone with a scene change.
+    DataBase* Database();
+
+    /// Rebuilds the six maps from the database and parses every task's timing files.
+    void Load();
+
+    /// The tasks of a form in database order, restricted to `indexes` like GetTasksByIndexes; empty for a
+    /// value that is no form.
+    std::vector<Task*> GetRange(Activities activities, const std::vector<int32_t>* indexes = nullptr);
+    /// All `tasks` when `indexes` is absent or empty; otherwise the task at each position in `indexes`, in
+    /// that order, skipping positions outside `tasks`.
+    static std::vector<Task*> GetTasksByIndexes(const std::vector<Task*>& tasks,
+                                                const std::vector<int32_t>* indexes = nullptr);
+
+    /// The next task, or nullptr. `tasks` is a module's subset (nullptr: every task of the enabled forms).
+    /// When everything on offer is completed the player's progress is reset, both completion flags set,
+    /// and the choice made once more over the player's own forms; when that finds nothing either, an
+    /// error is logged and nullptr returned. Linear in tasks plus completion records.
+    Task* GetTaskFor(const std::vector<CheckBoxesData>& boxesData,
+                     const std::vector<ActivityIdPair>& completedTasksData,
+                     const std::vector<GameTask>* tasks = nullptr);
+
+    /// The task of a form with this id, or nullptr.
+    Task* Find(Activities form, int32_t id);
+
+  private:
+    DataManager() = default;
+    /// Tasks of one form by id, enumerated in the order they were added.
+    struct TaskMap {
+        std::vector<Task*> ordered;
+        std::unordered_map<int32_t, Task*> byId;
+        void Clear() {
+            ordered.clear();
+            byId.clear();
+        }
+    };
+    TaskMap* MapOf(Activities form);
+    /// Reloads when the database component the maps point into is gone.
+    void EnsureLoaded();
+    Task* Choose(const std::vector<CheckBoxesData>& boxesData,
+                 const std::vector<ActivityIdPair>& completedTasksData, const std::vector<GameTask>* tasks);
+
+    TaskMap x1plusx2Tasks;
+    TaskMap x1minusx2Tasks;
+    TaskMap x1plusquestionTasks;
+    TaskMap questionplusx1Tasks;
+    TaskMap x1minusquestionTasks;
+    TaskMap questionminusx1Tasks;
+    Handle<DataBase> dataBase;
+    Handle<DataBase> loadedFrom;  // the component the maps were built from
+
+    static std::unique_ptr<DataManager>& Slot();
+};
+
+}  // namespace ss
