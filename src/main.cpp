@@ -1,5 +1,5 @@
 // The starsums executable: reads the command line, sets up the process-wide services, builds the start
-// scene and runs it in a window or headless, optionally under an automation script.
+// game's scenes and runs them in a window or headless, optionally under an automation script.
 //
 // Sections: resources folder; preferences; hosts; main.
 
@@ -22,6 +22,7 @@
 #include "platform/app/Screen.h"
 #include "platform/app/ScriptReader.h"
 #include "platform/app/WindowHost.h"
+#include "platform/audio/Audio.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
@@ -32,6 +33,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SqlitePreferencesStore.h"
 #include "platform/storage/UserDataPaths.h"
+#include "game/scene/StartupScene.h"
 #include "resources/SpriteMetaReader.h"
 #include "ui/FrameworkDemoScene.h"
 
@@ -121,10 +123,14 @@ int Run(const ss::CommandLine& options) {
             return 1;
         }
     }
+    // A window plays through the sound card when there is one; headless runs mix nothing.
+    ss::Audio::Open(!options.headless);
     if (options.demo == "framework")
         ss::BuildFrameworkDemoScene(engine);
-    else
+    else if (options.demo == "start")
         ss::BuildStartScene(engine);
+    else
+        ss::StartupScene::Load(engine);
     WireScene(*host, engine);
 
     int status = 0;
@@ -154,6 +160,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const int status = Run(*options);
+    ss::Audio::Close();
     ss::Preferences::Use(nullptr);
     ss::AssetStore::Clear();
     ss::FontCache::Clear();

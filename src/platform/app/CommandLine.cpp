@@ -29,7 +29,7 @@ const char* CommandLine::Usage() {
            "  --data DIR        built-in resources folder (default: resources beside the executable)\n"
            "  --script FILE|-   run an automation script (\"-\": standard input, line by line)\n"
            "  --shots DIR       folder for relative screenshot and dump names\n"
-           "  --demo framework  start with the framework demonstration instead of the start scene\n"
+           "  --demo NAME       a demonstration instead of the game: 'framework' or 'start' (widgets)\n"
            "  --help            this text\n"
            "  --version         the version\n";
 }
@@ -77,8 +77,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(c.shotsFolder)) return std::nullopt;
         } else if (a == "--demo") {
             if (!value(c.demo)) return std::nullopt;
-            if (c.demo != "framework") {
-                error = "--demo knows only 'framework', not '" + c.demo + "'";
+            if (c.demo != "framework" && c.demo != "start") {
+                error = "--demo knows 'framework' and 'start', not '" + c.demo + "'";
                 return std::nullopt;
             }
         } else {

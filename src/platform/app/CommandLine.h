@@ -19,7 +19,7 @@ struct CommandLine {
     /// "-" reads the script from standard input.
     std::string script;
     std::string shotsFolder;
-    /// The scene to start with: empty for the start scene, "framework" for the framework demonstration.
+    /// Empty for the game; "framework" or "start" for a demonstration scene.
     std::string demo;
     bool help = false;
     bool version = false;
