@@ -1,0 +1,372 @@
+#include "game/GamePage.h"
+
+#include <string>
+
+#include "effects/ComponentExtensions.h"
+#include "effects/TweenAnimator.h"
+#include "game/CheckBoxItem.h"
+#include "game/ChildLockPressEdition.h"
+#include "game/ControllButtons.h"
+#include "game/GameNotification.h"
+#include "game/GameReflection.h"
+#include "game/GameTasksManagerBase.h"
+#include "game/Karaoke.h"
+#include "game/MovingPanel.h"
+#include "game/OutputController.h"
+#include "game/Progressbar.h"
+#include "game/SoundController.h"
+#include "game/ToonEffectController.h"
+#include "game/TutorialController.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/SpriteWidget.h"
+#include "platform/widgets/Tweener.h"
+#include "tasks/DataManager.h"
+#include "tasks/PlayerInfo.h"
+#include "tasks/Task.h"
+
+namespace ss {
+
+namespace {
+
+constexpr const char* kResetQuestion = "Reset achievements?";
+constexpr const char* kKaraokeSuffix = "/Audio1";
+
+bool Check(const Component& c, std::string_view name, bool present, LogLevel level) {
+    return ComponentExtensions::Check(c, name, present, level);
+}
+
+}  // namespace
+
+GamePage::GamePage() {
+    static const bool registered = [] {
+        namespace gr = game_reflection;
+        auto type = Reflection::Register<GamePage>("GamePage").Base("PageBase");
+        gr::ComponentRef(type, "keyboard", &GamePage::keyboard);
+        gr::ComponentRef(type, "controllButtons", &GamePage::controllButtons);
+        gr::ComponentRef(type, "soundController", &GamePage::soundController);
+        gr::ComponentRef(type, "outputController", &GamePage::outputController);
+        gr::ComponentRef(type, "answerLabelTweener", &GamePage::answerLabelTweener);
+        gr::ComponentRef(type, "progressbar", &GamePage::progressbar);
+        gr::NodeRef(type, "checkBoxPanel", &GamePage::checkBoxPanel);
+        gr::ComponentList(type, "checkBoxItems", &GamePage::checkBoxItems);
+        gr::ComponentRef(type, "toonEffectController", &GamePage::toonEffectController);
+        gr::ComponentRef(type, "blockCollider", &GamePage::blockCollider);
+        gr::ComponentRef(type, "tutorialController", &GamePage::tutorialController);
+        gr::ComponentRef(type, "movingPanel", &GamePage::movingPanel);
+        gr::ComponentRef(type, "Karaoke", &GamePage::Karaoke);
+        type.Member<float>("delayBetweenTask", &GamePage::delayBetweenTask)
+            .Field<std::string>(
+                "TasksManager",
+                [](const GamePage& p) { return p.TasksManager ? p.TasksManager->Name() : std::string(); }, nullptr)
+            .Field<std::string>(
+                "currentActivity",
+                [](const GamePage& p) { return std::string(ActivityName(p.currentActivity)); },
+                [](GamePage& p, const std::string& v) {
+                    if (auto a = ActivityFromName(v)) p.currentActivity = *a;
+                })
+            .Member<int>("counter", &GamePage::counter)
+            .Field<bool>("isRunning", [](const GamePage& p) { return p.isRunning; }, nullptr)
+            .Field<std::string>("currentTask",
+                                [](const GamePage& p) { return p.currentTask ? p.currentTask->GetTaskName() : ""; },
+                                nullptr)
+            .Field<std::string>("number", [](const GamePage& p) { return p.number.Text(); }, nullptr)
+            .Method("StartPlay", [](GamePage& p) { p.StartPlay(); })
+            .Method("OnExitButton", [](GamePage& p) { p.OnExitButton(); })
+            .Method("RestartSound", [](GamePage& p) { p.RestartSound(); })
+            .Method("OnRestartButton", [](GamePage& p) { p.OnRestartButton(); })
+            .Method("Reset", [](GamePage& p) { p.Reset(); })
+            .Method("NextTask", [](GamePage& p) { p.NextTask(); })
+            .Method("ShowProgress", [](GamePage& p) { p.ShowProgress(); });
+        return true;
+    }();
+    (void)registered;
+}
+
+// --- navigation ---
+
+void GamePage::OnNavigatedTo(std::any arg) {
+    PageBase::OnNavigatedTo(std::move(arg));
+    if (GameTasksManagerBase* manager = TasksManager.Get()) manager->SetPageBase(this);
+    DataManager::Instance().Load();
+
+    // Subscriptions are made once however often the page is entered.
+    if (Check(*this, "keyboard", static_cast<bool>(keyboard), LogLevel::Error)) {
+        keyboard->ButtonClicked.Remove(this, &GamePage::OnButtonKeyboardClicked);
+        keyboard->ButtonClicked.Add(this, &GamePage::OnButtonKeyboardClicked);
+    }
+    if (Check(*this, "controllButtons", static_cast<bool>(controllButtons), LogLevel::Error)) {
+        controllButtons->ButtonClicked.Remove(this, &GamePage::OnControllButtonClicked);
+        controllButtons->ButtonClicked.Add(this, &GamePage::OnControllButtonClicked);
+    }
+    Check(*this, "soundController", static_cast<bool>(soundController), LogLevel::Error);
+    Check(*this, "outputController", static_cast<bool>(outputController), LogLevel::Error);
+    Check(*this, "answerLabelTweener", static_cast<bool>(answerLabelTweener), LogLevel::Warning);
+    Check(*this, "progressbar", static_cast<bool>(progressbar), LogLevel::Error);
+    Check(*this, "checkBoxPanel", static_cast<bool>(checkBoxPanel), LogLevel::Exception);
+    Check(*this, "blockCollider", static_cast<bool>(blockCollider), LogLevel::Error);
+    Check(*this, "tutorialController", static_cast<bool>(tutorialController), LogLevel::Error);
+    Check(*this, "movingPanel", static_cast<bool>(movingPanel), LogLevel::Error);
+    Check(*this, "TasksManager", static_cast<bool>(TasksManager), LogLevel::Error);
+
+    playerInfo = &PlayerInfo::Instance();
+    if (Progressbar* bar = progressbar.Get())
+        bar->PrintProgress(static_cast<int>(playerInfo->CompletedTasksData().size()));
+
+    ChildLockPressEdition::PromoClosed.Remove(this, &GamePage::NextTaskPromo);
+    ChildLockPressEdition::PromoClosed.Add(this, &GamePage::NextTaskPromo);
+
+    if (GameTasksManagerBase* manager = TasksManager.Get()) manager->Init();
+}
+
+void GamePage::OnNavigatedToCompleted() {
+    PageBase::OnNavigatedToCompleted();
+    const GameTasksManagerBase* manager = TasksManager.Get();
+    if (manager && !manager->ShowMainScreen) StartPlay();
+}
+
+void GamePage::SetTasksManager(TasksManagerBase* manager) {
+    auto* gameManager = dynamic_cast<GameTasksManagerBase*>(manager);
+    if (!gameManager) {
+        Log::Error("GamePage: the tasks manager must be a GameTasksManagerBase");
+        return;
+    }
+    TasksManager = Handle<GameTasksManagerBase>(gameManager);
+}
+
+// --- play ---
+
+PlayerInfo& GamePage::Player() { return playerInfo ? *playerInfo : PlayerInfo::Instance(); }
+
+bool GamePage::SomeWindowOpen() {
+    return GameNotification::HasInstance() && GameNotification::Instance().someWindowOpen;
+}
+
+Task* GamePage::ChooseTask() {
+    GameTasksManagerBase* manager = TasksManager.Get();
+    if (!manager) return nullptr;
+    const std::vector<CheckBoxesData> boxes = manager->GetBoxesData();
+    return DataManager::Instance().GetTaskFor(boxes, Player().CompletedTasksData(), manager->GetTasks());
+}
+
+void GamePage::StartPlay() {
+    if (ControllButtons* buttons = controllButtons.Get()) buttons->PlayMode(false);
+    if (Task* task = ChooseTask()) currentTask = task;
+    currentActivity = Activities::PlayMode;
+    ShowProgress();
+    StartTask();
+}
+
+void GamePage::StartTask() {
+    Player().SetTutorialComplete(true);
+    InitializeTask();
+}
+
+void GamePage::InitializeTask() {
+    taskSolved = false;
+    number.Reset();
+    if (OutputController* output = outputController.Get()) output->PrintAnswer(number);
+    if (!currentTask) return;
+    currentTask->Init();
+    OutputController* output = outputController.Get();
+    SoundController* sound = soundController.Get();
+    if (!output || !sound) return;
+    output->Print(*currentTask);
+    sound->Play(TASK_SOUND_DELAY, currentTask->Audio());
+    number.Reset();
+    if (ss::Karaoke* karaoke = Karaoke.Get())
+        karaoke->Run(output->GetLables(), currentTask->GetTaskName() + kKaraokeSuffix);
+}
+
+void GamePage::NextTask() {
+    ResetTask();
+    currentTask = ChooseTask();
+    InitializeTask();
+}
+
+void GamePage::ResetTask() {
+    if (SoundController* sound = soundController.Get()) sound->StopTask();
+    if (OutputController* output = outputController.Get()) output->Clear();
+    for (const Handle<CheckBoxItem>& item : checkBoxItems)
+        if (CheckBoxItem* box = item.Get()) box->Clear();
+}
+
+void GamePage::ShowProgress() {
+    if (Progressbar* bar = progressbar.Get())
+        bar->PrintProgress(static_cast<int>(Player().CompletedTasksData().size()));
+}
+
+Routine GamePage::BetweenTascks(float time) {
+    isRunning = true;
+    if (SpriteWidget* blocker = blockCollider.Get()) {
+        blockerAlpha = blocker->Alpha();
+        blocker->GetNode().SetActive(true);
+        blocker->SetAlpha(0);
+    }
+    co_await WaitForSeconds{time};
+    if (SpriteWidget* blocker = blockCollider.Get()) {
+        blocker->SetAlpha(blockerAlpha);
+        blocker->GetNode().SetActive(false);
+    }
+    const GameTasksManagerBase* manager = TasksManager.Get();
+    const int32_t tasksInGame = manager ? TasksManager->GetTasksCount() : -1;
+    if (tasksInGame != -1 && counter >= tasksInGame) {
+        isRunning = false;
+        pauseRoutine = 0;
+        co_return;
+    }
+    while (SomeWindowOpen()) co_await NextFrame{};
+    if (currentTask) NextTask();
+    isRunning = false;
+    pauseRoutine = 0;
+}
+
+void GamePage::EndPause() {
+    if (pauseRoutine != 0) StopRoutine(pauseRoutine);
+    pauseRoutine = 0;
+    if (!isRunning) return;
+    isRunning = false;
+    if (SpriteWidget* blocker = blockCollider.Get()) {
+        blocker->SetAlpha(blockerAlpha);
+        blocker->GetNode().SetActive(false);
+    }
+}
+
+// --- keys and buttons ---
+
+void GamePage::OnButtonKeyboardClicked(ButtonKeys k) {
+    OutputController* output = outputController.Get();
+    if (k == ButtonKeys::Key_Enter && currentTask) {
+        if (taskSolved) return;
+        if (number.NaturalValue() == currentTask->Answer())
+            OnCorrectAnswer();
+        else
+            OnWrongAnswer();
+        return;
+    }
+    if (k == ButtonKeys::Key_Backspace) {
+        number.DeleteLast();
+    } else if (k != ButtonKeys::Key_Enter) {
+        const int digit = static_cast<int>(k);
+        if (digit < 0 || digit > 9) return;
+        number.AddNumber(digit);
+    }
+    if (output) output->PrintAnswer(number);
+}
+
+void GamePage::OnCorrectAnswer() {
+    taskSolved = true;
+    ++counter;
+    PlayerInfo& player = Player();
+    player.AddCompletedTaskData(currentTask->Activity(), currentTask->Id());
+    player.Save();
+    ShowProgress();
+    if (SoundController* sound = soundController.Get()) sound->PlayAudioClip(sound->correctAnswer);
+
+    GameTasksManagerBase* manager = TasksManager.Get();
+    const auto completed = static_cast<int64_t>(player.CompletedTasksData().size());
+    ToonEffectController* toon = toonEffectController.Get();
+    if (manager && completed == manager->GetLastIndexInProgress() && player.GameComplete() && toon) {
+        player.Save();
+        toon->SetActiveList();
+        ComponentExtensions::WaitAndDo(*this, toon->TimeToShow, [this] {
+            if (GameTasksManagerBase* m = TasksManager.Get()) m->OnGameFinish();
+        });
+        return;
+    }
+    EndPause();
+    pauseRoutine = StartRoutine(BetweenTascks(delayBetweenTask));
+}
+
+void GamePage::OnWrongAnswer() {
+    SoundController* sound = soundController.Get();
+    if (!sound) {
+        if (OutputController* output = outputController.Get()) output->PrintAnswer(number);
+        return;
+    }
+    sound->PlayAudioClip(sound->incorrectAnswer);
+    PlayButtonTween(answerLabelTweener.Get(), true);
+    ComponentExtensions::WaitAndDo(*this, WAIT_BEFORE_CHANGE_COLOR, [this] {
+        number.Reset();
+        if (OutputController* output = outputController.Get()) output->PrintAnswer(number);
+    });
+}
+
+void GamePage::PlayButtonTween(TweenAnimator* tween, bool play) {
+    if (!tween) return;
+    if (play)
+        tween->StartTween();
+    else
+        tween->StopTween();
+}
+
+void GamePage::OnControllButtonClicked(Activities k) {
+    if (k != Activities::none) return;
+    if (GameTasksManagerBase* manager = TasksManager.Get()) manager->GoBack();
+}
+
+void GamePage::OnExitButton() {
+    if (currentActivity == Activities::none) {
+        if (ControllButtons* buttons = controllButtons.Get()) buttons->CloseApplication();
+        return;
+    }
+    const GameTasksManagerBase* manager = TasksManager.Get();
+    if (!manager || !manager->ShowMainScreen) return;
+    counter = 0;
+    if (MovingPanel* panel = movingPanel.Get()) panel->MoveDefault();
+    PlayButtonTween(answerLabelTweener.Get(), false);
+    currentTask = nullptr;
+    ResetTask();
+    if (ControllButtons* buttons = controllButtons.Get()) buttons->PlayMode(true);
+    currentActivity = Activities::none;
+    if (SoundController* sound = soundController.Get()) sound->Reset();
+}
+
+void GamePage::Update() {
+    if (!Input::GetKeyDown(Key::Escape)) return;
+    Log::Info(ActivityName(currentActivity));
+    if (SomeWindowOpen()) {
+        if (currentActivity == Activities::none) GameNotification::Instance().CloseAllWindows();
+        return;
+    }
+    if (isRunning) return;
+    if (GameTasksManagerBase* manager = TasksManager.Get()) manager->GoBack();
+}
+
+void GamePage::OnRestartButton() {
+    if (!currentTask) return;
+    OutputController* output = outputController.Get();
+    if (!output) return;
+    for (const Handle<Label>& label : output->GetLables())
+        if (Label* l = label.Get()) l->SetColor(Color::Black());
+    if (ss::Karaoke* karaoke = Karaoke.Get())
+        karaoke->Run(output->GetLables(), currentTask->GetTaskName() + kKaraokeSuffix);
+}
+
+void GamePage::RestartSound() {
+    if (SoundController* sound = soundController.Get()) sound->RestartSound();
+}
+
+void GamePage::Reset() {
+    GameNotification::Instance().ShowResetWindow(
+        kResetQuestion, [] { PlayerInfo::Instance().ResetData(); }, nullptr);
+}
+
+void GamePage::NextTaskPromo() {
+    if (currentActivity == Activities::PlayMode) NextTask();
+}
+
+void GamePage::OnDisable() {
+    // Routines stop with the node; a pause cut short must not keep the back key blocked.
+    EndPause();
+}
+
+void GamePage::OnDestroy() {
+    if (Keyboard* k = keyboard.Get()) k->ButtonClicked.Remove(this, &GamePage::OnButtonKeyboardClicked);
+    if (ControllButtons* c = controllButtons.Get())
+        c->ButtonClicked.Remove(this, &GamePage::OnControllButtonClicked);
+    ChildLockPressEdition::PromoClosed.Remove(this, &GamePage::NextTaskPromo);
+}
+
+}  // namespace ss

@@ -1,0 +1,83 @@
+#pragma once
+// Lays a task's initialised text out as rows of widgets: words as labels, the two numbers as pulsing
+// number labels, the picture placeholders as sprites. Rows are filled word by word up to their character
+// budget and stacked downwards every `step_Y` units. Owns the answer field. The word labels, in reading
+// order, are what the karaoke colours.
+//
+// The scene must set: lineTemplate (root with an OutputLine and a Table), textWrapper (the node under
+// which rows are placed), soundController, answerLabel; step_Y has its default.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Node.h"
+
+namespace ss {
+
+class AnswerField;
+class Label;
+class Number;
+class NumberLabel;
+class ObjectTemplate;
+class OutputLine;
+class SoundController;
+class Task;
+
+class OutputController : public Component {
+    SS_COMPONENT(OutputController)
+    OutputController();
+
+    // --- editor-set (set before the node is first activated) ---
+    /// Not owned: it lives in the template registry.
+    const ObjectTemplate* lineTemplate = nullptr;
+    Handle<Node> textWrapper;
+    Handle<SoundController> soundController;
+    Handle<AnswerField> answerLabel;
+    /// Vertical distance between rows in local units.
+    int32_t step_Y = 40;
+
+    // --- run-time state ---
+    std::vector<Handle<OutputLine>> lines;  // top to bottom
+    Handle<OutputLine> currentLine;
+    /// The word labels (not numbers, not pictures) in reading order.
+    std::vector<Handle<Label>> labels;
+    Handle<NumberLabel> firstNumber;
+    Handle<NumberLabel> secondNumber;
+    std::string firstIconName;
+    std::string secondIconName;
+    int32_t firstNumberIndex = -1;
+    int32_t secondNumberIndex = -1;
+
+    /// Replaces the equation with the task's (Init already run). The rows become visible, laid out, at
+    /// the end of this frame.
+    void Print(const Task& task);
+    /// Destroys every row, forgets the labels and hides the answer field.
+    void Clear();
+    /// Shows the typed value; nothing for 0 (nothing typed).
+    void PrintAnswer(const Number& number);
+    void AddAnswerLabel();
+    void HideAnswerLabel();
+    /// The row being filled, or a new one when it is full or there is none; nullptr without lineTemplate.
+    OutputLine* CurrentLine();
+    /// A new row below the others, invisible until laid out; nullptr without lineTemplate.
+    OutputLine* AddLine();
+    const std::vector<Handle<Label>>& GetLables() const { return labels; }
+    /// The sound controller's clip-start event: slot 1 and 3 pulse x1 and x2; -1 stops both.
+    void OnClipStartPlay(int num);
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    /// Waits for the end of the frame (the new widgets have their sizes), then lays the rows out and
+    /// shows them.
+    Routine Reposition();
+    OutputLine* NewCurrentLine();
+    Node& Wrapper();
+};
+
+}  // namespace ss
