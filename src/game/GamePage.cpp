@@ -71,6 +71,8 @@ GamePage::GamePage() {
             .Field<std::string>("currentTask",
                                 [](const GamePage& p) { return p.currentTask ? p.currentTask->GetTaskName() : ""; },
                                 nullptr)
+            .Field<int>("answer", [](const GamePage& p) { return p.currentTask ? p.currentTask->Answer() : -1; },
+                        nullptr)
             .Field<std::string>("number", [](const GamePage& p) { return p.number.Text(); }, nullptr)
             .Method("StartPlay", [](GamePage& p) { p.StartPlay(); })
             .Method("OnExitButton", [](GamePage& p) { p.OnExitButton(); })

@@ -10,15 +10,19 @@
 #include "game/ChildLockPressEdition.h"
 #include "game/ControllButtons.h"
 #include "game/GameNotification.h"
+#include "game/GamePage.h"
+#include "game/GameTasksManagerBase.h"
 #include "game/Karaoke.h"
 #include "game/Keyboard.h"
 #include "game/MovingPanel.h"
+#include "game/OutputController.h"
 #include "game/OnAppFocus.h"
 #include "game/PaintManager.h"
 #include "game/Progressbar.h"
 #include "game/SoundController.h"
 #include "game/ToonEffectController.h"
 #include "game/TutorialController.h"
+#include "game/scene/EquationBuilder.h"
 #include "game/scene/KeypadBuilder.h"
 #include "game/scene/SceneKit.h"
 #include "platform/anim/SpriteSheetAnimation.h"
@@ -33,7 +37,6 @@
 #include "platform/widgets/TweenColor.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/TweenScale.h"
-#include "shell/PageBase.h"
 #include "shell/UIButtonLockable.h"
 
 namespace ss {
@@ -53,6 +56,7 @@ constexpr float kStarPitch = 60;
 constexpr Vec2 kKeypadAt{330, -46};
 constexpr Vec2 kAnswerAt{-150, -120};
 constexpr Vec2 kPlayAt{-150, 40};
+constexpr Vec2 kEquationAt{-400, 262};
 constexpr float kLeftColumn = -458;
 constexpr float kTopRow = 330;
 
@@ -316,20 +320,50 @@ void BuildNotification(Node& page, GamePageBuilder::Parts& parts) {
     }
 }
 
+/// The page component with every reference the editor would have set, and the buttons bound to it.
+GamePage& BuildPage(Node& page, GamePageBuilder::Parts& parts, GameTasksManagerBase* manager) {
+    GamePage& game = page.AddComponent<GamePage>();
+    game.keyboard = parts.keyboard;
+    game.controllButtons = parts.controllButtons;
+    game.soundController = parts.soundController;
+    game.outputController = parts.outputController;
+    game.answerLabelTweener = parts.answerLabelTweener;
+    game.progressbar = parts.progressbar;
+    game.checkBoxPanel = parts.checkBoxPanel;
+    game.checkBoxItems = parts.checkBoxItems;
+    game.toonEffectController = parts.toonEffectController;
+    game.blockCollider = parts.blockCollider;
+    game.tutorialController = parts.tutorialController;
+    game.movingPanel = parts.movingPanel;
+    game.Karaoke = parts.karaoke;
+    game.delayBetweenTask = 1;
+    if (manager) game.TasksManager = Handle<GameTasksManagerBase>(*manager);
+
+    ControllButtons& controls = *parts.controllButtons;
+    SceneKit::Message(*controls.playButton, &game, "StartPlay");
+    SceneKit::Message(*controls.resetButton, &game, "Reset");
+    if (Node* repeat = controls.GetNode().Find("Repeat")) {
+        SceneKit::Message(*repeat, &game, "RestartSound");
+        SceneKit::Message(*repeat, &game, "OnRestartButton");
+    }
+    return game;
+}
+
 }  // namespace
 
-GamePageBuilder::Parts GamePageBuilder::Build(Node& parent) {
+GamePageBuilder::Parts GamePageBuilder::Build(Node& parent, GameTasksManagerBase* manager) {
     Parts parts;
     Node& page = parent.CreateChild("GamePage");
     page.AddComponent<Panel>().SetDepth(kFieldDepth);
 
     BuildStars(page, parts);
     Node& field = SceneKit::Child(page, "Field");
-    Node& equation = SceneKit::Child(field, "Equation", {-480, 250});
-    (void)equation;
+    Node& equation = SceneKit::Child(field, "Equation", kEquationAt);
     BuildAnswerBox(field, parts);
     parts.keyboard = Handle<Keyboard>(KeypadBuilder::Build(field, kKeypadAt));
     BuildSound(page, parts);
+    parts.outputController =
+        Handle<OutputController>(EquationBuilder::Build(equation, *parts.soundController, *parts.answerField));
     BuildCounting(page, parts);
     BuildControls(page, parts);
     BuildTutorial(page, parts);
@@ -343,7 +377,9 @@ GamePageBuilder::Parts GamePageBuilder::Build(Node& parent) {
     BuildCelebration(page, parts);
 
     parts.pageNode = Handle<Node>(page);
-    parts.pageBase = Handle<PageBase>(page.AddComponent<PageBase>());
+    GamePage& game = BuildPage(page, parts, manager);
+    parts.page = Handle<GamePage>(game);
+    parts.pageBase = Handle<PageBase>(game);
     return parts;
 }
 

@@ -21,6 +21,7 @@ class AnswerField;
 class CheckBoxItem;
 class ControllButtons;
 class GameNotification;
+class GameTasksManagerBase;
 class GamePage;
 class Karaoke;
 class Keyboard;
@@ -68,7 +69,8 @@ class GamePageBuilder {
     static constexpr float PanelShownY = -262;
 
     /// Builds the page on a new child "GamePage" of `parent` (left active: the entry deactivates its pages).
-    static Parts Build(Node& parent);
+    /// `manager` is the page's tasks manager (an asset; not owned).
+    static Parts Build(Node& parent, GameTasksManagerBase* manager);
 };
 
 }  // namespace ss

@@ -4,7 +4,11 @@
 #include <memory>
 
 #include "effects/NodeExtendetMethods.h"
+#include "game/GamePage.h"
+#include "game/GameTasksManager.h"
 #include "game/Scaler.h"
+#include "game/TilebayTasksManager.h"
+#include "game/scene/ModuleFinish.h"
 #include "platform/app/Screen.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture.h"
@@ -26,6 +30,25 @@ namespace ss {
 namespace {
 
 constexpr Vec2 kDesign{1024, 769};
+
+std::optional<std::vector<GameTask>>& ModuleTasks() {
+    static std::optional<std::vector<GameTask>> tasks;
+    return tasks;
+}
+
+/// The page's tasks manager: an asset, made for each build of the scene.
+GameTasksManagerBase& MakeManager() {
+    if (const auto& tasks = ModuleTasks()) {
+        auto& module = AssetStore::Create<TilebayTasksManager>();
+        module.SetName("TilebayTasksManager");
+        module.Tasks = *tasks;
+        module.ShowMainScreen = false;
+        return module;
+    }
+    auto& game = AssetStore::Create<GameTasksManager>();
+    game.SetName("GameTasksManager");
+    return game;
+}
 
 GamePageBuilder::Parts& Last() {
     static GamePageBuilder::Parts parts;
@@ -66,6 +89,10 @@ float GameSceneBuilder::FitFactor(float width, float height) {
     return std::min(width / kDesign.x, height / kDesign.y);
 }
 
+void GameSceneBuilder::SetModuleTasks(std::optional<std::vector<GameTask>> tasks) {
+    ModuleTasks() = std::move(tasks);
+}
+
 const GamePageBuilder::Parts& GameSceneBuilder::LastParts() { return Last(); }
 
 void GameSceneBuilder::Build(Engine& engine) {
@@ -88,8 +115,9 @@ void GameSceneBuilder::Build(Engine& engine) {
     PromotionContext::SetShortNameSource([] { return std::string(ShortName); });
     PromotionContext::SetBuildNameSource([] { return std::string(BuildName); });
 
-    Last() = GamePageBuilder::Build(app);
+    Last() = GamePageBuilder::Build(app, &MakeManager());
     Node& page = *Last().pageNode;
+    if (ModuleTasks()) page.AddComponent<ModuleFinish>().page = Last().page;
     page.SetActive(false);  // the navigation controller activates its start page
     root.SetActive(true);
 

@@ -3,7 +3,11 @@
 // application entry with the game page, its templates and its settings. The playing field keeps the
 // design screen's shape (1024 x 769 units) and is fitted inside the screen; the background covers it.
 
+#include <optional>
+#include <vector>
+
 #include "game/scene/GamePageBuilder.h"
+#include "tasks/GameTask.h"
 
 namespace ss {
 
@@ -14,8 +18,12 @@ class GameSceneBuilder {
   public:
     static constexpr int SceneIndex = 1;
     /// The catalog's build this executable stands for.
-    static constexpr const char* BuildName = "editor";
+    static constexpr const char* BuildName = "googlePlayFull";
     static constexpr const char* ShortName = "starsums";
+
+    /// Runs the game as a module on `tasks` (played in order; the application quits after them), or
+    /// stand-alone when nothing is set. Read by the next Build.
+    static void SetModuleTasks(std::optional<std::vector<GameTask>> tasks);
 
     /// Builds the scene under an inactive staging root "Game" and activates it at the end.
     static void Build(Engine& engine);
