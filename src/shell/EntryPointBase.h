@@ -1,8 +1,15 @@
 #pragma once
 // The framework's application entry: the one component that holds the application's settings and the
-// shared slots through which every other part of the application reaches its services.
+// shared slots through which every other part of the application reaches its services, and builds those
+// services in a fixed order when it is created and started.
 //
-// Index: shared slots; settings; return-from-store slot; lifecycle.
+// Creation (Awake): resource loader, 60 frames per second, launch count, page set (deactivated), splash
+// page, notification queues, quality level on small screens. Start: loading page, news fetch, navigation
+// controller. The application-started step follows once the start page (or the splash page) is ready.
+// Settings must be in place before the creation step runs: a scene builder adds the entry to an inactive
+// node, fills the settings and the pages under it, then activates the node.
+//
+// Index: shared slots; settings; return-from-store slot; start-up state; overridable steps; lifecycle.
 
 #include <functional>
 #include <memory>
@@ -18,14 +25,22 @@
 namespace ss {
 
 class MediaPlayerBase;
+class NavigationControl;
 class NavigationControllerBase;
 class Node;
+class NotifyManager;
 class ObjectTemplate;
 class OptionsProviderBase;
 class ResourcesLoaderBase;
+class SplashScreenPageBase;
+class Texture;
+class UIButtonSimpleBase;
 
 class EntryPointBase : public Component {
     SS_COMPONENT(EntryPointBase)
+
+    EntryPointBase();
+    ~EntryPointBase() override;
 
     // --- shared slots ---
     // Filled once during start-up in this order: Current, Options, ResourcesLoader (creation), then
@@ -85,11 +100,66 @@ class EntryPointBase : public Component {
         ReturnFromStoreAction = std::move(callback);
     }
 
+    // --- start-up state ---
+    /// The start-up queue: shown once the application has started.
+    std::unique_ptr<NotifyManager> InitAppNotifyManager;
+    /// The promotional queue: filled, never shown by the shell itself.
+    std::unique_ptr<NotifyManager> PromoNotifyManager;
+    /// The splash page, or empty.
+    Handle<SplashScreenPageBase> SplashScreen;
+    /// Every page found on the entry's node and below at creation.
+    const std::vector<Handle<NavigationControl>>& AllPages() const { return allPages; }
+
+    /// Answers the picture at an address, or nothing. Stands for a background download; without one the
+    /// background picture loader never answers.
+    static std::function<Texture*(const std::string& address)> BackgroundImageSource;
+
+    // --- overridable steps ---
+    // The framework entry makes no buttons and no controller: the application shell derived from it does.
+    /// Adds a simple button to `node`; nullptr here.
+    virtual UIButtonSimpleBase* CreateUiButtonSimple(Node& node);
+    /// Adds a lockable button to `node`; nullptr here.
+    virtual UIButtonSimpleBase* CreateUiButtonLockable(Node& node);
+    /// Creates the navigation controller and fills its slot; nullptr here.
+    virtual NavigationControllerBase* InitNavigationController();
+    virtual void SetStartPage(Node& node);
+    /// Creates the loader that `LoadType` names unless the slot already holds one.
+    virtual void InitResourcesLoader();
+    /// The settings were changed in an editor.
+    virtual void OnValidate() { InitResourcesLoader(); }
+    /// Queues the news member in the promotional queue when `NewsNotify` is set.
+    virtual void FillNotifies();
+    /// The navigation-completed step of the active page, then `AppStarted`.
+    virtual void OnAppStarted();
+    virtual void OnFinishHideSplashScreen() { OnAppStarted(); }
+    /// Asks the splash page to start hiding.
+    virtual void OnSplashScreenStarted();
+    /// Writes the text to the debug log.
+    virtual void Log(const std::string& text);
+
+    /// Starts a routine on the entry that, one frame later, answers `callback` with the picture
+    /// `BackgroundImageSource` gives for `address`; without a source the callback is never called.
+    void BackgroundLoadImage(std::string address, std::function<void(Texture*)> callback);
+    /// `NewsUrl` + "/" + `BuildName` + "/" + `ShortName` + "/" + `NewsJsonFile`.
+    std::string NewsAddress() const;
+
   protected:
+    /// The creation step.
+    void Awake() override;
+    /// The start step.
+    void Start() override;
     void OnApplicationFocus(bool focused) override;
 
   private:
     Routine RunReturnFromStoreAction();
+    Routine LoadImageRoutine(std::string address, std::function<void(Texture*)> callback);
+    void CollectPages();
+    void ShowSplash();
+    void InitNotifySystem();
+    void CreateLoadingPage();
+    static void WirePromotionContext();
+
+    std::vector<Handle<NavigationControl>> allPages;
 };
 
 }  // namespace ss

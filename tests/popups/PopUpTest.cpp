@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Log.h"

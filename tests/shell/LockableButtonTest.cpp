@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/SpriteWidget.h"
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "shell/UIButtonGoBackCanvas.h"
 #include "shell/UIButtonLockable.h"
 #include "shell/UIButtonNavigateTo.h"

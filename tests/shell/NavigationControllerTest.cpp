@@ -5,7 +5,7 @@
 #include "popups/PopUpBase.h"
 #include "shell/IPageResourceList.h"
 #include "shell/UIButtonGoBack.h"
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "ui/LoadingPageSplashScreen.h"
 
 namespace ss {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/BoxCollider.h"

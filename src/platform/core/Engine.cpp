@@ -176,7 +176,7 @@ void Engine::CallAwakeAndEnable(Component& c) {
     if (h && c.enabled && !c.destroyRequested && c.node->activeInHierarchy) c.OnEnable();
 }
 
-void Engine::Activated(Node& top) {
+std::vector<Handle<Node>> Engine::UpdateActivationFlags(Node& top) {
     // Flags first, for the whole subtree, so that callbacks see a consistent hierarchy; then the calls.
     std::vector<Handle<Node>> changed;
     std::vector<Node*> stack{&top};
@@ -189,7 +189,11 @@ void Engine::Activated(Node& top) {
         changed.emplace_back(n);
         for (auto it = n->children.rbegin(); it != n->children.rend(); ++it) stack.push_back(it->get());
     }
-    for (const Handle<Node>& h : changed) {
+    return changed;
+}
+
+void Engine::Activated(Node& top) {
+    for (const Handle<Node>& h : UpdateActivationFlags(top)) {
         Node* n = h.Get();
         if (!n || !n->activeInHierarchy) continue;
         std::vector<Handle<Component>> comps;
@@ -202,18 +206,7 @@ void Engine::Activated(Node& top) {
 }
 
 void Engine::Deactivated(Node& top) {
-    std::vector<Handle<Node>> changed;
-    std::vector<Node*> stack{&top};
-    while (!stack.empty()) {
-        Node* n = stack.back();
-        stack.pop_back();
-        const bool should = n->activeSelf && (n->parent ? n->parent->activeInHierarchy : true);
-        if (should == n->activeInHierarchy) continue;
-        n->activeInHierarchy = should;
-        changed.emplace_back(n);
-        for (auto it = n->children.rbegin(); it != n->children.rend(); ++it) stack.push_back(it->get());
-    }
-    for (const Handle<Node>& h : changed) {
+    for (const Handle<Node>& h : UpdateActivationFlags(top)) {
         Node* n = h.Get();
         if (!n || n->activeInHierarchy) continue;
         std::vector<Handle<Component>> comps;

@@ -95,6 +95,7 @@ private:
     struct RoutineEntry;
 
     std::vector<std::unique_ptr<Node>>& Roots() { return roots; }
+    static std::vector<Handle<Node>> UpdateActivationFlags(Node& top);
     void Activated(Node& node);
     void Deactivated(Node& node);
     void CallAwakeAndEnable(Component& c);

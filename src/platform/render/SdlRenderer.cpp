@@ -32,8 +32,12 @@ bool IsUprightRect(const std::array<Vec2, 4>& c) {
            c[1].x > c[0].x && c[3].y > c[0].y;
 }
 
+/// The rectangle with its edges snapped to whole pixels: neighbouring quads that share an edge (the
+/// pieces of a sliced sprite) then meet exactly, with neither a gap nor an overlap between them.
 SDL_FRect BoundsOf(const std::array<Vec2, 4>& c) {
-    return {c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
+    const float x0 = std::round(c[0].x), y0 = std::round(c[0].y);
+    const float x1 = std::round(c[1].x), y1 = std::round(c[3].y);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 std::uint64_t KeyOf(ObjectRef ref) {

@@ -195,3 +195,33 @@ TEST_F(SdlRendererTest, ScreenshotIsAReadablePng) {
 
 }  // namespace
 }  // namespace ss
+
+namespace ss {
+namespace {
+
+// Pieces of a sliced sprite meet at fractional screen positions; no background may show between them.
+TEST(SdlRendererSeams, QuadsSharingAFractionalEdgeLeaveNoGap) {
+    auto renderer = SdlRenderer::CreateOffscreen(200, 40);
+    ASSERT_NE(renderer, nullptr);
+    DrawList list;
+    list.clearColor = Color::Black();
+    for (float edge : {100.3f, 100.5f, 100.7f}) {
+        list.Clear();
+        DrawCommand left, right;
+        left.corners = {Vec2{10.4f, 5.2f}, Vec2{edge, 5.2f}, Vec2{edge, 30.6f}, Vec2{10.4f, 30.6f}};
+        right.corners = {Vec2{edge, 5.2f}, Vec2{180.2f, 5.2f}, Vec2{180.2f, 30.6f}, Vec2{edge, 30.6f}};
+        left.color = right.color = Color::White();
+        list.Add(left);
+        list.Add(right);
+        renderer->Begin(list.clearColor);
+        renderer->Draw(list);
+        const auto pixels = renderer->ReadPixels();
+        for (int x = 95; x < 106; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(15) * 200 + static_cast<std::size_t>(x)) * 4;
+            EXPECT_EQ(pixels[i], 255) << "gap at x " << x << " for an edge at " << edge;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ss
