@@ -1,9 +1,7 @@
 #include "game/scene/GameSceneBuilder.h"
 
 #include <algorithm>
-#include <memory>
 
-#include "effects/NodeExtendetMethods.h"
 #include "game/GamePage.h"
 #include "game/GameTasksManager.h"
 #include "game/Scaler.h"
@@ -19,12 +17,9 @@
 #include "platform/widgets/WidgetCamera.h"
 #include "platform/widgets/WidgetRoot.h"
 #include "promotion/PromotionContext.h"
-#include "shell/EntryPointBase.h"
-#include "shell/NavigationController.h"
-#include "shell/PageBase.h"
-#include "tasks/PlayerInfo.h"
+#include "shell/Application.h"
+#include "shell/NavigationControllerBase.h"
 #include "ui/FrameworkTemplates.h"
-#include "ui/LoadingPageSplashScreenBase.h"
 
 namespace ss {
 namespace {
@@ -105,31 +100,19 @@ void GameSceneBuilder::Build(Engine& engine) {
     Node& app = root.CreateChild("Application");
     const float fit = FitFactor(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     app.GetTransform().SetLocalScale({fit, fit, 1});
-    EntryPointBase& entry = app.AddComponent<EntryPointBase>();
+    // The entry first: at its creation it fills the shared slots and the player's progress that the
+    // page's components read, and it deactivates its pages until navigation enters them.
+    shell::Application& entry = app.AddComponent<shell::Application>();
     ConfigureEntry(entry);
-    EntryPointBase::Current = entry;
-    PlayerInfo& player = PlayerInfo::Instance();
-    player.SetShortName(entry.ShortName);
-    player.SetBuildName(entry.BuildName);
-    player.SetShowExternalLinks(entry.ShowExternalLinks);
     PromotionContext::SetShortNameSource([] { return std::string(ShortName); });
     PromotionContext::SetBuildNameSource([] { return std::string(BuildName); });
 
     Last() = GamePageBuilder::Build(app, &MakeManager());
     Node& page = *Last().pageNode;
     if (ModuleTasks()) page.AddComponent<ModuleFinish>().page = Last().page;
-    page.SetActive(false);  // the navigation controller activates its start page
-    root.SetActive(true);
-
-    // The loading page: one instance for the run, hidden until a loading-page transition.
-    if (Node* loading = NodeExtendetMethods::AddChild(&app, entry.LoadingSplashScreenTemplate, true)) {
-        loading->SetName("Loading Page");
-        if (auto* screen = loading->GetComponent<LoadingPageSplashScreenBase>()) screen->Init();
-        loading->SetActive(false);
-        EntryPointBase::Loading = Handle<Node>(*loading);
-    }
+    entry.SetStartPage(page);
     NavigationControllerBase::ResetHistory();
-    EntryPointBase::NavigationController = std::make_shared<NavigationController>(*Last().pageBase);
+    root.SetActive(true);
 }
 
 }  // namespace ss
