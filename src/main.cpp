@@ -33,6 +33,8 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SqlitePreferencesStore.h"
 #include "platform/storage/UserDataPaths.h"
+#include "game/ModuleFile.h"
+#include "game/scene/GameSceneBuilder.h"
 #include "game/scene/StartupScene.h"
 #include "resources/SpriteMetaReader.h"
 #include "ui/FrameworkDemoScene.h"
@@ -55,13 +57,41 @@ std::string ResourcesFolder(const ss::CommandLine& options) {
     return STARSUMS_BUILD_RESOURCES;
 }
 
+// --- module ---
+
+/// The module's tasks from --module, read before any window opens. False (message on stderr) when the
+/// file cannot be read or is malformed.
+bool ReadModule(const ss::CommandLine& options, std::optional<std::vector<ss::GameTask>>& tasks) {
+    if (options.moduleFile.empty()) return true;
+    std::ifstream file(options.moduleFile, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "starsums: cannot read module file %s\n", options.moduleFile.c_str());
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    ss::ModuleFile::Result result = ss::ModuleFile::Parse(text.str());
+    if (!result.Ok()) {
+        std::fprintf(stderr, "starsums: module file %s: %s\n", options.moduleFile.c_str(), result.error.c_str());
+        return false;
+    }
+    if (result.tasks.empty()) {
+        std::fprintf(stderr, "starsums: module file %s names no tasks\n", options.moduleFile.c_str());
+        return false;
+    }
+    tasks = std::move(result.tasks);
+    return true;
+}
+
 // --- preferences ---
 
 /// --prefs, else the user's file in a window; a headless run without --prefs keeps them in memory, so
-/// that scripted runs never touch the player's progress.
+/// that scripted runs never touch the player's progress. So does a module run: a module starts from fresh
+/// progress each time, which must not wipe the child's own stars.
 void InstallPreferences(const ss::CommandLine& options) {
     std::filesystem::path file = options.prefsFile;
-    if (file.empty() && !options.headless) file = ss::UserDataPaths::PreferencesFile();
+    if (file.empty() && !options.headless && options.moduleFile.empty())
+        file = ss::UserDataPaths::PreferencesFile();
     if (file.empty()) {
         ss::Preferences::Use(std::make_unique<ss::MemoryPreferencesStore>());
         return;
@@ -96,6 +126,9 @@ int RunScript(ss::Host& host, const ss::CommandLine& options) {
 }
 
 int Run(const ss::CommandLine& options) {
+    std::optional<std::vector<ss::GameTask>> module;
+    if (!ReadModule(options, module)) return 2;
+    ss::GameSceneBuilder::SetModuleTasks(std::move(module));
     const std::string resources = ResourcesFolder(options);
     ss::FontCache::SetResourcesFolder(resources);
     ss::Resources::SetFolder(resources);

@@ -19,6 +19,8 @@ struct CommandLine {
     /// "-" reads the script from standard input.
     std::string script;
     std::string shotsFolder;
+    /// A module's task list (JSON); empty for the stand-alone game.
+    std::string moduleFile;
     /// Empty for the game; "framework" or "start" for a demonstration scene.
     std::string demo;
     bool help = false;
