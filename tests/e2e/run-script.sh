@@ -14,6 +14,8 @@ if [ $# -ne 3 ]; then
   exit 2
 fi
 exe=$(realpath "$1") script=$(realpath "$2") out=$3
+# Each run starts from an empty folder: nothing (a preferences file, say) is left from an earlier run.
+rm -rf "$out"
 mkdir -p "$out"
 out=$(realpath "$out")
 cd "$(dirname "$0")/../.." || exit 2
