@@ -1,5 +1,5 @@
 // The starsums executable: reads the command line, sets up the process-wide services, builds the start
-// scene and runs it in a window or headless, optionally under an automation script.
+// game's scenes and runs them in a window or headless, optionally under an automation script.
 //
 // Sections: resources folder; preferences; hosts; main.
 
@@ -22,6 +22,7 @@
 #include "platform/app/Screen.h"
 #include "platform/app/ScriptReader.h"
 #include "platform/app/WindowHost.h"
+#include "platform/audio/Audio.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
@@ -32,6 +33,9 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SqlitePreferencesStore.h"
 #include "platform/storage/UserDataPaths.h"
+#include "game/ModuleFile.h"
+#include "game/scene/GameSceneBuilder.h"
+#include "game/scene/StartupScene.h"
 #include "resources/SpriteMetaReader.h"
 #include "ui/FrameworkDemoScene.h"
 
@@ -53,13 +57,41 @@ std::string ResourcesFolder(const ss::CommandLine& options) {
     return STARSUMS_BUILD_RESOURCES;
 }
 
+// --- module ---
+
+/// The module's tasks from --module, read before any window opens. False (message on stderr) when the
+/// file cannot be read or is malformed.
+bool ReadModule(const ss::CommandLine& options, std::optional<std::vector<ss::GameTask>>& tasks) {
+    if (options.moduleFile.empty()) return true;
+    std::ifstream file(options.moduleFile, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "starsums: cannot read module file %s\n", options.moduleFile.c_str());
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    ss::ModuleFile::Result result = ss::ModuleFile::Parse(text.str());
+    if (!result.Ok()) {
+        std::fprintf(stderr, "starsums: module file %s: %s\n", options.moduleFile.c_str(), result.error.c_str());
+        return false;
+    }
+    if (result.tasks.empty()) {
+        std::fprintf(stderr, "starsums: module file %s names no tasks\n", options.moduleFile.c_str());
+        return false;
+    }
+    tasks = std::move(result.tasks);
+    return true;
+}
+
 // --- preferences ---
 
 /// --prefs, else the user's file in a window; a headless run without --prefs keeps them in memory, so
-/// that scripted runs never touch the player's progress.
+/// that scripted runs never touch the player's progress. So does a module run: a module starts from fresh
+/// progress each time, which must not wipe the child's own stars.
 void InstallPreferences(const ss::CommandLine& options) {
     std::filesystem::path file = options.prefsFile;
-    if (file.empty() && !options.headless) file = ss::UserDataPaths::PreferencesFile();
+    if (file.empty() && !options.headless && options.moduleFile.empty())
+        file = ss::UserDataPaths::PreferencesFile();
     if (file.empty()) {
         ss::Preferences::Use(std::make_unique<ss::MemoryPreferencesStore>());
         return;
@@ -94,6 +126,9 @@ int RunScript(ss::Host& host, const ss::CommandLine& options) {
 }
 
 int Run(const ss::CommandLine& options) {
+    std::optional<std::vector<ss::GameTask>> module;
+    if (!ReadModule(options, module)) return 2;
+    ss::GameSceneBuilder::SetModuleTasks(std::move(module));
     const std::string resources = ResourcesFolder(options);
     ss::FontCache::SetResourcesFolder(resources);
     ss::Resources::SetFolder(resources);
@@ -121,10 +156,14 @@ int Run(const ss::CommandLine& options) {
             return 1;
         }
     }
+    // A window plays through the sound card when there is one; headless runs mix nothing.
+    ss::Audio::Open(!options.headless);
     if (options.demo == "framework")
         ss::BuildFrameworkDemoScene(engine);
-    else
+    else if (options.demo == "start")
         ss::BuildStartScene(engine);
+    else
+        ss::StartupScene::Load(engine);
     WireScene(*host, engine);
 
     int status = 0;
@@ -154,6 +193,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const int status = Run(*options);
+    ss::Audio::Close();
     ss::Preferences::Use(nullptr);
     ss::AssetStore::Clear();
     ss::FontCache::Clear();

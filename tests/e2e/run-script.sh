@@ -2,18 +2,38 @@
 # Runs an automation script against the real executable without a display:
 #   tests/e2e/run-script.sh EXE SCRIPT OUTDIR
 # Screenshots and dumps with relative names land in OUTDIR. Prints the run's output and exits with its status.
+#
+# A script may declare, in comment lines of its own:
+#   # args: OPTIONS        more options for the executable ("# starsums-args:" is the older spelling);
+#                          $OUT stands for OUTDIR, and relative paths are read from the repository's root
+#   # then: FILE           a second run, with the same options, of FILE (beside the script) once the first
+#                          has passed: the process restarts, as when a child comes back to the game
 set -uo pipefail
 if [ $# -ne 3 ]; then
   echo "usage: $0 EXE SCRIPT OUTDIR" >&2
   exit 2
 fi
-exe=$1 script=$2 out=$3
+exe=$(realpath "$1") script=$(realpath "$2") out=$3
+# Each run starts from an empty folder: nothing (a preferences file, say) is left from an earlier run.
+rm -rf "$out"
 mkdir -p "$out"
+out=$(realpath "$out")
+cd "$(dirname "$0")/../.." || exit 2
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
-# A script may ask for more options on a line "# starsums-args: ..." (for example another scene).
-extra=$(sed -n 's/^# starsums-args: *//p' "$script" | head -n 1)
-# shellcheck disable=SC2086
-"$exe" --headless --script "$script" --shots "$out" $extra 2>&1
+extra=$(sed -n -e 's/^# args: *//p' -e 's/^# starsums-args: *//p' "$script" | head -n 1)
+extra=${extra//\$OUT/$out}
+then_script=$(sed -n 's/^# then: *//p' "$script" | head -n 1)
+run() {
+  # shellcheck disable=SC2086
+  "$exe" --headless --script "$1" --shots "$out" $extra 2>&1
+  local status=$?
+  echo "run-script: $(basename "$1") exited with status $status"
+  return $status
+}
+run "$script"
 status=$?
-echo "run-script: $(basename "$script") exited with status $status"
+if [ $status -eq 0 ] && [ -n "$then_script" ]; then
+  run "$(dirname "$script")/$then_script"
+  status=$?
+fi
 exit $status

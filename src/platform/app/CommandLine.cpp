@@ -29,7 +29,8 @@ const char* CommandLine::Usage() {
            "  --data DIR        built-in resources folder (default: resources beside the executable)\n"
            "  --script FILE|-   run an automation script (\"-\": standard input, line by line)\n"
            "  --shots DIR       folder for relative screenshot and dump names\n"
-           "  --demo framework  start with the framework demonstration instead of the start scene\n"
+           "  --module FILE     play as a module: the tasks of FILE (JSON list of {form, indexes}), then quit\n"
+           "  --demo NAME       a demonstration instead of the game: 'framework' or 'start' (widgets)\n"
            "  --help            this text\n"
            "  --version         the version\n";
 }
@@ -73,12 +74,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(c.dataFolder)) return std::nullopt;
         } else if (a == "--script") {
             if (!value(c.script)) return std::nullopt;
+        } else if (a == "--module") {
+            if (!value(c.moduleFile)) return std::nullopt;
         } else if (a == "--shots") {
             if (!value(c.shotsFolder)) return std::nullopt;
         } else if (a == "--demo") {
             if (!value(c.demo)) return std::nullopt;
-            if (c.demo != "framework") {
-                error = "--demo knows only 'framework', not '" + c.demo + "'";
+            if (c.demo != "framework" && c.demo != "start") {
+                error = "--demo knows 'framework' and 'start', not '" + c.demo + "'";
                 return std::nullopt;
             }
         } else {

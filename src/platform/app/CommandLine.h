@@ -19,7 +19,9 @@ struct CommandLine {
     /// "-" reads the script from standard input.
     std::string script;
     std::string shotsFolder;
-    /// The scene to start with: empty for the start scene, "framework" for the framework demonstration.
+    /// A module's task list (JSON); empty for the stand-alone game.
+    std::string moduleFile;
+    /// Empty for the game; "framework" or "start" for a demonstration scene.
     std::string demo;
     bool help = false;
     bool version = false;

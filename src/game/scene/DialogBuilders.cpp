@@ -1,0 +1,182 @@
+#include "game/scene/DialogBuilders.h"
+
+#include <array>
+#include <string>
+
+#include "game/ChildLock.h"
+#include "game/ChildLockPressEdition.h"
+#include "game/ChoseProblemTypes.h"
+#include "game/LevelSettings.h"
+#include "game/MessageDialog.h"
+#include "game/scene/SceneKit.h"
+#include "platform/core/Node.h"
+#include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/SpriteWidget.h"
+#include "platform/widgets/TextInput.h"
+#include "platform/widgets/Toggle.h"
+#include "platform/widgets/TweenScale.h"
+
+namespace ss {
+namespace {
+
+constexpr int kRangeGroup = 1;
+constexpr Color kDim = Color::Hex(0x1B2440, 0.55f);
+
+/// The dialog's node (inactive) with its backdrop, frame and title ribbon. Content goes on `Body`.
+Node& Frame(Node& parent, const char* name, const std::string& title, Vec2 size) {
+    Node& dialog = SceneKit::Child(parent, name);
+    dialog.SetActive(false);
+    SceneKit::Blocker(dialog, "Backdrop", kDim, 0);
+    Atlas* ui = SceneKit::UiAtlas();
+    SceneKit::Sliced(dialog, "Frame", ui, "dialog", {0, 0}, size, 1);
+    if (!title.empty()) {
+        const float top = size.y / 2;
+        SceneKit::Sprite(dialog, "Ribbon", ui, "dialog_title", {0, top - 6}, 2);
+        SceneKit::Text(dialog, "Title", title, 36, Color::White(), {0, top - 2}, 3)
+            .SetEffect(Label::Effect::Outline, SceneKit::Red, {2, 2});
+    }
+    // Pops in each time it is shown: the dialog's tweener (a TweenAnimator plays the one on its node).
+    auto& pop = dialog.AddComponent<TweenScale>();
+    pop.from = {0.85f, 0.85f, 1};
+    pop.to = Vec3::One();
+    pop.duration = 0.15f;
+    pop.method = Tweener::Method::EaseOut;
+    pop.SetEnabled(false);
+    return dialog;
+}
+
+/// A toggle: the off picture, the on picture above it (shown while on), a collider; `caption` beside.
+Toggle& AddToggle(Node& parent, const std::string& name, Vec2 at, const std::string& caption, int captionSize,
+                  Vec2 captionAt) {
+    Atlas* ui = SceneKit::UiAtlas();
+    SpriteWidget& base = SceneKit::Sprite(parent, name, ui, "toggle_off", at, 4);
+    SpriteWidget& on = SceneKit::Sprite(base.GetNode(), "On", ui, "toggle_on", {0, 0}, 5);
+    Node& n = base.GetNode();
+    Toggle& toggle = n.AddComponent<Toggle>();
+    toggle.activeWidget = Handle<Widget>(on);
+    if (!caption.empty()) SceneKit::Text(n, "Caption", caption, captionSize, SceneKit::Ink, captionAt, 6);
+    // The whole row (toggle and caption) is the touch target.
+    BoxCollider& box = n.AddComponent<BoxCollider>();
+    box.size = {std::abs(captionAt.x) * 2 + 120, 70, 0};
+    box.center = {captionAt.x / 2 + (captionAt.x != 0 ? captionAt.x / 2 : 0), 0, 0};
+    return toggle;
+}
+
+/// The two buttons at the bottom of a dialog: the green one (`yes`) and the red one (`no`).
+void YesNo(Node& dialog, Component& target, float bottom, const std::string& yes, const std::string& no,
+           const std::string& yesCaption, const std::string& noCaption) {
+    Atlas* ui = SceneKit::UiAtlas();
+    Node& ok = SceneKit::Button(dialog, "Yes", ui, "btn_yes", {-90, bottom}, 4, &target, yes);
+    SceneKit::Caption(ok, yesCaption, 66, 24);
+    Node& cancel = SceneKit::Button(dialog, "No", ui, "btn_no", {90, bottom}, 4, &target, no);
+    SceneKit::Caption(cancel, noCaption, 66, 24);
+}
+
+}  // namespace
+
+LevelSettings& DialogBuilders::Range(Node& parent) {
+    Node& dialog = Frame(parent, "RangeDialog", "Numbers up to", {620, 400});
+    LevelSettings& settings = dialog.AddComponent<LevelSettings>();
+    std::array<Handle<Toggle>*, 3> slots{&settings.uiToggle10, &settings.uiToggle15, &settings.uiToggle20};
+    const std::array<const char*, 3> names{"Toggle10", "Toggle15", "Toggle20"};
+    const std::array<const char*, 3> captions{"10", "15", "20"};
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const float x = (static_cast<float>(i) - 1) * 180;
+        Toggle& t = AddToggle(dialog, names[i], {x, 0}, "", 0, {});
+        SceneKit::Text(t.GetNode(), "Caption", captions[i], 64, SceneKit::Orange, {0, 78}, 6)
+            .SetEffect(Label::Effect::Outline, SceneKit::OrangeRim, {2, 2});
+        BoxCollider* box = t.GetNode().GetComponent<BoxCollider>();
+        box->size = {150, 200, 0};
+        box->center = {0, 50, 0};
+        t.group = kRangeGroup;
+        *slots[i] = Handle<Toggle>(t);
+    }
+    YesNo(dialog, settings, -130, "Close", "CloseWithoutSave", "OK", "Cancel");
+    return settings;
+}
+
+ChoseProblemTypes& DialogBuilders::Forms(Node& parent) {
+    Node& dialog = Frame(parent, "FormsDialog", "Problems", {720, 560});
+    ChoseProblemTypes& forms = dialog.AddComponent<ChoseProblemTypes>();
+    struct Row {
+        Activities form;
+        const char* text;
+    };
+    // The examples a parent recognises; the node names are the forms' member names.
+    const std::array<Row, 6> rows{{
+        {Activities::X1PLUSX2Type, "3 + 5 = ?"},
+        {Activities::X1MINUSX2Type, "8 \u2212 3 = ?"},
+        {Activities::X1PLUSQUESTIONType, "3 + ? = 8"},
+        {Activities::QUESTIONPLUSX1Type, "? + 3 = 8"},
+        {Activities::X1MINUSQUESTIONType, "8 \u2212 ? = 5"},
+        {Activities::QUESTIONMINUSX1Type, "? \u2212 3 = 5"},
+    }};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const float x = i % 2 == 0 ? -270.0f : 70.0f;
+        const float y = 150.0f - static_cast<float>(i / 2) * 95.0f;
+        Toggle& t = AddToggle(dialog, std::string(ActivityName(rows[i].form)), {x, y}, rows[i].text, 40,
+                              {135, 0});
+        BoxCollider* box = t.GetNode().GetComponent<BoxCollider>();
+        box->size = {320, 80, 0};
+        box->center = {105, 0, 0};
+        forms.toggles.emplace_back(rows[i].form, Handle<Toggle>(t));
+    }
+    YesNo(dialog, forms, -190, "Close", "CloseWithoutSave", "OK", "Cancel");
+    return forms;
+}
+
+MessageDialog& DialogBuilders::Message(Node& parent, const char* name) {
+    Node& dialog = Frame(parent, name, "", {560, 340});
+    MessageDialog& message = dialog.AddComponent<MessageDialog>();
+    Label& text = SceneKit::Text(dialog, "Text", "", 44, SceneKit::Ink, {0, 60}, 4);
+    message.uiLabel = Handle<Label>(text);
+    YesNo(dialog, message, -70, "OnYesClick", "OnNoClick", "Yes", "No");
+    return message;
+}
+
+ChildLock& DialogBuilders::Question(Node& parent) {
+    Node& dialog = Frame(parent, "QuestionDialog", "For grown-ups", {680, 480});
+    ChildLock& lock = dialog.AddComponent<ChildLock>();
+    Label& text = SceneKit::Text(dialog, "Text", "", 32, SceneKit::Ink, {0, 105}, 4);
+    lock.label = Handle<Label>(text);
+
+    SpriteWidget& box = SceneKit::Sprite(dialog, "Answer", SceneKit::GameAtlas(), "answer_box", {0, -40}, 4);
+    Node& field = box.GetNode();
+    field.AddComponent<BoxCollider>().autoResizeToWidget = true;
+    Label& typed = SceneKit::Text(field, "Value", "", 64, SceneKit::Orange, {0, 0}, 6);
+    typed.SetEffect(Label::Effect::Outline, SceneKit::OrangeRim, {2, 2});
+    TextInput& input = field.AddComponent<TextInput>();
+    input.label = Handle<Label>(typed);
+    input.placeholder = "?";
+    input.textColor = SceneKit::Orange;
+    input.characterLimit = 2;
+    lock.input = Handle<TextInput>(input);
+
+    Atlas* ui = SceneKit::UiAtlas();
+    Node& ok = SceneKit::Button(dialog, "Check", ui, "btn_ok", {180, -40}, 4, &lock, "CheckAnswer");
+    SceneKit::Caption(ok, "OK", 66, 24);
+    SceneKit::Button(dialog, "Close", ui, "btn_close", {300, 200}, 5, &lock, "CLose");
+    return lock;
+}
+
+ChildLockPressEdition& DialogBuilders::Gate(Node& parent) {
+    Node& dialog = Frame(parent, "GateDialog", "Just a moment", {560, 320});
+    ChildLockPressEdition& gate = dialog.AddComponent<ChildLockPressEdition>();
+    SceneKit::Text(dialog, "Text", "The store opens\nin a few seconds.", 38, SceneKit::Ink, {0, 20}, 4);
+    Node& stay = SceneKit::Button(dialog, "Stay", SceneKit::UiAtlas(), "btn_back", {0, -95}, 4, &gate, "Close");
+    SceneKit::Caption(stay, "Stay here", 66, 24);
+    return gate;
+}
+
+DialogBuilders::Dialogs DialogBuilders::All(Node& parent) {
+    Dialogs d;
+    d.range = Handle<LevelSettings>(Range(parent));
+    d.forms = Handle<ChoseProblemTypes>(Forms(parent));
+    d.reset = Handle<MessageDialog>(Message(parent, "ResetDialog"));
+    d.replay = Handle<MessageDialog>(Message(parent, "ReplayDialog"));
+    d.question = Handle<ChildLock>(Question(parent));
+    d.gate = Handle<ChildLockPressEdition>(Gate(parent));
+    return d;
+}
+
+}  // namespace ss

@@ -1,0 +1,386 @@
+#include "game/scene/GamePageBuilder.h"
+
+#include <string>
+
+#include "game/ActivityButton.h"
+#include "game/AnswerField.h"
+#include "effects/TweenAnimator.h"
+#include "game/CheckBoxItem.h"
+#include "game/ChildLock.h"
+#include "game/ChildLockPressEdition.h"
+#include "game/ControllButtons.h"
+#include "game/GameNotification.h"
+#include "game/GamePage.h"
+#include "game/GameTasksManagerBase.h"
+#include "game/Karaoke.h"
+#include "game/Keyboard.h"
+#include "game/MovingPanel.h"
+#include "game/OutputController.h"
+#include "game/OnAppFocus.h"
+#include "game/PaintManager.h"
+#include "game/Progressbar.h"
+#include "game/SoundController.h"
+#include "game/ToonEffectController.h"
+#include "game/TutorialController.h"
+#include "game/scene/EquationBuilder.h"
+#include "game/scene/KeypadBuilder.h"
+#include "game/scene/SceneKit.h"
+#include "platform/anim/SpriteSheetAnimation.h"
+#include "platform/assets/Resources.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Node.h"
+#include "platform/widgets/Atlas.h"
+#include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/SpriteWidget.h"
+#include "platform/widgets/TweenColor.h"
+#include "platform/widgets/TweenPosition.h"
+#include "platform/widgets/TweenScale.h"
+#include "shell/UIButtonLockable.h"
+
+namespace ss {
+namespace {
+
+// Panel depths, back to front.
+constexpr int kFieldDepth = 1;
+constexpr int kCountingDepth = 5;
+constexpr int kPauseDepth = 20;
+constexpr int kDialogsDepth = 30;
+constexpr int kTutorialDepth = 40;
+constexpr int kCelebrationDepth = 50;
+
+// Where things sit on the design screen.
+constexpr Vec2 kStarsAt{-10, 334};
+constexpr float kStarPitch = 60;
+constexpr Vec2 kKeypadAt{330, -46};
+constexpr Vec2 kAnswerAt{-150, -120};
+constexpr Vec2 kPlayAt{-150, 40};
+constexpr Vec2 kEquationAt{-400, 262};
+constexpr float kLeftColumn = -458;
+constexpr float kTopRow = 330;
+
+Handle<AudioClip> Clip(const char* path) {
+    AudioClip* clip = Resources::Load<AudioClip>(path);
+    return clip ? Handle<AudioClip>(*clip) : Handle<AudioClip>();
+}
+
+void BuildStars(Node& page, GamePageBuilder::Parts& parts) {
+    Node& stars = SceneKit::Child(page, "Stars", kStarsAt);
+    Progressbar& bar = stars.AddComponent<Progressbar>();
+    bar.fullStarName = "star_full";
+    bar.emptyStarName = "star_empty";
+    for (int i = 0; i < GamePageBuilder::StarCount; ++i) {
+        const float x = (static_cast<float>(i) - (GamePageBuilder::StarCount - 1) / 2.0f) * kStarPitch;
+        bar.uiSprites.emplace_back(SceneKit::Sprite(stars, "Star" + std::to_string(i), SceneKit::GameAtlas(),
+                                                    "star_empty", {x, 0}, 3));
+    }
+    parts.progressbar = Handle<Progressbar>(bar);
+}
+
+void BuildAnswerBox(Node& field, GamePageBuilder::Parts& parts) {
+    SpriteWidget& box = SceneKit::Sprite(field, "AnswerBox", SceneKit::GameAtlas(), "answer_box", kAnswerAt, 3);
+    Node& n = box.GetNode();
+    Label& value = SceneKit::Text(n, "Value", "", 84, SceneKit::Orange, {0, 2}, 5);
+    value.SetEffect(Label::Effect::Outline, SceneKit::OrangeRim, {3, 3});
+    AnswerField& answer = n.AddComponent<AnswerField>();
+    answer.label = Handle<Label>(value);
+    // A wrong answer flashes the box red and lets it fade back to white: the tween ends at rest.
+    auto& flash = n.AddComponent<TweenColor>();
+    flash.from = Color::Hex(0xFF5964);
+    flash.to = Color::White();
+    flash.duration = 0.9f;
+    flash.method = Tweener::Method::EaseIn;
+    flash.SetEnabled(false);
+    parts.answerField = Handle<AnswerField>(answer);
+    parts.answerLabelTweener = Handle<TweenAnimator>(n.AddComponent<TweenAnimator>());
+}
+
+void BuildSound(Node& page, GamePageBuilder::Parts& parts) {
+    Node& sound = SceneKit::Child(page, "Sound");
+    sound.AddComponent<AudioSource>();
+    AudioListener& listener = sound.AddComponent<AudioListener>();
+    SoundController& controller = sound.AddComponent<SoundController>();
+    controller.correctAnswer = Clip("Sounds/Correct");
+    controller.incorrectAnswer = Clip("Sounds/Incorrect");
+    controller.listener = Handle<AudioListener>(listener);
+    parts.soundController = Handle<SoundController>(controller);
+
+    Karaoke& karaoke = SceneKit::Child(page, "Karaoke").AddComponent<Karaoke>();
+    karaoke.Source = Handle<AudioSource>(*sound.GetComponent<AudioSource>());
+    parts.karaoke = Handle<Karaoke>(karaoke);
+}
+
+/// A small round control with a caption; `operation` on `target` when tapped (none: wired later).
+Node& Control(Node& parent, const char* name, const char* sprite, Vec2 at, Component* target,
+              const std::string& operation, const char* caption) {
+    Node& n = SceneKit::Button(parent, name, SceneKit::GameAtlas(), sprite, at, 4, target, operation);
+    if (caption) SceneKit::Caption(n, caption, 64, 22);
+    return n;
+}
+
+void BuildCounting(Node& page, GamePageBuilder::Parts& parts) {
+    Node& layer = SceneKit::Layer(page, "Counting", kCountingDepth).GetNode();
+    Node& panel = SceneKit::Child(layer, "Panel", {-150, GamePageBuilder::PanelHiddenY});
+    SceneKit::Sliced(panel, "Frame", SceneKit::UiAtlas(), "dialog", {0, 0}, {540, 170}, 1);
+    // Catches taps between the boxes, so that they do not fall through to the page.
+    panel.AddComponent<BoxCollider>().size = {540, 170, 0};
+
+    Node& chooser = SceneKit::Child(panel, "Chooser");
+    PaintManager& paint = chooser.AddComponent<PaintManager>();
+    auto colourButton = [&](const char* name, const char* sprite, float y, const char* operation) {
+        Node& b = SceneKit::Button(panel, name, SceneKit::GameAtlas(), sprite, {200, y}, 4, &paint, operation);
+        auto& grow = b.AddComponent<TweenScale>();
+        grow.from = Vec3::One();
+        grow.to = {1.25f, 1.25f, 1};
+        grow.duration = 0.15f;
+        grow.SetEnabled(false);
+        return Handle<TweenScale>(grow);
+    };
+    paint.greenButton = colourButton("Green", "color_green", 36, "OnGreenPaint");
+    paint.redButton = colourButton("Red", "color_red", -36, "OnRedPaint");
+    parts.paintManager = Handle<PaintManager>(paint);
+
+    for (int i = 0; i < 10; ++i) {
+        const Vec2 at{-215 + static_cast<float>(i % 5) * 72, i < 5 ? 36.0f : -36.0f};
+        SpriteWidget& face =
+            SceneKit::Sprite(panel, "Box" + std::to_string(i), SceneKit::GameAtlas(), "checkbox_grey", at, 4);
+        face.GetNode().GetTransform().SetLocalScale({1.2f, 1.2f, 1});
+        face.GetNode().AddComponent<BoxCollider>().autoResizeToWidget = true;
+        CheckBoxItem& item = face.GetNode().AddComponent<CheckBoxItem>();
+        item._uiSprite = Handle<SpriteWidget>(face);
+        item.paintManager = Handle<PaintManager>(paint);
+        item.defaultSpriteName = "checkbox_grey";
+        item.redSpriteName = "checkbox_red";
+        item.greenSpriteName = "checkbox_green";
+        parts.checkBoxItems.emplace_back(item);
+    }
+
+    auto& slide = panel.AddComponent<TweenPosition>();
+    slide.from = {-150, GamePageBuilder::PanelHiddenY, 0};
+    slide.to = {-150, GamePageBuilder::PanelShownY, 0};
+    slide.duration = 0.5f;
+    slide.method = Tweener::Method::EaseOut;
+    slide.SetEnabled(false);
+    MovingPanel& moving = panel.AddComponent<MovingPanel>();
+    moving.fromY = GamePageBuilder::PanelHiddenY;
+    moving.toY = GamePageBuilder::PanelShownY;
+    parts.movingPanel = Handle<MovingPanel>(moving);
+    parts.checkBoxPanel = Handle<Node>(panel);
+}
+
+void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
+    Node& node = SceneKit::Child(page, "Controls");
+    ControllButtons& controls = node.AddComponent<ControllButtons>();
+    Atlas* game = SceneKit::GameAtlas();
+
+    Node& exit = Control(node, "Exit", "exit", {kLeftColumn, kTopRow}, nullptr, "", nullptr);
+    ActivityButton& exitButton = exit.AddComponent<ActivityButton>();
+    exitButton.key = Activities::none;
+    controls.exitButton = Handle<ActivityButton>(exitButton);
+
+    Node& play = SceneKit::Button(node, "Play", game, "play", kPlayAt, 4, nullptr, "");
+    controls.playButton = Handle<Node>(play);
+
+    // The settings open only for a held finger (the hold-to-unlock banner counts down): a tap does nothing.
+    Node& settings = SceneKit::Button(node, "Settings", game, "settings", {458, kTopRow}, 4, nullptr, "");
+    UIButtonLockable& lock = settings.AddComponent<UIButtonLockable>();
+    lock.UseChildLock = true;
+    lock.ChildLockBannerShift = {-1.2f, -1.1f};
+    Handle<ControllButtons> controlsHandle(controls);
+    lock.Click.Add([controlsHandle](UIButtonSimpleBase&) {
+        if (ControllButtons* c = controlsHandle.Get()) c->ToPrefsMenu();
+    });
+    controls.prefsButton = Handle<Node>(settings);
+
+    Node& rate = Control(node, "RateUs", "rate_us", {350, kTopRow}, nullptr, "", nullptr);
+    controls.rateUsButton = Handle<Node>(rate);
+
+    // The settings menu, in place of the Play button.
+    Node& menu = SceneKit::Child(node, "Menu", {kPlayAt.x, kPlayAt.y});
+    Atlas* ui = SceneKit::UiAtlas();
+    auto menuButton = [&](const char* name, const char* sprite, float x, const char* caption) -> Node& {
+        Node& b = SceneKit::Button(menu, name, ui, sprite, {x, 0}, 4, nullptr, "");
+        b.GetTransform().SetLocalScale({1.25f, 1.25f, 1});
+        SceneKit::Caption(b, caption, 62, 24);
+        return b;
+    };
+    controls.levelButton = Handle<Node>(menuButton("Range", "btn_ok", -225, "Numbers"));
+    controls.typesOfProblemsButton = Handle<Node>(menuButton("Forms", "btn_yes", -75, "Problems"));
+    controls.resetButton = Handle<Node>(menuButton("Reset", "btn_no", 75, "Reset"));
+    controls.mainMenuButton = Handle<Node>(menuButton("Back", "btn_back", 225, "Back"));
+    SceneKit::Message(*controls.mainMenuButton, &controls, "ToMainMenu");
+
+    Node& repeat = Control(node, "Repeat", "repeat", {kLeftColumn, -100}, nullptr, "", nullptr);
+    (void)repeat;
+    Node& counting = Control(node, "Counting", "counting", {kLeftColumn, -215}, parts.movingPanel.Get(),
+                             "MovePanel", nullptr);
+    controls.checkboxButton = Handle<Node>(counting);
+    parts.controllButtons = Handle<ControllButtons>(controls);
+}
+
+void BuildTutorial(Node& page, GamePageBuilder::Parts& parts) {
+    Node& layer = SceneKit::Layer(page, "Tutorial", kTutorialDepth).GetNode();
+    SpriteWidget& block = SceneKit::Blocker(layer, "Block", Color::Clear(), 0);
+    block.GetNode().SetActive(false);
+
+    Node& rest = SceneKit::Child(layer, "Rest", {kLeftColumn + 20, -420});
+    Node& mover = SceneKit::Child(layer, "Hand", {rest.GetTransform().LocalPosition().x, -420});
+    // The fingertip (32, 6 pixels from the sprite's top left) at the mover's origin.
+    SpriteWidget& hand = SceneKit::Sprite(mover, "Picture", SceneKit::GameAtlas(), "hand", {28, -54}, 10);
+    Node& handNode = hand.GetNode();
+    auto& tap = handNode.AddComponent<TweenScale>();
+    tap.from = {0.8f, 0.8f, 1};
+    tap.to = Vec3::One();
+    tap.duration = 0.3f;
+    tap.SetEnabled(false);
+    handNode.SetActive(false);
+
+    TutorialController& tutorial = mover.AddComponent<TutorialController>();
+    tutorial.paintManager = parts.paintManager;
+    tutorial.movingPanel = parts.movingPanel;
+    tutorial.blockPanel = Handle<Node>(block.GetNode());
+    tutorial.hand = Handle<Node>(handNode);
+    Handle<CheckBoxItem>* boxes[] = {&tutorial.checkBoxItem1, &tutorial.checkBoxItem2, &tutorial.checkBoxItem3,
+                                     &tutorial.checkBoxItem4};
+    Handle<Node>* targets[] = {&tutorial.firstGreenPos, &tutorial.secondGreenPos, &tutorial.firstRedPos,
+                               &tutorial.secondRedPos};
+    for (int i = 0; i < 4; ++i) {
+        *boxes[i] = parts.checkBoxItems[static_cast<std::size_t>(i)];
+        *targets[i] = Handle<Node>(parts.checkBoxItems[static_cast<std::size_t>(i)]->GetNode());
+    }
+    tutorial.defaultPos = Handle<Node>(rest);
+    tutorial.buttonPos = parts.controllButtons->checkboxButton;
+    tutorial.greenPaintPos = Handle<Node>(parts.paintManager->greenButton->GetNode());
+    tutorial.redPaintPos = Handle<Node>(parts.paintManager->redButton->GetNode());
+    parts.tutorialController = Handle<TutorialController>(tutorial);
+
+    Node& controls = parts.controllButtons->GetNode();
+    Node& help = Control(controls, "Help", "hand", {kLeftColumn, -330}, &tutorial, "PlayTutorial", nullptr);
+    help.GetTransform().SetLocalScale({0.75f, 0.75f, 1});
+}
+
+void BuildCelebration(Node& page, GamePageBuilder::Parts& parts) {
+    Node& layer = SceneKit::Layer(page, "Celebration", kCelebrationDepth).GetNode();
+    SpriteWidget& block = SceneKit::Blocker(layer, "Block", Color::Hex(0xFFFFFF, 0.25f), 0);
+    block.GetNode().SetActive(false);
+
+    AudioSource& sound = layer.AddComponent<AudioSource>();
+    sound.SetClip(Clip("Sounds/Celebration"));
+    ToonEffectController& toon = layer.AddComponent<ToonEffectController>();
+    toon.blockCollider = Handle<Node>(block.GetNode());
+    toon.TimeToShow = 3;
+    Handle<AudioSource> source(sound);
+    toon.PlaySound = [source] {
+        if (AudioSource* s = source.Get()) s->Play();
+    };
+
+    std::vector<Handle<Sprite>> frames;
+    if (Atlas* game = SceneKit::GameAtlas())
+        for (int i = 0; i < 6; ++i)
+            if (Sprite* s = game->GetSprite("celebrate_" + std::to_string(i))) frames.emplace_back(*s);
+    const Vec2 spots[] = {{-150, 40}, {-390, 210}, {110, 230}, {-360, -230}, {90, -200}, {330, 120}};
+    const float scales[] = {2.0f, 1.0f, 1.1f, 0.9f, 1.0f, 1.3f};
+    for (int i = 0; i < 6; ++i) {
+        SpriteWidget& w = SceneKit::Sprite(layer, "Effect" + std::to_string(i), SceneKit::GameAtlas(),
+                                           "celebrate_0", spots[i], 5 + i);
+        Node& n = w.GetNode();
+        n.GetTransform().SetLocalScale({scales[i], scales[i], 1});
+        SpriteSheetAnimation& anim = n.AddComponent<SpriteSheetAnimation>();
+        anim.frames = frames;
+        anim.fps = 12;
+        anim.loop = true;
+        anim.SetEnabled(false);
+        n.SetActive(false);
+        toon.EffectsCollection.emplace_back(anim);
+    }
+    parts.toonEffectController = Handle<ToonEffectController>(toon);
+}
+
+void BuildNotification(Node& page, GamePageBuilder::Parts& parts) {
+    Node& layer = SceneKit::Layer(page, "Dialogs", kDialogsDepth).GetNode();
+    parts.dialogs = DialogBuilders::All(layer);
+    GameNotification& notification = layer.AddComponent<GameNotification>();
+    notification.resetWindow = parts.dialogs.reset;
+    notification.replayWindow = parts.dialogs.replay;
+    notification.levelSettingsWindow = parts.dialogs.range;
+    notification.choseProlemTypesWindow = parts.dialogs.forms;
+    notification.childLockWindow = parts.dialogs.gate;
+    parts.notification = Handle<GameNotification>(notification);
+
+    ControllButtons& controls = *parts.controllButtons;
+    SceneKit::Message(*controls.levelButton, &notification, "ShowLevelSettingsWindow");
+    SceneKit::Message(*controls.typesOfProblemsButton, &notification, "ShowChoseProblemTypesWindow");
+    // Rate us: the parents' question first; the right answer opens the store.
+    SceneKit::Message(*controls.rateUsButton, parts.dialogs.question.Get(), "Show");
+    // The timed gate greys the heart while it counts; coming back from the store restores it.
+    if (SpriteWidget* heart = controls.rateUsButton->GetComponent<SpriteWidget>()) {
+        parts.dialogs.gate->sprite = Handle<SpriteWidget>(*heart);
+        controls.rateUsButton->AddComponent<OnAppFocus>().sprite = Handle<SpriteWidget>(*heart);
+    }
+}
+
+/// The page component with every reference the editor would have set, and the buttons bound to it.
+GamePage& BuildPage(Node& page, GamePageBuilder::Parts& parts, GameTasksManagerBase* manager) {
+    GamePage& game = page.AddComponent<GamePage>();
+    game.keyboard = parts.keyboard;
+    game.controllButtons = parts.controllButtons;
+    game.soundController = parts.soundController;
+    game.outputController = parts.outputController;
+    game.answerLabelTweener = parts.answerLabelTweener;
+    game.progressbar = parts.progressbar;
+    game.checkBoxPanel = parts.checkBoxPanel;
+    game.checkBoxItems = parts.checkBoxItems;
+    game.toonEffectController = parts.toonEffectController;
+    game.blockCollider = parts.blockCollider;
+    game.tutorialController = parts.tutorialController;
+    game.movingPanel = parts.movingPanel;
+    game.Karaoke = parts.karaoke;
+    game.delayBetweenTask = 1;
+    if (manager) game.TasksManager = Handle<GameTasksManagerBase>(*manager);
+
+    ControllButtons& controls = *parts.controllButtons;
+    SceneKit::Message(*controls.playButton, &game, "StartPlay");
+    SceneKit::Message(*controls.resetButton, &game, "Reset");
+    if (Node* repeat = controls.GetNode().Find("Repeat")) {
+        SceneKit::Message(*repeat, &game, "RestartSound");
+        SceneKit::Message(*repeat, &game, "OnRestartButton");
+    }
+    return game;
+}
+
+}  // namespace
+
+GamePageBuilder::Parts GamePageBuilder::Build(Node& parent, GameTasksManagerBase* manager) {
+    Parts parts;
+    Node& page = parent.CreateChild("GamePage");
+    page.AddComponent<Panel>().SetDepth(kFieldDepth);
+
+    BuildStars(page, parts);
+    Node& field = SceneKit::Child(page, "Field");
+    Node& equation = SceneKit::Child(field, "Equation", kEquationAt);
+    BuildAnswerBox(field, parts);
+    parts.keyboard = Handle<Keyboard>(KeypadBuilder::Build(field, kKeypadAt));
+    BuildSound(page, parts);
+    parts.outputController =
+        Handle<OutputController>(EquationBuilder::Build(equation, *parts.soundController, *parts.answerField));
+    BuildCounting(page, parts);
+    BuildControls(page, parts);
+    BuildTutorial(page, parts);
+
+    Node& pause = SceneKit::Layer(page, "Pause", kPauseDepth).GetNode();
+    SpriteWidget& blocker = SceneKit::Blocker(pause, "Block", Color::Clear(), 0);
+    blocker.GetNode().SetActive(false);
+    parts.blockCollider = Handle<SpriteWidget>(blocker);
+
+    BuildNotification(page, parts);
+    BuildCelebration(page, parts);
+
+    parts.pageNode = Handle<Node>(page);
+    GamePage& game = BuildPage(page, parts, manager);
+    parts.page = Handle<GamePage>(game);
+    parts.pageBase = Handle<PageBase>(game);
+    return parts;
+}
+
+}  // namespace ss
