@@ -132,10 +132,9 @@ Asset* LoadText(const std::string& path) {
 Asset* LoadClip(const std::string& path) {
     auto file = Resources::FindFile(path, Resources::ExtensionsOf(AssetType::AudioClip));
     if (!file) return nullptr;
-    auto bytes = Resources::ReadFile(*file);
-    if (!bytes) return nullptr;
+    // Only the chunk headers are read here; the samples are decoded when the clip is first played.
     AudioClip& clip = AssetStore::Create<AudioClip>();
-    if (!clip.LoadWav(*bytes)) {
+    if (!clip.OpenWav(*file)) {
         Log::Error("Resources: '" + path + "' is damaged or not a WAV sound (" + file->filename().string() +
                    ")");
         AssetStore::Destroy(clip);

@@ -14,6 +14,9 @@
 // ".." segment is refused with an error in the log; a file found is read only when its canonical path
 // lies inside the canonical folder (symbolic links cannot lead out either).
 //
+// Clips. A clip is checked from its file's chunk headers when it loads and decodes its samples on first
+// use (AudioClip::OpenWav).
+//
 // Caching. Each (path, type) is loaded once and handed out again while the asset lives; a damaged file
 // gives nothing and an error in the log. Missing files give nothing without a log line: the caller
 // decides whether that is an error.

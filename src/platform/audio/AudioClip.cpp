@@ -2,9 +2,16 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+#include "platform/core/Log.h"
 
 namespace ss {
 namespace {
+
+constexpr std::uintmax_t kMaxFileSize = 512ull << 20;
 
 std::uint32_t U32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24); }
 std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
@@ -14,64 +21,81 @@ const std::shared_ptr<const std::vector<std::int16_t>>& NoSamples() {
     return empty;
 }
 
-}  // namespace
-
-AudioClip::AudioClip(std::vector<std::int16_t> s, int freq, int ch)
-    : samples(std::make_shared<const std::vector<std::int16_t>>(std::move(s))), frequency(freq), channels(ch) {}
-
-const std::vector<std::int16_t>& AudioClip::Samples() const { return samples ? *samples : *NoSamples(); }
-
-std::shared_ptr<const std::vector<std::int16_t>> AudioClip::SharedSamples() const {
-    return samples ? samples : NoSamples();
-}
-
-bool AudioClip::LoadWav(std::span<const std::uint8_t> bytes) {
-    samples = NoSamples();
-    frequency = 0;
-    channels = 0;
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
-        return false;
-    int format = 0, ch = 0, rate = 0, bits = 0;
-    const std::uint8_t* data = nullptr;
+/// Where a WAV file keeps its samples and how they are stored.
+struct Layout {
+    int format = 0;
+    int channels = 0;
+    int rate = 0;
+    int bits = 0;
+    std::size_t dataOffset = 0;
     std::size_t dataSize = 0;
+    bool hasData = false;
+};
+
+/// Walks the chunk headers of a file of `size` bytes; `read(pos, n, out)` copies n bytes at pos. Only the
+/// chunk headers and the format chunk are read. Nothing when it is no supported WAV file.
+template <class Read>
+std::optional<Layout> Scan(std::size_t size, Read read) {
+    std::uint8_t head[12];
+    if (size < 12 || !read(0, 12, head) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    Layout l;
     std::size_t pos = 12;
-    while (pos + 8 <= bytes.size()) {
-        const std::uint8_t* chunk = bytes.data() + pos;
-        const std::size_t size = U32(chunk + 4);
+    while (pos + 8 <= size) {
+        std::uint8_t chunk[8];
+        if (!read(pos, 8, chunk)) return std::nullopt;
+        const std::size_t length = U32(chunk + 4);
         const std::size_t body = pos + 8;
-        if (size > bytes.size() - body) {
+        if (length > size - body) {
             if (std::memcmp(chunk, "data", 4) == 0) {  // tolerate a data size written too large
-                data = bytes.data() + body;
-                dataSize = bytes.size() - body;
+                l.dataOffset = body;
+                l.dataSize = size - body;
+                l.hasData = true;
             }
             break;
         }
-        if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16) {
-            format = U16(chunk + 8);
-            ch = U16(chunk + 10);
-            rate = static_cast<int>(U32(chunk + 12));
-            bits = U16(chunk + 22);
-            if (format == 0xFFFE && size >= 40) format = U16(chunk + 8 + 24);  // extensible: sub-format
+        if (std::memcmp(chunk, "fmt ", 4) == 0 && length >= 16) {
+            std::uint8_t fmt[40] = {};
+            if (!read(body, length >= 40 ? 40 : 16, fmt)) return std::nullopt;
+            l.format = U16(fmt);
+            l.channels = U16(fmt + 2);
+            l.rate = static_cast<int>(U32(fmt + 4));
+            l.bits = U16(fmt + 14);
+            if (l.format == 0xFFFE && length >= 40) l.format = U16(fmt + 24);  // extensible: sub-format
         } else if (std::memcmp(chunk, "data", 4) == 0) {
-            data = bytes.data() + body;
-            dataSize = size;
+            l.dataOffset = body;
+            l.dataSize = length;
+            l.hasData = true;
         }
-        pos = body + size + (size & 1);
+        pos = body + length + (length & 1);
     }
-    if (!data || ch < 1 || ch > 2 || rate <= 0 || rate > 384000) return false;
-    const bool pcm = format == 1 && (bits == 8 || bits == 16 || bits == 24);
-    const bool flt = format == 3 && bits == 32;
-    if (!pcm && !flt) return false;
-    const std::size_t bytesPerSample = static_cast<std::size_t>(bits / 8);
-    const std::size_t count = dataSize / bytesPerSample / static_cast<std::size_t>(ch) * static_cast<std::size_t>(ch);
+    if (!l.hasData || l.channels < 1 || l.channels > 2 || l.rate <= 0 || l.rate > 384000) return std::nullopt;
+    const bool pcm = l.format == 1 && (l.bits == 8 || l.bits == 16 || l.bits == 24);
+    const bool flt = l.format == 3 && l.bits == 32;
+    if (!pcm && !flt) return std::nullopt;
+    return l;
+}
+
+std::optional<Layout> ScanBytes(std::span<const std::uint8_t> bytes) {
+    return Scan(bytes.size(), [&](std::size_t pos, std::size_t n, std::uint8_t* out) {
+        if (pos > bytes.size() || n > bytes.size() - pos) return false;
+        std::memcpy(out, bytes.data() + pos, n);
+        return true;
+    });
+}
+
+std::vector<std::int16_t> Convert(const Layout& l, const std::uint8_t* data) {
+    const std::size_t bytesPerSample = static_cast<std::size_t>(l.bits / 8);
+    const auto ch = static_cast<std::size_t>(l.channels);
+    const std::size_t count = l.dataSize / bytesPerSample / ch * ch;
     std::vector<std::int16_t> out(count);
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t* p = data + i * bytesPerSample;
-        if (bits == 8) {
+        if (l.bits == 8) {
             out[i] = static_cast<std::int16_t>((p[0] - 128) << 8);
-        } else if (bits == 16) {
+        } else if (l.bits == 16) {
             out[i] = static_cast<std::int16_t>(U16(p));
-        } else if (bits == 24) {
+        } else if (l.bits == 24) {
             out[i] = static_cast<std::int16_t>(U16(p + 1));
         } else {
             float f;
@@ -81,10 +105,86 @@ bool AudioClip::LoadWav(std::span<const std::uint8_t> bytes) {
             out[i] = static_cast<std::int16_t>(f * 32767);
         }
     }
-    samples = std::make_shared<const std::vector<std::int16_t>>(std::move(out));
-    frequency = rate;
-    channels = ch;
+    return out;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWhole(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size > kMaxFileSize) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::vector<std::int16_t> s, int freq, int ch)
+    : samples(std::make_shared<const std::vector<std::int16_t>>(std::move(s))), frequency(freq), channels(ch) {}
+
+const std::vector<std::int16_t>& AudioClip::Samples() const {
+    if (pending) Decode();
+    return samples ? *samples : *NoSamples();
+}
+
+std::shared_ptr<const std::vector<std::int16_t>> AudioClip::SharedSamples() const {
+    if (pending) Decode();
+    return samples ? samples : NoSamples();
+}
+
+bool AudioClip::LoadWav(std::span<const std::uint8_t> bytes) {
+    samples = NoSamples();
+    frequency = 0;
+    channels = 0;
+    pending = false;
+    file.clear();
+    const std::optional<Layout> l = ScanBytes(bytes);
+    if (!l) return false;
+    samples = std::make_shared<const std::vector<std::int16_t>>(Convert(*l, bytes.data() + l->dataOffset));
+    frequency = l->rate;
+    channels = l->channels;
     return true;
+}
+
+bool AudioClip::OpenWav(std::filesystem::path path) {
+    samples = NoSamples();
+    frequency = 0;
+    channels = 0;
+    pending = false;
+    file.clear();
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxFileSize) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    const std::optional<Layout> l =
+        Scan(static_cast<std::size_t>(size), [&](std::size_t pos, std::size_t n, std::uint8_t* out) {
+            in.seekg(static_cast<std::streamoff>(pos));
+            return static_cast<bool>(in.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(n)));
+        });
+    if (!l) return false;
+    frequency = l->rate;
+    channels = l->channels;
+    file = std::move(path);
+    pending = true;
+    return true;
+}
+
+void AudioClip::Decode() const {
+    pending = false;  // once, whatever the outcome
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadWhole(file);
+    const std::optional<Layout> l = bytes ? ScanBytes(*bytes) : std::nullopt;
+    if (!l) {
+        Log::Error("AudioClip: can't decode '" + Name() + "' from '" + file.string() +
+                   "'; it plays as silence");
+        return;
+    }
+    samples = std::make_shared<const std::vector<std::int16_t>>(Convert(*l, bytes->data() + l->dataOffset));
+    frequency = l->rate;
+    channels = l->channels;
 }
 
 }  // namespace ss

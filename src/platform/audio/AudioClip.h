@@ -1,8 +1,15 @@
 #pragma once
 // A sound decoded once to PCM: interleaved signed 16-bit samples at its own rate. The samples are shared
 // read-only with the mixer, so a voice that is still being mixed keeps them alive after the clip is gone.
+//
+// A clip opened from a file (OpenWav) knows its name, rate and channels from the file's chunk headers and
+// decodes its samples on their first use: Samples, SharedSamples, Frames or Length, which a source calls on
+// the main thread when it starts playing the clip. The mixer only ever receives decoded samples. A file
+// that no longer decodes then logs one error and the clip plays as silence (no frames, length 0).
+// Clips are used from the main thread only.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <vector>
@@ -19,6 +26,10 @@ public:
     /// Decodes a RIFF/WAVE file (PCM 8, 16 or 24 bit, or 32-bit float; mono or stereo). False, with the
     /// clip left empty, when the bytes are no such file.
     bool LoadWav(std::span<const std::uint8_t> bytes);
+    /// Reads the format of the WAV file at `file` from its chunk headers and leaves the samples to be
+    /// decoded on first use. False, with the clip left empty, when the file cannot be read or is no
+    /// supported WAV file.
+    bool OpenWav(std::filesystem::path file);
 
     int Frequency() const { return frequency; }
     int Channels() const { return channels; }
@@ -30,10 +41,19 @@ public:
     /// The same samples as a shared, immutable block (never null).
     std::shared_ptr<const std::vector<std::int16_t>> SharedSamples() const;
 
+    /// The file an opened clip decodes from; empty for a clip made from samples or bytes.
+    const std::filesystem::path& File() const { return file; }
+    /// False while an opened clip's samples are still in its file.
+    bool IsDecoded() const { return !pending; }
+
 private:
-    std::shared_ptr<const std::vector<std::int16_t>> samples;
-    int frequency = 0;
-    int channels = 0;
+    void Decode() const;
+
+    mutable std::shared_ptr<const std::vector<std::int16_t>> samples;
+    mutable int frequency = 0;
+    mutable int channels = 0;
+    mutable bool pending = false;
+    std::filesystem::path file;
 };
 
 }  // namespace ss

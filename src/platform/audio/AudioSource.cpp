@@ -41,6 +41,18 @@ void RegisterFields() {
         .Method("UnPause", [](AudioSource& s) { s.UnPause(); });
 }
 
+/// What the mixer gets for a clip. The samples are taken first: a clip opened from a file decodes them
+/// here, on the main thread, and only then are its rate and channels final.
+VoiceStart StartOf(const AudioClip& clip, double position, double delay) {
+    VoiceStart start;
+    start.samples = clip.SharedSamples();
+    start.channels = clip.Channels();
+    start.frequency = clip.Frequency();
+    start.position = position;
+    start.delay = delay;
+    return start;
+}
+
 }  // namespace
 
 AudioSource::AudioSource() {
@@ -102,8 +114,7 @@ void AudioSource::StartVoice(double wait) {
     delay = 0;
     AudioClip* c = clip.Get();
     if (!c) return;
-    voice = Audio::Device().Start({c->SharedSamples(), c->Channels(), c->Frequency(), position, wait},
-                                  Params(1, loop));
+    voice = Audio::Device().Start(StartOf(*c, position, wait), Params(1, loop));
     playing = true;
     delay = wait;
 }
@@ -133,8 +144,7 @@ void AudioSource::PlayOneShot(Handle<AudioClip> sound, float volumeScale) {
     if (!c) return;
     if (!VoicesLive()) Reattach();
     const float scale = Unit(volumeScale);
-    const VoiceId id = Audio::Device().Start({c->SharedSamples(), c->Channels(), c->Frequency(), 0, 0},
-                                             Params(scale, false));
+    const VoiceId id = Audio::Device().Start(StartOf(*c, 0, 0), Params(scale, false));
     oneShots.push_back({id, scale});
 }
 
@@ -209,8 +219,7 @@ void AudioSource::Reattach() {
         Stop();
         return;
     }
-    voice = Audio::Device().Start({c->SharedSamples(), c->Channels(), c->Frequency(), position, delay},
-                                  Params(1, loop));
+    voice = Audio::Device().Start(StartOf(*c, position, delay), Params(1, loop));
 }
 
 void AudioSource::FrameSync() {

@@ -6,7 +6,9 @@
 #include "platform/assets/AssetBundleWriter.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/Reflection.h"
@@ -120,6 +122,53 @@ TEST_F(ResourcesTest, DamagedPictureGivesNothingWithAClearError) {
     EXPECT_EQ(Resources::Load<Texture>("Pics/broken"), nullptr);
     EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "'Pics/broken' is damaged or not a picture"), 1);
     EXPECT_TRUE(Resources::LoadSprites("Pics/broken").empty());
+}
+
+// A clip loads from its file's headers; its samples are read when it first plays, and only then.
+TEST_F(ResourcesTest, ClipsDecodeOnFirstPlayOnce) {
+    Audio::Open(false);
+    folder.Write("Tasks/t1/Audio1.wav", testing::Wav(1600));
+    folder.Write("Tasks/t1/Audio2.wav", testing::Wav(800));
+    folder.Write("Sounds/noise.wav", std::string_view("RIFF, but no wave at all"));
+    AudioSource& source = engine.CreateNode("speaker").AddComponent<AudioSource>();
+    LogCapture log;
+
+    AudioClip* clip = Resources::Load<AudioClip>("Tasks/t1/Audio1");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name(), "Audio1");
+    EXPECT_EQ(clip->Frequency(), 16000);
+    EXPECT_FALSE(clip->IsDecoded());
+    source.SetClip(clip);
+    EXPECT_FALSE(clip->IsDecoded());
+    source.Play();
+    EXPECT_TRUE(clip->IsDecoded());
+    EXPECT_EQ(clip->Frames(), 1600u);
+    // Decoded once: the file is not read again, the samples stay.
+    std::filesystem::remove(folder.Path() / "Tasks/t1/Audio1.wav");
+    source.Play();
+    engine.Step(0.05f);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(clip->Frames(), 1600u);
+
+    // A file that no longer decodes: one error, then silence.
+    AudioClip* broken = Resources::Load<AudioClip>("Tasks/t1/Audio2");
+    ASSERT_NE(broken, nullptr);
+    folder.Write("Tasks/t1/Audio2.wav", std::string_view("overwritten"));
+    source.SetClip(broken);
+    source.Play();
+    engine.Step(0.05f);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(broken->Length(), 0);
+    source.Play();
+    engine.Step(0.05f);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "can't decode 'Audio2'"), 1);
+
+    // A file that is no WAV at all is refused when it loads.
+    EXPECT_EQ(Resources::Load<AudioClip>("Sounds/noise"), nullptr);
+    EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "'Sounds/noise' is damaged or not a WAV sound"), 1);
+    EXPECT_EQ(log.CountContaining(LogLevelKind::Error, ""), 2);
+    Audio::Close();
 }
 
 TEST_F(ResourcesTest, SpritesAreCutByTheMetaWithRowsCountedFromTheTop) {

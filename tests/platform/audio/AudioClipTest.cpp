@@ -2,9 +2,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/audio/AudioClip.h"
 
@@ -82,6 +86,35 @@ TEST(AudioClip, RejectsWhatIsNoSupportedWaveAndStaysEmpty) {
         EXPECT_EQ(clip.Frames(), 0u);
         EXPECT_EQ(clip.Length(), 0);
     }
+}
+
+// A clip opened from a file reads only the headers, yet ends up exactly as one decoded from the bytes.
+TEST(AudioClip, OpenedFileDecodesOnFirstUseLikeTheBytes) {
+    std::vector<std::uint8_t> padded = Wav(1, 1, 8000, 16, {1, 0, 2, 0, 3, 0});
+    const std::vector<std::uint8_t> list{'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
+    padded.insert(padded.begin() + 12, list.begin(), list.end());  // odd chunk before the format
+    std::vector<std::uint8_t> overlong = Wav(1, 2, 44100, 16, {0x10, 0x27, 0xF0, 0xD8, 1, 0, 2, 0});
+    overlong[40] = 0xFF;  // data size beyond the end of the file
+    const std::vector<std::vector<std::uint8_t>> files{
+        Wav(1, 1, 16000, 16, {0x10, 0x27}), padded, overlong, Wav(3, 1, 22050, 32, Floats({0.5f})),
+        Wav(1, 3, 8000, 16, {0, 0, 0, 0, 0, 0}), {'R', 'I', 'F', 'F'},
+    };
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("clip-" + std::to_string(::getpid()) + ".wav");
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(i);
+        { std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(files[i].data()),
+                                                      static_cast<std::streamsize>(files[i].size())); }
+        AudioClip bytes, opened;
+        const bool valid = bytes.LoadWav(files[i]);
+        ASSERT_EQ(opened.OpenWav(file), valid);
+        EXPECT_EQ(opened.IsDecoded(), !valid);
+        EXPECT_EQ(opened.Frequency(), bytes.Frequency());
+        EXPECT_EQ(opened.Channels(), bytes.Channels());
+        EXPECT_EQ(opened.Samples(), bytes.Samples());
+        EXPECT_TRUE(opened.IsDecoded());
+    }
+    std::filesystem::remove(file);
 }
 
 }  // namespace
