@@ -7,6 +7,9 @@
 // once at the start of each frame (the engine's input stage), so everything in a frame sees the same
 // position, and a clip that ends is reported as stopped from that frame on.
 //
+// A clip opened from a file decodes its samples when it is first played (Play, PlayDelayed, PlayOneShot),
+// here on the main thread; the mixer is handed decoded samples only.
+//
 // Disabling the source or deactivating its node stops it.
 
 #include <vector>
