@@ -1,6 +1,6 @@
 #pragma once
-// The framework's art until the resource loader serves it: the "Atlases/Ui" atlas and single pictures
-// from the built resources folder, each read once and kept for the run.
+// The framework's art: the "Atlases/Ui" atlas and single pictures from the built-in resources folder,
+// each loaded once and shared with everything else that draws them.
 
 #include <string>
 
@@ -13,7 +13,7 @@ class UiArt {
 public:
     /// The Ui atlas with its sprites, or nullptr (logged) when its files are missing or damaged.
     static Atlas* UiAtlas();
-    /// The picture "<resources>/<path>.png", or nullptr (logged).
+    /// The picture at `path` in the resources folder (e.g. "Textures/background"), or nullptr.
     static Texture* Picture(const std::string& path);
 };
 
