@@ -38,30 +38,38 @@ float PopUpBase::SlideDistance() const {
 
 void PopUpBase::AnimateOpen(Node& node) {
     const float distance = SlideDistance();
-    Handle<Node> target(node);
-    const float x = node.GetTransform().LocalPosition().x;
-    node.GetTransform().SetLocalPosition({x, distance, 0});
     auto ease = std::make_shared<BackEase>();
     ease->SetEasingMode(EasingMode::EaseOut);
+    Slide(node, distance, 0, ease, true).Begin();
+}
+
+Storyboard& PopUpBase::Slide(Node& node, float fromY, float toY, std::shared_ptr<EasingFunctionBase> ease,
+                             bool fadeIn) {
+    Handle<Node> target(node);
+    node.GetTransform().SetLocalPosition({node.GetTransform().LocalPosition().x, fromY, 0});
     auto slide = std::make_shared<DoubleAnimation>();
-    slide->From = distance;
-    slide->To = 0;
+    slide->From = fromY;
+    slide->To = toY;
     slide->Duration = TimeSpan(kAnimationSeconds);
     slide->SetEasingFunction(ease);
     slide->Tick.Add([target](const AnimationValue& v) {
         if (target)
             target->GetTransform().SetLocalPosition({target->GetTransform().LocalPosition().x, std::get<float>(v), 0});
     });
+    // The backdrop fades in with the opening slide and out with the closing one.
     auto fade = std::make_shared<DoubleAnimation>();
     fade->From = 0;
     fade->To = 1;
     fade->Duration = TimeSpan(kAnimationSeconds);
     fade->SetEasingFunction(ease);
-    fade->Tick.Add([this](const AnimationValue& v) { EventSender::SendEvent(EnableDisableAnimationTick, std::get<float>(v)); });
+    fade->Tick.Add([this, fadeIn](const AnimationValue& v) {
+        const float f = std::get<float>(v);
+        EventSender::SendEvent(EnableDisableAnimationTick, fadeIn ? f : 1.0f - f);
+    });
     Storyboard& storyboard = GetNode().AddComponent<Storyboard>();
     storyboard.Children.push_back(slide);
     storyboard.Children.push_back(fade);
-    storyboard.Begin();
+    return storyboard;
 }
 
 void PopUpBase::Close(std::function<void()> onComplete) {
@@ -77,31 +85,10 @@ void PopUpBase::Close(std::function<void()> onComplete) {
 
 void PopUpBase::AnimateClose(Node& node, std::function<void()> onComplete) {
     const float distance = SlideDistance();
-    Handle<Node> target(node);
-    node.GetTransform().SetLocalPosition({node.GetTransform().LocalPosition().x, 0, 0});
     auto ease = std::make_shared<BackEase>();
     ease->SetEasingMode(EasingMode::EaseIn);
     ease->Amplitude = 1;
-    auto slide = std::make_shared<DoubleAnimation>();
-    slide->From = 0;
-    slide->To = -distance;
-    slide->Duration = TimeSpan(kAnimationSeconds);
-    slide->SetEasingFunction(ease);
-    slide->Tick.Add([target](const AnimationValue& v) {
-        if (target)
-            target->GetTransform().SetLocalPosition({target->GetTransform().LocalPosition().x, std::get<float>(v), 0});
-    });
-    auto fade = std::make_shared<DoubleAnimation>();
-    fade->From = 0;
-    fade->To = 1;
-    fade->Duration = TimeSpan(kAnimationSeconds);
-    fade->SetEasingFunction(ease);
-    fade->Tick.Add([this](const AnimationValue& v) {
-        EventSender::SendEvent(EnableDisableAnimationTick, 1.0f - std::get<float>(v));
-    });
-    Storyboard& storyboard = GetNode().AddComponent<Storyboard>();
-    storyboard.Children.push_back(slide);
-    storyboard.Children.push_back(fade);
+    Storyboard& storyboard = Slide(node, 0, -distance, ease, false);
     storyboard.Completed.Add([onComplete = std::move(onComplete)](Storyboard&) {
         if (onComplete) onComplete();
     });

@@ -6,12 +6,16 @@
 // is destroyed (exactly once).
 
 #include <functional>
+#include <memory>
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Node.h"
 
 namespace ss {
+
+class EasingFunctionBase;
+class Storyboard;
 
 class Node;
 
@@ -52,6 +56,8 @@ protected:
 private:
     void AnimateOpen(Node& node);
     void AnimateClose(Node& node, std::function<void()> onComplete);
+    /// A storyboard (not yet begun) that slides `node` vertically and fades the backdrop with it.
+    Storyboard& Slide(Node& node, float fromY, float toY, std::shared_ptr<EasingFunctionBase> ease, bool fadeIn);
     float SlideDistance() const;
     std::function<void()> _onPopupDestroy;
 };
