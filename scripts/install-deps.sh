@@ -14,7 +14,7 @@ packages=(
   # content pipeline: voice and art
   flite1-dev espeak-ng sox librsvg2-bin
   # looking at the game without a display
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick xdotool
 )
 
 missing=()

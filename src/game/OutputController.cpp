@@ -1,5 +1,8 @@
 #include "game/OutputController.h"
 
+#include <algorithm>
+#include <cfloat>
+
 #include "effects/ComponentExtensions.h"
 #include "effects/NodeExtendetMethods.h"
 #include "game/AnswerField.h"
@@ -11,6 +14,7 @@
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Widget.h"
 #include "tasks/Task.h"
 #include "tasks/TaskText.h"
 
@@ -26,6 +30,7 @@ OutputController::OutputController() {
         game_reflection::ComponentRef(type, "soundController", &OutputController::soundController);
         game_reflection::ComponentRef(type, "answerLabel", &OutputController::answerLabel);
         type.Member<int>("step_Y", &OutputController::step_Y);
+        type.Member<bool>("centreRows", &OutputController::centreRows);
         game_reflection::ComponentList(type, "lines", &OutputController::lines);
         game_reflection::ComponentList(type, "labels", &OutputController::labels);
         type.Field<int>(
@@ -158,6 +163,20 @@ Routine OutputController::Reposition() {
         if (node.Parent() != &wrapper) node.SetParent(&wrapper, false);
         node.GetTransform().SetLocal({0, -static_cast<float>(step_Y) * static_cast<float>(i), 0},
                                      Quat::Identity(), Vec3::One());
+        if (centreRows) {
+            // The row's horizontal extent in its own units, then the row moved so that it is centred on
+            // the wrapper's origin.
+            float x0 = FLT_MAX, x1 = -FLT_MAX;
+            const Transform& t = node.GetTransform();
+            for (const Widget* w : node.GetComponentsInChildren<Widget>(true))
+                for (const Vec3& corner : w->WorldCorners()) {
+                    const float x = t.InverseTransformPoint(corner).x;
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                }
+            if (x0 <= x1)
+                node.GetTransform().SetLocalPosition(
+                    {-(x0 + x1) / 2, -static_cast<float>(step_Y) * static_cast<float>(i), 0});
+        }
         line->MakeVisible();
     }
 }

@@ -38,6 +38,8 @@ class OutputController : public Component {
     Handle<AnswerField> answerLabel;
     /// Vertical distance between rows in local units.
     int32_t step_Y = 40;
+    /// Each row centred on the wrapper's origin once laid out (otherwise rows start at the origin).
+    bool centreRows = false;
 
     // --- run-time state ---
     std::vector<Handle<OutputLine>> lines;  // top to bottom

@@ -13,8 +13,13 @@ namespace ss {
 
 void PageBase::Awake() {
     NavigationControl::Awake();
-    if (Panel* panel = GetNode().GetComponent<Panel>())
-        panel->SetClipping({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
+    // The clip is the whole screen in the page's own units: a page under a scaled parent (the game fits
+    // its design screen to the window) would otherwise be cut to a smaller rectangle.
+    if (Panel* panel = GetNode().GetComponent<Panel>()) {
+        const Vec3 s = GetNode().GetTransform().LossyScale();
+        const float sx = s.x > 0 ? s.x : 1, sy = s.y > 0 ? s.y : 1;
+        panel->SetClipping({static_cast<float>(Screen::Width()) / sx, static_cast<float>(Screen::Height()) / sy});
+    }
 }
 
 void PageBase::OnNavigatedToCompleted() {

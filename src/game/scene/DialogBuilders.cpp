@@ -19,6 +19,10 @@
 namespace ss {
 namespace {
 
+// Captions under the dialog buttons: large enough to read at a glance.
+constexpr float kCaptionBelow = 72;
+constexpr int kCaptionSize = 32;
+
 constexpr int kRangeGroup = 1;
 constexpr Color kDim = Color::Hex(0x1B2440, 0.55f);
 
@@ -67,15 +71,15 @@ void YesNo(Node& dialog, Component& target, float bottom, const std::string& yes
            const std::string& yesCaption, const std::string& noCaption) {
     Atlas* ui = SceneKit::UiAtlas();
     Node& ok = SceneKit::Button(dialog, "Yes", ui, "btn_yes", {-90, bottom}, 4, &target, yes);
-    SceneKit::Caption(ok, yesCaption, 66, 24);
+    SceneKit::Caption(ok, yesCaption, kCaptionBelow, kCaptionSize);
     Node& cancel = SceneKit::Button(dialog, "No", ui, "btn_no", {90, bottom}, 4, &target, no);
-    SceneKit::Caption(cancel, noCaption, 66, 24);
+    SceneKit::Caption(cancel, noCaption, kCaptionBelow, kCaptionSize);
 }
 
 }  // namespace
 
 LevelSettings& DialogBuilders::Range(Node& parent) {
-    Node& dialog = Frame(parent, "RangeDialog", "Numbers up to", {620, 400});
+    Node& dialog = Frame(parent, "RangeDialog", "Numbers up to", {620, 460});
     LevelSettings& settings = dialog.AddComponent<LevelSettings>();
     std::array<Handle<Toggle>*, 3> slots{&settings.uiToggle10, &settings.uiToggle15, &settings.uiToggle20};
     const std::array<const char*, 3> names{"Toggle10", "Toggle15", "Toggle20"};
@@ -91,12 +95,12 @@ LevelSettings& DialogBuilders::Range(Node& parent) {
         t.group = kRangeGroup;
         *slots[i] = Handle<Toggle>(t);
     }
-    YesNo(dialog, settings, -130, "Close", "CloseWithoutSave", "OK", "Cancel");
+    YesNo(dialog, settings, -112, "Close", "CloseWithoutSave", "OK", "Cancel");
     return settings;
 }
 
 ChoseProblemTypes& DialogBuilders::Forms(Node& parent) {
-    Node& dialog = Frame(parent, "FormsDialog", "Problems", {720, 560});
+    Node& dialog = Frame(parent, "FormsDialog", "Problems", {720, 600});
     ChoseProblemTypes& forms = dialog.AddComponent<ChoseProblemTypes>();
     struct Row {
         Activities form;
@@ -121,7 +125,7 @@ ChoseProblemTypes& DialogBuilders::Forms(Node& parent) {
         box->center = {105, 0, 0};
         forms.toggles.emplace_back(rows[i].form, Handle<Toggle>(t));
     }
-    YesNo(dialog, forms, -190, "Close", "CloseWithoutSave", "OK", "Cancel");
+    YesNo(dialog, forms, -188, "Close", "CloseWithoutSave", "OK", "Cancel");
     return forms;
 }
 
@@ -130,7 +134,7 @@ MessageDialog& DialogBuilders::Message(Node& parent, const char* name) {
     MessageDialog& message = dialog.AddComponent<MessageDialog>();
     Label& text = SceneKit::Text(dialog, "Text", "", 44, SceneKit::Ink, {0, 60}, 4);
     message.uiLabel = Handle<Label>(text);
-    YesNo(dialog, message, -70, "OnYesClick", "OnNoClick", "Yes", "No");
+    YesNo(dialog, message, -58, "OnYesClick", "OnNoClick", "Yes", "No");
     return message;
 }
 
@@ -154,17 +158,17 @@ ChildLock& DialogBuilders::Question(Node& parent) {
 
     Atlas* ui = SceneKit::UiAtlas();
     Node& ok = SceneKit::Button(dialog, "Check", ui, "btn_ok", {180, -40}, 4, &lock, "CheckAnswer");
-    SceneKit::Caption(ok, "OK", 66, 24);
+    SceneKit::Caption(ok, "OK", kCaptionBelow, kCaptionSize);
     SceneKit::Button(dialog, "Close", ui, "btn_close", {300, 200}, 5, &lock, "CLose");
     return lock;
 }
 
 ChildLockPressEdition& DialogBuilders::Gate(Node& parent) {
-    Node& dialog = Frame(parent, "GateDialog", "Just a moment", {560, 320});
+    Node& dialog = Frame(parent, "GateDialog", "Just a moment", {560, 380});
     ChildLockPressEdition& gate = dialog.AddComponent<ChildLockPressEdition>();
     SceneKit::Text(dialog, "Text", "The store opens\nin a few seconds.", 38, SceneKit::Ink, {0, 20}, 4);
     Node& stay = SceneKit::Button(dialog, "Stay", SceneKit::UiAtlas(), "btn_back", {0, -95}, 4, &gate, "Close");
-    SceneKit::Caption(stay, "Stay here", 66, 24);
+    SceneKit::Caption(stay, "Stay here", kCaptionBelow, kCaptionSize);
     return gate;
 }
 

@@ -92,6 +92,7 @@ OutputController& EquationBuilder::Build(Node& area, SoundController& sound, Ans
     output.soundController = Handle<SoundController>(sound);
     output.answerLabel = Handle<AnswerField>(answer);
     output.step_Y = RowStep;
+    output.centreRows = true;
     return output;
 }
 

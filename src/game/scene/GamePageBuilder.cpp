@@ -56,9 +56,17 @@ constexpr float kStarPitch = 60;
 constexpr Vec2 kKeypadAt{330, -46};
 constexpr Vec2 kAnswerAt{-150, -120};
 constexpr Vec2 kPlayAt{-150, 40};
-constexpr Vec2 kEquationAt{-400, 262};
+// The equation area: rows centred on this point, the first row's top on it (three rows fit above the
+// answer box).
+constexpr Vec2 kEquationAt{-150, 250};
 constexpr float kLeftColumn = -458;
 constexpr float kTopRow = 330;
+// The left column under the exit: repeat, counting panel, help.
+constexpr float kRepeatY = -90;
+constexpr float kCountingY = -200;
+constexpr float kHelpY = -310;
+// The counting panel: its centre line, clear of the left column and of the keypad.
+constexpr float kPanelX = -125;
 
 Handle<AudioClip> Clip(const char* path) {
     AudioClip* clip = Resources::Load<AudioClip>(path);
@@ -121,10 +129,12 @@ Node& Control(Node& parent, const char* name, const char* sprite, Vec2 at, Compo
 
 void BuildCounting(Node& page, GamePageBuilder::Parts& parts) {
     Node& layer = SceneKit::Layer(page, "Counting", kCountingDepth).GetNode();
-    Node& panel = SceneKit::Child(layer, "Panel", {-150, GamePageBuilder::PanelHiddenY});
-    SceneKit::Sliced(panel, "Frame", SceneKit::UiAtlas(), "dialog", {0, 0}, {540, 170}, 1);
+    Node& panel = SceneKit::Child(layer, "Panel", {kPanelX, GamePageBuilder::PanelHiddenY});
+    SceneKit::Sliced(panel, "Frame", SceneKit::UiAtlas(), "dialog", {-6, 0}, {520, 170}, 1);
     // Catches taps between the boxes, so that they do not fall through to the page.
-    panel.AddComponent<BoxCollider>().size = {540, 170, 0};
+    BoxCollider& catcher = panel.AddComponent<BoxCollider>();
+    catcher.size = {520, 170, 0};
+    catcher.center = {-6, 0, 0};
 
     Node& chooser = SceneKit::Child(panel, "Chooser");
     PaintManager& paint = chooser.AddComponent<PaintManager>();
@@ -157,8 +167,8 @@ void BuildCounting(Node& page, GamePageBuilder::Parts& parts) {
     }
 
     auto& slide = panel.AddComponent<TweenPosition>();
-    slide.from = {-150, GamePageBuilder::PanelHiddenY, 0};
-    slide.to = {-150, GamePageBuilder::PanelShownY, 0};
+    slide.from = {kPanelX, GamePageBuilder::PanelHiddenY, 0};
+    slide.to = {kPanelX, GamePageBuilder::PanelShownY, 0};
     slide.duration = 0.5f;
     slide.method = Tweener::Method::EaseOut;
     slide.SetEnabled(false);
@@ -211,9 +221,9 @@ void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
     controls.mainMenuButton = Handle<Node>(menuButton("Back", "btn_back", 225, "Back"));
     SceneKit::Message(*controls.mainMenuButton, &controls, "ToMainMenu");
 
-    Node& repeat = Control(node, "Repeat", "repeat", {kLeftColumn, -100}, nullptr, "", nullptr);
+    Node& repeat = Control(node, "Repeat", "repeat", {kLeftColumn, kRepeatY}, nullptr, "", nullptr);
     (void)repeat;
-    Node& counting = Control(node, "Counting", "counting", {kLeftColumn, -215}, parts.movingPanel.Get(),
+    Node& counting = Control(node, "Counting", "counting", {kLeftColumn, kCountingY}, parts.movingPanel.Get(),
                              "MovePanel", nullptr);
     controls.checkboxButton = Handle<Node>(counting);
     parts.controllButtons = Handle<ControllButtons>(controls);
@@ -256,8 +266,8 @@ void BuildTutorial(Node& page, GamePageBuilder::Parts& parts) {
     parts.tutorialController = Handle<TutorialController>(tutorial);
 
     Node& controls = parts.controllButtons->GetNode();
-    Node& help = Control(controls, "Help", "hand", {kLeftColumn, -330}, &tutorial, "PlayTutorial", nullptr);
-    help.GetTransform().SetLocalScale({0.75f, 0.75f, 1});
+    // A round button like its neighbours: the hand itself is shown only while the tutorial plays.
+    Control(controls, "Help", "help", {kLeftColumn, kHelpY}, &tutorial, "PlayTutorial", nullptr);
 }
 
 void BuildCelebration(Node& page, GamePageBuilder::Parts& parts) {

@@ -66,7 +66,7 @@ class GamePageBuilder {
     static constexpr int StarCount = 10;
     /// Heights of the counting panel when hidden (above any screen's top) and shown.
     static constexpr float PanelHiddenY = 900;
-    static constexpr float PanelShownY = -262;
+    static constexpr float PanelShownY = -272;
 
     /// Builds the page on a new child "GamePage" of `parent` (left active: the entry deactivates its pages).
     /// `manager` is the page's tasks manager (an asset; not owned).
