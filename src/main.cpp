@@ -192,6 +192,8 @@ int main(int argc, char** argv) {
         std::printf("starsums %s\n", STARSUMS_VERSION);
         return 0;
     }
+    // Information lines (every sprite's pixels per unit, every answer) are for developers.
+    if (!options->verbose) ss::Log::SetEchoLevel(ss::LogLevelKind::Warning);
     const int status = Run(*options);
     ss::Audio::Close();
     ss::Preferences::Use(nullptr);

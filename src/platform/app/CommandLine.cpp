@@ -31,6 +31,7 @@ const char* CommandLine::Usage() {
            "  --shots DIR       folder for relative screenshot and dump names\n"
            "  --module FILE     play as a module: the tasks of FILE (JSON list of {form, indexes}), then quit\n"
            "  --demo NAME       a demonstration instead of the game: 'framework' or 'start' (widgets)\n"
+           "  --verbose         also print information lines of the log (warnings and errors always show)\n"
            "  --help            this text\n"
            "  --version         the version\n";
 }
@@ -50,6 +51,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         std::string v;
         if (a == "--headless") {
             c.headless = true;
+        } else if (a == "--verbose") {
+            c.verbose = true;
         } else if (a == "--help" || a == "-h") {
             c.help = true;
         } else if (a == "--version") {

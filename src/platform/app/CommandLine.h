@@ -10,6 +10,7 @@ namespace ss {
 
 struct CommandLine {
     bool headless = false;
+    bool verbose = false;
     int width = 1280;
     int height = 800;
     /// Unset: a fixed seed headless (repeatable runs), the clock in a window.

@@ -7,6 +7,7 @@ namespace ss {
 namespace {
 
 bool echo = true;
+LogLevelKind echoLevel = LogLevelKind::Info;
 std::vector<LogCapture*>& Captures() {
     static std::vector<LogCapture*> captures;
     return captures;
@@ -29,13 +30,14 @@ void Log::Error(std::string_view message) { Write(LogLevelKind::Error, message);
 
 void Log::Write(LogLevelKind level, std::string_view message) {
     for (LogCapture* capture : Captures()) capture->entries.push_back({level, std::string(message)});
-    if (echo) {
+    if (echo && static_cast<int>(level) >= static_cast<int>(echoLevel)) {
         std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
     }
 }
 
 void Log::SetEchoToStderr(bool value) { echo = value; }
 bool Log::EchoToStderr() { return echo; }
+void Log::SetEchoLevel(LogLevelKind least) { echoLevel = least; }
 
 LogCapture::LogCapture() { Captures().push_back(this); }
 LogCapture::~LogCapture() {

@@ -25,6 +25,8 @@ public:
     /// When false, entries are not written to standard error (captures still see them).
     static void SetEchoToStderr(bool echo);
     static bool EchoToStderr();
+    /// The least level written to standard error (default Info: everything). Captures see every entry.
+    static void SetEchoLevel(LogLevelKind least);
 };
 
 /// Collects every log entry written while it lives. Captures nest: the innermost and all outer
