@@ -8,7 +8,7 @@ namespace {
 
 class Spinner : public ss::Component {
     SS_COMPONENT(Spinner)
-protected:
+  protected:
     void Update() override {
         auto& t = GetTransform();
         t.SetLocalPosition(t.LocalPosition() + ss::Vec3{0.01f, 0, 0});
@@ -18,7 +18,8 @@ protected:
 class Counter : public ss::Component {
     SS_COMPONENT(Counter)
     int frames = 0;
-protected:
+
+  protected:
     void LateUpdate() override { ++frames; }
 };
 

@@ -43,7 +43,8 @@ struct Scene {
             panel.AddComponent<ss::Panel>().SetDepth(5 - p);
             for (int i = 0; i < 100; ++i) {
                 ss::Node& n = panel.CreateChild(Named("w", i));
-                n.GetTransform().SetLocalPosition({static_cast<float>(i % 10) * 90 - 450, static_cast<float>(i / 10) * 70 - 350, 0});
+                n.GetTransform().SetLocalPosition(
+                    {static_cast<float>(i % 10) * 90 - 450, static_cast<float>(i / 10) * 70 - 350, 0});
                 if (i % 2 == 0) {
                     auto& l = n.AddComponent<ss::Label>();
                     l.SetText(Named("Label ", i));

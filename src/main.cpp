@@ -14,6 +14,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "game/ModuleFile.h"
+#include "game/scene/GameSceneBuilder.h"
+#include "game/scene/StartupScene.h"
 #include "platform/app/Application.h"
 #include "platform/app/Automation.h"
 #include "platform/app/CommandLine.h"
@@ -22,9 +25,9 @@
 #include "platform/app/Screen.h"
 #include "platform/app/ScriptReader.h"
 #include "platform/app/WindowHost.h"
-#include "platform/audio/Audio.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/Resources.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -33,9 +36,6 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SqlitePreferencesStore.h"
 #include "platform/storage/UserDataPaths.h"
-#include "game/ModuleFile.h"
-#include "game/scene/GameSceneBuilder.h"
-#include "game/scene/StartupScene.h"
 #include "resources/SpriteMetaReader.h"
 #include "ui/FrameworkDemoScene.h"
 
@@ -72,7 +72,8 @@ bool ReadModule(const ss::CommandLine& options, std::optional<std::vector<ss::Ga
     text << file.rdbuf();
     ss::ModuleFile::Result result = ss::ModuleFile::Parse(text.str());
     if (!result.Ok()) {
-        std::fprintf(stderr, "starsums: module file %s: %s\n", options.moduleFile.c_str(), result.error.c_str());
+        std::fprintf(stderr, "starsums: module file %s: %s\n", options.moduleFile.c_str(),
+                     result.error.c_str());
         return false;
     }
     if (result.tasks.empty()) {

@@ -9,7 +9,8 @@ namespace ss {
 
 void DispatcherTimer::Begin() {
     IsEnabled = true;
-    if (Interval.count() <= 0 && IntervalMilliseconds > 0) Interval = std::chrono::milliseconds(IntervalMilliseconds);
+    if (Interval.count() <= 0 && IntervalMilliseconds > 0)
+        Interval = std::chrono::milliseconds(IntervalMilliseconds);
     left = Interval;
 }
 

@@ -31,12 +31,12 @@ class DispatcherTimer : public Component {
     /// Seconds left until the next tick.
     float SecondsLeft() const { return static_cast<float>(left.count()) / 1e6f; }
 
-protected:
+  protected:
     virtual void OnTick();
     void FixedUpdate() override;
     void OnDisable() override;
 
-private:
+  private:
     // Whole microseconds, so that steps of 20 ms against 100 ms come out exact.
     TimeSpan left{0};
 };

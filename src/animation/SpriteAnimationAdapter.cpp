@@ -8,7 +8,9 @@
 
 namespace ss {
 
-void SpriteAnimationAdapter::SetUISprite(SpriteWidget* widget) { _uiSprite = Handle<SpriteWidget>(widget); }
+void SpriteAnimationAdapter::SetUISprite(SpriteWidget* widget) {
+    _uiSprite = Handle<SpriteWidget>(widget);
+}
 
 void SpriteAnimationAdapter::Awake() {
     _uiSprite = Handle<SpriteWidget>(GetNode().GetComponent<SpriteWidget>());

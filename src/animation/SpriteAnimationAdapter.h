@@ -21,11 +21,11 @@ class SpriteAnimationAdapter : public Component {
 
     void SetUISprite(SpriteWidget* widget);
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     Handle<SpriteWidget> _uiSprite;
     Handle<Sprite> lastSprite;
     float lastDepth = 0;

@@ -5,9 +5,13 @@
 
 namespace ss {
 
-void TweenAnimator::Awake() { tweener = Handle<Tweener>(GetNode().GetComponent<Tweener>()); }
+void TweenAnimator::Awake() {
+    tweener = Handle<Tweener>(GetNode().GetComponent<Tweener>());
+}
 
-float TweenAnimator::Duration() const { return tweener ? tweener->duration : 0.0f; }
+float TweenAnimator::Duration() const {
+    return tweener ? tweener->duration : 0.0f;
+}
 
 void TweenAnimator::StartTween() {
     if (Tweener* t = tweener.Get()) t->PlayForward();

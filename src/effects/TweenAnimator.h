@@ -22,10 +22,10 @@ class TweenAnimator : public Component {
     void StopTween();
     Tweener* GetTweener() const { return tweener.Get(); }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     Handle<Tweener> tweener;
 };
 

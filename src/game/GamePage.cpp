@@ -68,13 +68,16 @@ GamePage::GamePage() {
                     if (auto a = ActivityFromName(v)) p.currentActivity = *a;
                 })
             .Member<int>("counter", &GamePage::counter)
-            .Field<bool>("isRunning", [](const GamePage& p) { return p.isRunning; }, nullptr)
-            .Field<std::string>("currentTask",
-                                [](const GamePage& p) { return p.currentTask ? p.currentTask->GetTaskName() : ""; },
-                                nullptr)
-            .Field<int>("answer", [](const GamePage& p) { return p.currentTask ? p.currentTask->Answer() : -1; },
-                        nullptr)
-            .Field<std::string>("number", [](const GamePage& p) { return p.number.Text(); }, nullptr)
+            .Field<bool>(
+                "isRunning", [](const GamePage& p) { return p.isRunning; }, nullptr)
+            .Field<std::string>(
+                "currentTask",
+                [](const GamePage& p) { return p.currentTask ? p.currentTask->GetTaskName() : ""; }, nullptr)
+            .Field<int>(
+                "answer", [](const GamePage& p) { return p.currentTask ? p.currentTask->Answer() : -1; },
+                nullptr)
+            .Field<std::string>(
+                "number", [](const GamePage& p) { return p.number.Text(); }, nullptr)
             .Method("StartPlay", [](GamePage& p) { p.StartPlay(); })
             .Method("OnExitButton", [](GamePage& p) { p.OnExitButton(); })
             .Method("RestartSound", [](GamePage& p) { p.RestartSound(); })

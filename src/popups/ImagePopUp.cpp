@@ -16,7 +16,9 @@
 
 namespace ss {
 
-Node* ImagePopUp::ObjectForOpenCloseAnimation() { return Message ? &Message->GetNode() : nullptr; }
+Node* ImagePopUp::ObjectForOpenCloseAnimation() {
+    return Message ? &Message->GetNode() : nullptr;
+}
 
 void ImagePopUp::Awake() {
     _buttonsOrderedByPriority = {YesButton, CancelButton, LaterButton};
@@ -80,12 +82,14 @@ void ImagePopUp::SetButtonsCount(int count) {
         width /= 2;
     }
     const float height = size.y / 100.0f * static_cast<float>(ButtonsHeightInPercents);
-    const std::size_t shown = std::min<std::size_t>(static_cast<std::size_t>(count), _buttonsOrderedByPriority.size());
+    const std::size_t shown =
+        std::min<std::size_t>(static_cast<std::size_t>(count), _buttonsOrderedByPriority.size());
     for (std::size_t i = 0; i < shown; ++i) {
         Node* button = _buttonsOrderedByPriority[i].Get();
         if (!button) continue;
         if (SpriteWidget* sprite = button->GetComponent<SpriteWidget>())
-            sprite->SetSize({static_cast<float>(static_cast<int>(width)), static_cast<float>(static_cast<int>(height))});
+            sprite->SetSize(
+                {static_cast<float>(static_cast<int>(width)), static_cast<float>(static_cast<int>(height))});
         button->SetActive(true);
     }
 }

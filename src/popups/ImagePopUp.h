@@ -25,12 +25,12 @@ class ImagePopUp : public ImagePopUpBase {
     virtual void SetButtonsCount(int count);
     virtual void SetTexture(Texture* texture);
 
-protected:
+  protected:
     Node* ObjectForOpenCloseAnimation() override;
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     Handle<Panel> _panel;
     std::vector<Handle<Node>> _buttonsOrderedByPriority;
 };

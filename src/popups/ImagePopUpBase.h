@@ -26,7 +26,7 @@ class ImagePopUpBase : public PopUpBase {
     void Init(Texture* texture) { Init(texture, 3); }
     virtual void Init(Texture* /*texture*/, int /*buttonCount*/) {}
 
-protected:
+  protected:
     Node* ObjectForOpenCloseAnimation() override { return &GetNode(); }
     void DisableTouches() override;
 };

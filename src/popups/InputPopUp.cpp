@@ -22,7 +22,9 @@ void InputPopUp::Update() {
         if (BoxCollider* box = OkButton->GetComponent<BoxCollider>()) box->SetEnabled(!InputText().empty());
 }
 
-std::string InputPopUp::InputText() const { return Input ? Input->Value() : std::string(); }
+std::string InputPopUp::InputText() const {
+    return Input ? Input->Value() : std::string();
+}
 
 void InputPopUp::SetPlaceholder(const std::string& text) {
     if (TextInput* input = Input.Get()) {

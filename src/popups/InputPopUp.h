@@ -22,7 +22,7 @@ class InputPopUp : public InputPopUpBase {
     /// Backdrop opacity = progress (no factor).
     void OnTick(float value) override;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 };

@@ -14,7 +14,9 @@ namespace ss {
 
 bool PopUpBase::AnimateOpenClose = true;
 
-void PopUpBase::OnClosedEvent() { EventSender::SendEvent(ClosedEvent); }
+void PopUpBase::OnClosedEvent() {
+    EventSender::SendEvent(ClosedEvent);
+}
 
 void PopUpBase::Awake() {
     if (AnimateOpenClose && ObjectForOpenCloseAnimation()) StartRoutine(AnimateOpenRoutine());
@@ -54,7 +56,8 @@ Storyboard& PopUpBase::Slide(Node& node, float fromY, float toY, std::shared_ptr
     slide->SetEasingFunction(ease);
     slide->Tick.Add([target](const AnimationValue& v) {
         if (target)
-            target->GetTransform().SetLocalPosition({target->GetTransform().LocalPosition().x, std::get<float>(v), 0});
+            target->GetTransform().SetLocalPosition(
+                {target->GetTransform().LocalPosition().x, std::get<float>(v), 0});
     });
     // The backdrop fades in with the opening slide and out with the closing one.
     auto fade = std::make_shared<DoubleAnimation>();
@@ -100,7 +103,9 @@ void PopUpBase::OnDisable() {
     if (auto action = std::exchange(_onPopupDestroy, nullptr)) action();
 }
 
-void PopUpBase::OnDestroy() { OnClosedEvent(); }
+void PopUpBase::OnDestroy() {
+    OnClosedEvent();
+}
 
 void PopUpBase::DisableCollider(Node* button) {
     if (!button) return;

@@ -37,7 +37,7 @@ class PopUpBase : public Component {
 
     static constexpr float kAnimationSeconds = 0.6f;
 
-protected:
+  protected:
     virtual void OnClosedEvent();
     /// The node that slides; nullptr when the template has none.
     virtual Node* ObjectForOpenCloseAnimation() = 0;
@@ -53,11 +53,12 @@ protected:
     /// Switches off the collider box of a button node; nothing for a missing node or box.
     static void DisableCollider(Node* button);
 
-private:
+  private:
     void AnimateOpen(Node& node);
     void AnimateClose(Node& node, std::function<void()> onComplete);
     /// A storyboard (not yet begun) that slides `node` vertically and fades the backdrop with it.
-    Storyboard& Slide(Node& node, float fromY, float toY, std::shared_ptr<EasingFunctionBase> ease, bool fadeIn);
+    Storyboard& Slide(Node& node, float fromY, float toY, std::shared_ptr<EasingFunctionBase> ease,
+                      bool fadeIn);
     float SlideDistance() const;
     std::function<void()> _onPopupDestroy;
 };

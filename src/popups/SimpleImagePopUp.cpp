@@ -7,7 +7,9 @@
 
 namespace ss {
 
-Node* SimpleImagePopUp::ObjectForOpenCloseAnimation() { return PopUpWidget ? &PopUpWidget->GetNode() : nullptr; }
+Node* SimpleImagePopUp::ObjectForOpenCloseAnimation() {
+    return PopUpWidget ? &PopUpWidget->GetNode() : nullptr;
+}
 
 void SimpleImagePopUp::Awake() {
     EnableDisableAnimationTick.Add(this, &SimpleImagePopUp::OnTick);

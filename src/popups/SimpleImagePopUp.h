@@ -18,7 +18,7 @@ class SimpleImagePopUp : public SimpleImagePopUpBase {
 
     void OnTick(float value) override;
 
-protected:
+  protected:
     Node* ObjectForOpenCloseAnimation() override;
     void Awake() override;
     void DisableTouches() override;

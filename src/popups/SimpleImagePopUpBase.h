@@ -20,7 +20,7 @@ class SimpleImagePopUpBase : public PopUpBase {
 
     virtual void OnTick(float value) = 0;
 
-protected:
+  protected:
     Node* ObjectForOpenCloseAnimation() override { return &GetNode(); }
 };
 

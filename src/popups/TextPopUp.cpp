@@ -23,7 +23,9 @@ void SetCaptionSize(Label* caption, Vec2 relativeSize) {
     if (Stretch* stretch = caption->GetNode().GetComponent<Stretch>()) stretch->relativeSize = relativeSize;
 }
 
-Anchor* AnchorOf(Node* node) { return node ? node->GetComponent<Anchor>() : nullptr; }
+Anchor* AnchorOf(Node* node) {
+    return node ? node->GetComponent<Anchor>() : nullptr;
+}
 
 void SetOffset(Node* button, Vec2 offset) {
     if (Anchor* anchor = AnchorOf(button)) anchor->relativeOffset = offset;
@@ -61,11 +63,14 @@ void TextPopUp::Update() {
     }
 }
 
-void TextPopUp::OnDisable() { NodeExtendetMethods::Destroy(&GetNode()); }
+void TextPopUp::OnDisable() {
+    NodeExtendetMethods::Destroy(&GetNode());
+}
 
 void TextPopUp::ApplySize() {
     if (!PopUpWidget) return;
-    if (Stretch* stretch = PopUpWidget->GetNode().GetComponent<Stretch>()) stretch->relativeSize = PopupRelativeSize;
+    if (Stretch* stretch = PopUpWidget->GetNode().GetComponent<Stretch>())
+        stretch->relativeSize = PopupRelativeSize;
 }
 
 void TextPopUp::OnTick(float value) {
@@ -186,7 +191,8 @@ bool InRange(TextPopUp::TextAlignment a) {
 void TextPopUp::SetMessageAlignment(TextAlignment value) {
     _messageAlignment = value;
     if (!InRange(value)) {
-        Log::Error("TextPopUp: message alignment " + std::to_string(static_cast<int>(value)) + " is out of range");
+        Log::Error("TextPopUp: message alignment " + std::to_string(static_cast<int>(value)) +
+                   " is out of range");
         return;
     }
     Align(Message.Get(), value);
@@ -195,7 +201,8 @@ void TextPopUp::SetMessageAlignment(TextAlignment value) {
 void TextPopUp::SetTitleAlignment(TextAlignment value) {
     _titleAlignment = value;
     if (!InRange(value)) {
-        Log::Error("TextPopUp: title alignment " + std::to_string(static_cast<int>(value)) + " is out of range");
+        Log::Error("TextPopUp: title alignment " + std::to_string(static_cast<int>(value)) +
+                   " is out of range");
         return;
     }
     if (Title) Title->SetPivot(Pivot::Left);
@@ -229,7 +236,8 @@ void TextPopUp::SetButtonsCount(int count, bool okButtonLeft) {
             if (CancelButton) CancelButton->SetActive(false);
             if (Anchor* ok = AnchorOf(OkButton.Get())) ok->relativeOffset = {0, ok->relativeOffset.y};
             return;
-        default: return;
+        default:
+            return;
     }
     SetOffset(OkButton.Get(), {okButtonLeft ? d : -d, -0.3f});
     SetOffset(CancelButton.Get(), {okButtonLeft ? -d : d, -0.3f});

@@ -63,13 +63,13 @@ class TextPopUp : public TextPopUpBase {
     /// Each label's size = screen height × (0.055 landscape, 0.04 portrait) / 20 × its nominal size.
     void CalculateAndSetFontSizes();
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
     void DisableTouches() override;
 
-private:
+  private:
     void ApplySize();
     static void Align(Label* label, TextAlignment alignment);
 

@@ -27,7 +27,7 @@ class TextPopUpBase : public PopUpBase {
     virtual void SetOkButtonLable(const std::string& /*text*/) {}
     virtual void SetCancelButtonLable(const std::string& /*text*/) {}
 
-protected:
+  protected:
     Node* ObjectForOpenCloseAnimation() override { return PopUpLayout.Get(); }
     /// Adds OnTick to the progress ticks, then the popup base's creation.
     void Awake() override;

@@ -8,7 +8,7 @@ namespace ss {
 class TilebayPopUp : public SimpleImagePopUp {
     SS_COMPONENT(TilebayPopUp)
 
-protected:
+  protected:
     void Awake() override;
 };
 

@@ -4,7 +4,7 @@ namespace ss {
 
 /// Marks what the navigation controller can navigate to; pages implement it.
 class IPageBaseLink {
-public:
+  public:
     virtual ~IPageBaseLink() = default;
 };
 

@@ -5,7 +5,7 @@
 namespace ss {
 
 class IPageResourceList {
-public:
+  public:
     virtual ~IPageResourceList() = default;
     virtual bool PageLoadOnEnable() const = 0;
     virtual bool PageUnloadOnDisable() const = 0;

@@ -61,7 +61,7 @@ class NavigationControl : public Component {
     /// until the resource loader installs its release.
     static std::function<void()> UnloadUnusedAssets;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     /// The back key's navigation: the controller's GoBack.
@@ -72,8 +72,7 @@ protected:
     /// The resource list found on this page's node at creation, or nullptr.
     IPageResourceList* ResourceList() const;
 
-
-private:
+  private:
     Handle<Component> resourceList;
     template <class T>
     T* CreatePopUpFrom(const ObjectTemplate* popupTemplate, const char* what);

@@ -38,7 +38,8 @@ void DeactivateAndDestroy(const Handle<Node>& node) {
 
 }  // namespace
 
-NavigationController::NavigationController(PageBase& start) : NavigationControllerBase(start), startPage(start) {
+NavigationController::NavigationController(PageBase& start)
+    : NavigationControllerBase(start), startPage(start) {
     Pages.clear();
     Pages.emplace_back(static_cast<NavigationControl*>(&start));
     start.GetNode().SetActive(true);
@@ -87,7 +88,9 @@ void NavigationController::NavitageTo(IPageBaseLink& nextPage, std::any newPageA
                    loadType, -1);
 }
 
-void NavigationController::GoBack(std::any prevPageArgs) { GoBack(std::move(prevPageArgs), DefaultLoadType()); }
+void NavigationController::GoBack(std::any prevPageArgs) {
+    GoBack(std::move(prevPageArgs), DefaultLoadType());
+}
 
 void NavigationController::GoBack(std::any prevPageArgs, LoadPage loadType) {
     if (IsNavigationRan) return;
@@ -118,11 +121,13 @@ void NavigationController::GoBack(std::any prevPageArgs, LoadPage loadType) {
         ReenterInPlace(*previous, prevPageArgs);
         return;
     }
-    MakeNavigation(current->GetNode(), previous->GetNode(), NaivgationDirection::Dismiss, std::move(prevPageArgs),
-                   loadType, leftIndex);
+    MakeNavigation(current->GetNode(), previous->GetNode(), NaivgationDirection::Dismiss,
+                   std::move(prevPageArgs), loadType, leftIndex);
 }
 
-void NavigationController::GoToStartPage() { GoToStartPage(DefaultLoadType()); }
+void NavigationController::GoToStartPage() {
+    GoToStartPage(DefaultLoadType());
+}
 
 void NavigationController::GoToStartPage(LoadPage loadType) {
     if (IsNavigationRan) return;
@@ -148,13 +153,16 @@ void NavigationController::GoToStartPage(LoadPage loadType) {
         ReenterInPlace(*first, std::any{});
         return;
     }
-    MakeNavigation(top->GetNode(), first->GetNode(), NaivgationDirection::Dismiss, std::any{}, loadType, leftIndex);
+    MakeNavigation(top->GetNode(), first->GetNode(), NaivgationDirection::Dismiss, std::any{}, loadType,
+                   leftIndex);
 }
 
 void NavigationController::MakeNavigation(Node& currentPage, Node& nextPage, NaivgationDirection direction,
                                           std::any newPageArgs, LoadPage loadType, int leftIndex) {
     switch (loadType) {
-        case LoadPage::Scrolling: Slide(currentPage, nextPage, direction, std::move(newPageArgs), leftIndex); break;
+        case LoadPage::Scrolling:
+            Slide(currentPage, nextPage, direction, std::move(newPageArgs), leftIndex);
+            break;
         case LoadPage::LoadingPage:
             CutThroughLoadingPage(currentPage, nextPage, direction, std::move(newPageArgs), leftIndex);
             break;
@@ -202,7 +210,8 @@ void NavigationController::Slide(Node& left, Node& entered, NaivgationDirection 
         if (alive.expired()) return;
         IsNavigationRan = false;
         NavigationControl* leftPage = leftNode ? leftNode->GetComponent<NavigationControl>() : nullptr;
-        NavigationControl* enteredPage = enteredNode ? enteredNode->GetComponent<NavigationControl>() : nullptr;
+        NavigationControl* enteredPage =
+            enteredNode ? enteredNode->GetComponent<NavigationControl>() : nullptr;
         if (leftPage) leftPage->OnNavigatedFromCompleted();
         if (enteredNode) enteredNode->GetTransform().SetLocalPosition(Vec3::Zero());
         if (enteredPage) enteredPage->OnNavigatedToCompleted();
@@ -229,8 +238,8 @@ void NavigationController::CutThroughLoadingPage(Node& left, Node& entered, Naiv
         return;
     }
     Handle<Node> leftNode(left), enteredNode(entered);
-    screen->OnRenderFirstly = [this, alive = std::weak_ptr<bool>(aliveToken), leftNode, enteredNode, direction, args,
-                               leftIndex] {
+    screen->OnRenderFirstly = [this, alive = std::weak_ptr<bool>(aliveToken), leftNode, enteredNode,
+                               direction, args, leftIndex] {
         if (alive.expired()) return;
         if (!leftNode || !enteredNode) {
             Log::Error("NavigationController: a page of the transition no longer exists");
@@ -246,7 +255,8 @@ void NavigationController::CutThroughLoadingPage(Node& left, Node& entered, Naiv
         enteredNode->SetActive(true);
         NavigationControl* enteredPage = PageEntered.Get();
         if (enteredPage) enteredPage->OnNavigatedTo(args);
-        if (NavigationControl* source = pageLoadedSource.Get()) source->OnPageLoaded.Remove(pageLoadedListener);
+        if (NavigationControl* source = pageLoadedSource.Get())
+            source->OnPageLoaded.Remove(pageLoadedListener);
         if (enteredPage) {
             pageLoadedSource = Handle<NavigationControl>(enteredPage);
             pageLoadedListener =

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <memory>
 
-#include "platform/core/Handle.h"
 #include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "shell/NavigationControllerBase.h"
 
@@ -17,7 +17,7 @@ class Node;
 class PageBase;
 
 class NavigationController : public NavigationControllerBase {
-public:
+  public:
     /// Makes the start page the only page of the history, activates it and runs its navigated-to call.
     explicit NavigationController(PageBase& startPage);
 
@@ -43,13 +43,13 @@ public:
     static Handle<NavigationControl> PageLeft;
     static Handle<NavigationControl> PageEntered;
 
-protected:
+  protected:
     /// Runs the transition of `loadType` between the two page nodes; any other kind does nothing.
     /// `leftIndex` is the history index the left page occupies (its entry is removed when going back).
     virtual void MakeNavigation(Node& currentPage, Node& nextPage, NaivgationDirection direction,
                                 std::any newPageArgs, LoadPage loadType, int leftIndex);
 
-private:
+  private:
     void Slide(Node& left, Node& entered, NaivgationDirection direction, std::any args, int leftIndex);
     void CutThroughLoadingPage(Node& left, Node& entered, NaivgationDirection direction, std::any args,
                                int leftIndex);

@@ -21,7 +21,9 @@ void NavigationControllerBase::NavitageTo(IPageBaseLink& nextPage) {
     NavitageTo(nextPage, std::any{}, DefaultLoadType());
 }
 
-void NavigationControllerBase::GoBack() { GoBack(std::any{}); }
+void NavigationControllerBase::GoBack() {
+    GoBack(std::any{});
+}
 
 void NavigationControllerBase::QuitApplication() {
     Log::Info("quit");
@@ -32,7 +34,9 @@ void NavigationControllerBase::RunStartPage() {
     if (NavigationControl* page = ActivPage()) page->OnNavigatedToCompleted();
 }
 
-void NavigationControllerBase::InitStartPage(NavigationControl& startPage) { startPage.OnNavigatedTo(std::any{}); }
+void NavigationControllerBase::InitStartPage(NavigationControl& startPage) {
+    startPage.OnNavigatedTo(std::any{});
+}
 
 LoadPage NavigationControllerBase::DefaultLoadType() {
     const EntryPointBase* entry = EntryPointBase::Current.Get();

@@ -14,7 +14,7 @@ namespace ss {
 class NavigationControl;
 
 class NavigationControllerBase {
-public:
+  public:
     virtual ~NavigationControllerBase() = default;
 
     /// The history: entry 0 is the first page. Entries read empty once their page is destroyed.
@@ -44,7 +44,7 @@ public:
     /// The entry's `LoadTypeBase`, or `Scrolling` without an entry.
     static LoadPage DefaultLoadType();
 
-protected:
+  protected:
     explicit NavigationControllerBase(IPageBaseLink& startPageLink);
     /// The page's navigated-to call with no argument.
     void InitStartPage(NavigationControl& startPage);

@@ -18,7 +18,8 @@ void PageBase::Awake() {
     if (Panel* panel = GetNode().GetComponent<Panel>()) {
         const Vec3 s = GetNode().GetTransform().LossyScale();
         const float sx = s.x > 0 ? s.x : 1, sy = s.y > 0 ? s.y : 1;
-        panel->SetClipping({static_cast<float>(Screen::Width()) / sx, static_cast<float>(Screen::Height()) / sy});
+        panel->SetClipping(
+            {static_cast<float>(Screen::Width()) / sx, static_cast<float>(Screen::Height()) / sy});
     }
 }
 

@@ -13,7 +13,7 @@ class PageBase : public NavigationControl, public IPageBaseLink {
     void OnNavigatedToCompleted() override;
     IPageBaseLink& GetLink() { return *this; }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     /// The back key's navigation by the entry's `GoBackLoadType`.

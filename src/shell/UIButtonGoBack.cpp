@@ -8,7 +8,8 @@ namespace ss {
 void UIButtonGoBack::Start() {
     UIButtonNavigationBase::Start();
     Click.Add([this](UIButtonSimpleBase&) {
-        if (auto& controller = EntryPointBase::NavigationController) controller->GoBack(std::any{}, TransitionKind());
+        if (auto& controller = EntryPointBase::NavigationController)
+            controller->GoBack(std::any{}, TransitionKind());
     });
 }
 

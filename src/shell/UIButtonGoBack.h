@@ -8,7 +8,7 @@ namespace ss {
 class UIButtonGoBack : public UIButtonNavigationBase {
     SS_COMPONENT(UIButtonGoBack)
 
-protected:
+  protected:
     void Start() override;
 };
 

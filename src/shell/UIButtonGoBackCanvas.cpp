@@ -6,7 +6,8 @@
 namespace ss {
 
 void UIButtonGoBackCanvas::OnPointerClick() {
-    if (auto& controller = EntryPointBase::NavigationController) controller->GoBack(std::any{}, LoadPage::LoadingPage);
+    if (auto& controller = EntryPointBase::NavigationController)
+        controller->GoBack(std::any{}, LoadPage::LoadingPage);
 }
 
 }  // namespace ss

@@ -8,7 +8,8 @@ namespace ss {
 void UIButtonGoHome::Start() {
     UIButtonNavigationBase::Start();
     Click.Add([this](UIButtonSimpleBase&) {
-        if (auto& controller = EntryPointBase::NavigationController) controller->GoToStartPage(TransitionKind());
+        if (auto& controller = EntryPointBase::NavigationController)
+            controller->GoToStartPage(TransitionKind());
     });
 }
 

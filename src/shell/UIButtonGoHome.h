@@ -8,7 +8,7 @@ namespace ss {
 class UIButtonGoHome : public UIButtonNavigationBase {
     SS_COMPONENT(UIButtonGoHome)
 
-protected:
+  protected:
     void Start() override;
 };
 

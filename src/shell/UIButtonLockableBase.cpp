@@ -15,9 +15,15 @@ Handle<Node> UIButtonLockableBase::bannerOwner;
 Handle<Node> UIButtonLockableBase::heldButton;
 const ObjectTemplate* UIButtonLockableBase::bannerTemplate = nullptr;
 
-UIChildLockBannerBase* UIButtonLockableBase::CurrentBanner() { return currentBanner.Get(); }
-Node* UIButtonLockableBase::BannerOwner() { return bannerOwner.Get(); }
-Node* UIButtonLockableBase::HeldButton() { return heldButton.Get(); }
+UIChildLockBannerBase* UIButtonLockableBase::CurrentBanner() {
+    return currentBanner.Get();
+}
+Node* UIButtonLockableBase::BannerOwner() {
+    return bannerOwner.Get();
+}
+Node* UIButtonLockableBase::HeldButton() {
+    return heldButton.Get();
+}
 
 void UIButtonLockableBase::ResetHoldState() {
     currentBanner.Reset();
@@ -26,12 +32,15 @@ void UIButtonLockableBase::ResetHoldState() {
     bannerTemplate = nullptr;
 }
 
-DispatcherTimer* UIButtonLockableBase::HoldTimer() const { return holdTimer.Get(); }
+DispatcherTimer* UIButtonLockableBase::HoldTimer() const {
+    return holdTimer.Get();
+}
 
 void UIButtonLockableBase::Start() {
     if (!UseChildLock) return;
     if (!ChildLockTemplate)
-        if (const EntryPointBase* entry = EntryPointBase::Current.Get()) ChildLockTemplate = entry->ChildLockTemplate;
+        if (const EntryPointBase* entry = EntryPointBase::Current.Get())
+            ChildLockTemplate = entry->ChildLockTemplate;
     DispatcherTimer* timer = GetNode().GetComponent<DispatcherTimer>();
     if (!timer) timer = &GetNode().AddComponent<DispatcherTimer>();
     timer->Interval = std::chrono::milliseconds(UnlockHoldMilliseconds);
@@ -98,7 +107,9 @@ void UIButtonLockableBase::CancelHold() {
     if (bannerOwner.Get() == &GetNode()) DestroyBanners();
 }
 
-void UIButtonLockableBase::OnDisable() { CancelHold(); }
+void UIButtonLockableBase::OnDisable() {
+    CancelHold();
+}
 
 void UIButtonLockableBase::OnApplicationFocus(bool focused) {
     if (!focused) CancelHold();

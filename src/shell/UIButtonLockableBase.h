@@ -42,7 +42,7 @@ class UIButtonLockableBase : public UIButtonSimpleBase {
     /// Forgets the hold state (tests).
     static void ResetHoldState();
 
-protected:
+  protected:
     void Start() override;
     void OnDisable() override;
     void OnApplicationFocus(bool focused) override;
@@ -54,7 +54,7 @@ protected:
     static Handle<Node> bannerOwner;
     static Handle<Node> heldButton;
 
-private:
+  private:
     void CancelHold();
     Handle<DispatcherTimer> holdTimer;
     static const ObjectTemplate* bannerTemplate;  // the template the current banner was made from

@@ -11,8 +11,9 @@ namespace ss {
 void UIButtonNavigateTo::Start() {
     PageBase* page = TargetPanel ? TargetPanel->GetComponent<PageBase>() : nullptr;
     if (!page)
-        Log::Error("UIButtonNavigateTo: the target '" + (TargetPanel ? TargetPanel->Name() : std::string("none")) +
-                   "' of '" + GetNode().Name() + "' has no page component");
+        Log::Error("UIButtonNavigateTo: the target '" +
+                   (TargetPanel ? TargetPanel->Name() : std::string("none")) + "' of '" + GetNode().Name() +
+                   "' has no page component");
     target = Handle<PageBase>(page);
     Click.Add([this](UIButtonSimpleBase&) {
         PageBase* next = target.Get();

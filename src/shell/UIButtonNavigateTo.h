@@ -14,10 +14,10 @@ class UIButtonNavigateTo : public UIButtonNavigationBase {
 
     Handle<Node> TargetPanel;
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     Handle<PageBase> target;
 };
 

@@ -4,6 +4,8 @@
 
 namespace ss {
 
-void UIButtonSimpleBase::HandleUsersAction() { EventSender::SendEvent(Click, *this); }
+void UIButtonSimpleBase::HandleUsersAction() {
+    EventSender::SendEvent(Click, *this);
+}
 
 }  // namespace ss

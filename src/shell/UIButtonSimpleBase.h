@@ -15,7 +15,7 @@ class UIButtonSimpleBase : public Component {
     /// Raises `Click` when anyone listens.
     virtual void HandleUsersAction();
 
-protected:
+  protected:
     void OnDisable() override {}
 };
 

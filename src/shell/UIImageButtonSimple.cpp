@@ -17,7 +17,9 @@ void UIImageButtonSimple::Start() {
     if (!NormalSpriteName.empty()) widget->SetSpriteName(NormalSpriteName);
 }
 
-void UIImageButtonSimple::OnPress(bool pressed) { Show(pressed ? PressedSpriteName : NormalSpriteName); }
+void UIImageButtonSimple::OnPress(bool pressed) {
+    Show(pressed ? PressedSpriteName : NormalSpriteName);
+}
 
 void UIImageButtonSimple::Show(const std::string& spriteName) {
     SpriteWidget* widget = sprite.Get();

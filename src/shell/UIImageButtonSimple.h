@@ -16,14 +16,14 @@ class UIImageButtonSimple : public UIImageButtonSimpleBase, public ITouchHandler
 
     void OnPress(bool pressed) override;
 
-protected:
+  protected:
     void Start() override;
     void OnDisable() override { OnPress(false); }
     void OnApplicationPause(bool paused) override {
         if (!paused) OnPress(false);
     }
 
-private:
+  private:
     void Show(const std::string& spriteName);
     Handle<SpriteWidget> sprite;
     Handle<Atlas> atlas;

@@ -47,7 +47,8 @@ Label& Caption(Node& node, const std::string& text, int size, Color colour) {
 }
 
 template <class B>
-B& Button(Node& page, const std::string& name, const std::string& sprite, const std::string& caption, Vec2 at) {
+B& Button(Node& page, const std::string& name, const std::string& sprite, const std::string& caption,
+          Vec2 at) {
     Node& node = page.CreateChild(name);
     node.GetTransform().SetLocalPosition({at.x, at.y, 0});
     SpriteWidget& face = node.AddComponent<SpriteWidget>();

@@ -73,8 +73,8 @@ Anchor& AnchorTo(Node& node, Widget& container, Anchor::Side side, Vec2 offset) 
 }
 
 /// An icon button with a caption under it; the caption's stretch follows the popup's box.
-Node& CaptionedButton(Node& parent, const std::string& name, const std::string& sprite, const std::string& caption,
-                      Widget& box, Vec2 offset, Label** captionOut) {
+Node& CaptionedButton(Node& parent, const std::string& name, const std::string& sprite,
+                      const std::string& caption, Widget& box, Vec2 offset, Label** captionOut) {
     Node& node = parent.CreateChild(name);
     Sprite(node, sprite, 3);
     node.AddComponent<BoxCollider>().autoResizeToWidget = true;
@@ -189,7 +189,8 @@ void BuildInputPopUp(Node& root) {
     popup.MaxAlphaForGrayBackground = 0.5f;
 }
 
-Node& PictureButton(Node& parent, const std::string& name, const std::string& icon, Widget& picture, Vec2 offset) {
+Node& PictureButton(Node& parent, const std::string& name, const std::string& icon, Widget& picture,
+                    Vec2 offset) {
     Node& node = parent.CreateChild(name);
     SpriteWidget& face = Sprite(node, "dialog", 3);
     face.SetType(SpriteWidget::Type::Sliced);

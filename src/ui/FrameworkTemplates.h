@@ -8,7 +8,7 @@ namespace ss {
 class ObjectTemplate;
 
 class FrameworkTemplates {
-public:
+  public:
     static const ObjectTemplate& TextPopUp();
     static const ObjectTemplate& ImagePopUp();
     static const ObjectTemplate& InputPopUp();

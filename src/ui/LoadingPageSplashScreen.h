@@ -16,7 +16,7 @@ class LoadingPageSplashScreen : public LoadingPageSplashScreenBase {
 
     void Init() override {}
 
-protected:
+  protected:
     void OnEnable() override {
         _renderCount = 0;
         _updateCount = 0;
@@ -24,7 +24,7 @@ protected:
     void OnPostRender() override;
     void Update() override;
 
-private:
+  private:
     int _renderCount = 0;  // -1: reported
     int _updateCount = 0;  // -1: reported
 };

@@ -21,7 +21,7 @@ class NotchLayoutWidget : public Component {
 
     void UpdatePosition();
 
-protected:
+  protected:
     void Start() override { UpdatePosition(); }
 };
 

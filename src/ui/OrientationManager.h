@@ -14,11 +14,11 @@ class OrientationManager : public Component {
     /// Log the orientation every frame.
     bool _debugMode = false;
 
-protected:
+  protected:
     void Start() override { _orientation = Screen::Orientation(); }
     void Update() override;
 
-private:
+  private:
     ScreenOrientation _orientation = ScreenOrientation::LandscapeLeft;
 };
 

@@ -10,8 +10,9 @@ namespace ss {
 std::function<float()> Scaler::GraphicCoefficient;
 
 float Scaler::ScaledSize() const {
-    const Vec2 c = Container ? Container->ViewSize()
-                             : Vec2{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const Vec2 c = Container
+                       ? Container->ViewSize()
+                       : Vec2{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     const float g = GraphicCoefficient ? GraphicCoefficient() : 1.0f;
     if (IsSmartScaler) {
         const Vec2 a = SourceSize * g, b = WorkareaSize * g;

@@ -29,7 +29,7 @@ class Scaler : public Component {
     /// The graphic coefficient of the current screen; 1 until the resource loader installs its rule.
     static std::function<float()> GraphicCoefficient;
 
-protected:
+  protected:
     void Start() override { Scale(); }
 };
 

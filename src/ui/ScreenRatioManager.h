@@ -18,7 +18,7 @@ class ScreenRatioManager : public Component {
 
     void UpdatePositions();
 
-protected:
+  protected:
     void Awake() override;
 };
 

@@ -24,11 +24,11 @@ class SplashScreenPage : public SplashScreenPageBase {
     /// unloading.
     static std::function<void(Texture&)> UnloadPicture;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     void OnTick(const AnimationValue& value);
     Handle<Panel> _panel;
 };

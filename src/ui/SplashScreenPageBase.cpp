@@ -16,8 +16,12 @@ namespace ss {
 
 Handle<Texture> SplashScreenPageBase::LoadingTextValue;
 
-void SplashScreenPageBase::OnStartHideEvent() { EventSender::SendEvent(StartHideEvent); }
-void SplashScreenPageBase::OnFinishHideEvent() { EventSender::SendEvent(FinishHideEvent); }
+void SplashScreenPageBase::OnStartHideEvent() {
+    EventSender::SendEvent(StartHideEvent);
+}
+void SplashScreenPageBase::OnFinishHideEvent() {
+    EventSender::SendEvent(FinishHideEvent);
+}
 
 void SplashScreenPageBase::StartHide(float timeToShowSeconds) {
     TimeToShowSeconds = timeToShowSeconds;
@@ -47,6 +51,8 @@ void SplashScreenPageBase::StartHide() {
     timer.Begin();
 }
 
-void SplashScreenPageBase::FinalizeSpalsh() { NodeExtendetMethods::Destroy(&GetNode()); }
+void SplashScreenPageBase::FinalizeSpalsh() {
+    NodeExtendetMethods::Destroy(&GetNode());
+}
 
 }  // namespace ss

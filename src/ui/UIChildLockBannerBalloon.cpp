@@ -53,10 +53,14 @@ void UIChildLockBannerBalloon::DrawBanner(UIButtonLockableBase& button) {
     }
 
     const Vec3 p = buttonNode.GetTransform().Position();
-    if (p.x >= 0 && p.y >= 0) MakeRightTop();
-    else if (p.x >= 0) MakeRightBottom();
-    else if (p.y >= 0) MakeLeftTop();
-    else MakeLeftBottom();
+    if (p.x >= 0 && p.y >= 0)
+        MakeRightTop();
+    else if (p.x >= 0)
+        MakeRightBottom();
+    else if (p.y >= 0)
+        MakeLeftTop();
+    else
+        MakeLeftBottom();
 
     const Widget* widget = buttonNode.GetComponent<Widget>();
     float left = p.x, w = 0, h = 0;
@@ -67,7 +71,8 @@ void UIChildLockBannerBalloon::DrawBanner(UIButtonLockableBase& button) {
         h = c[2].y - c[0].y;
     }
     const float y = _getYPosition ? _getYPosition(widget, buttonNode) : p.y;
-    t.SetPosition({left + w / 2 + button.ChildLockBannerShift.x * w, y + button.ChildLockBannerShift.y * h, 0});
+    t.SetPosition(
+        {left + w / 2 + button.ChildLockBannerShift.x * w, y + button.ChildLockBannerShift.y * h, 0});
 }
 
 void UIChildLockBannerBalloon::Orient(Vec3 banner, Vec3 text, bool bottomEdge) {
@@ -81,10 +86,18 @@ void UIChildLockBannerBalloon::Orient(Vec3 banner, Vec3 text, bool bottomEdge) {
     };
 }
 
-void UIChildLockBannerBalloon::MakeRightTop() { Orient({0, 180, 0}, {0, 180, 0}, true); }
-void UIChildLockBannerBalloon::MakeRightBottom() { Orient({0, 0, 180}, {0, 0, 180}, false); }
-void UIChildLockBannerBalloon::MakeLeftTop() { Orient({0, 0, 0}, {0, 0, 0}, true); }
-void UIChildLockBannerBalloon::MakeLeftBottom() { Orient({180, 0, 0}, {180, 0, 0}, false); }
+void UIChildLockBannerBalloon::MakeRightTop() {
+    Orient({0, 180, 0}, {0, 180, 0}, true);
+}
+void UIChildLockBannerBalloon::MakeRightBottom() {
+    Orient({0, 0, 180}, {0, 0, 180}, false);
+}
+void UIChildLockBannerBalloon::MakeLeftTop() {
+    Orient({0, 0, 0}, {0, 0, 0}, true);
+}
+void UIChildLockBannerBalloon::MakeLeftBottom() {
+    Orient({180, 0, 0}, {180, 0, 0}, false);
+}
 
 void UIChildLockBannerBalloon::SetSeconds(unsigned seconds) {
     SpriteWidget* sprite = Seconds.Get();

@@ -21,7 +21,7 @@ class UIChildLockBannerBalloon : public UIChildLockBannerBalloonBase {
 
     Panel* GetPanel() const { return _panel.Get(); }
 
-protected:
+  protected:
     void Init() override;
     void DrawBanner(UIButtonLockableBase& button) override;
     void SetSeconds(unsigned seconds) override;
@@ -32,7 +32,7 @@ protected:
     void MakeRightTop() override;
     void CreateHideAnimation() override;
 
-private:
+  private:
     void Orient(Vec3 banner, Vec3 text, bool bottomEdge);
     Handle<Panel> _panel;
     /// World y of the button edge the balloon hangs from.

@@ -42,7 +42,8 @@ void UIChildLockBannerBalloonBase::Kill() {
 }
 
 void UIChildLockBannerBalloonBase::OnDestroy() {
-    if (UIButtonLockableBase* button = _currentButton.Get()) button->GetTransform().SetLocalScale(_initScaleOfButton);
+    if (UIButtonLockableBase* button = _currentButton.Get())
+        button->GetTransform().SetLocalScale(_initScaleOfButton);
 }
 
 void UIChildLockBannerBalloonBase::StartCountdown() {

@@ -36,7 +36,7 @@ class UIChildLockBannerBalloonBase : public UIChildLockBannerBase {
     /// The countdown value shown (3, 2 or 1).
     unsigned CountdownValue() const { return countdown; }
 
-protected:
+  protected:
     virtual void Init() = 0;
     virtual void DrawBanner(UIButtonLockableBase& button) = 0;
     virtual void SetSeconds(unsigned seconds) = 0;
@@ -57,7 +57,7 @@ protected:
     Vec3 _initScaleOfButton{1, 1, 1};
     Handle<DispatcherTimer> _countdownTimer;
 
-private:
+  private:
     void StartCountdown();
     void StopCountdown();
     void ScaleButton(float from, float to);

@@ -22,10 +22,18 @@ void UICornerLayout::Redraw() {
     const float h = static_cast<float>(Screen::Height());
     const Vec2 s = StandardScreenSizes;
     switch (ScaleMode) {
-        case ss::ScaleMode::ScreenWidth: _scaleCoeff = w / s.x; break;
-        case ss::ScaleMode::ScreenHeight: _scaleCoeff = h / s.y; break;
-        case ss::ScaleMode::MinOfWidthAndHeight: _scaleCoeff = std::min(w / s.x, h / s.y); break;
-        case ss::ScaleMode::MaxOfWidthAndHeight: _scaleCoeff = std::max(w / s.x, h / s.y); break;
+        case ss::ScaleMode::ScreenWidth:
+            _scaleCoeff = w / s.x;
+            break;
+        case ss::ScaleMode::ScreenHeight:
+            _scaleCoeff = h / s.y;
+            break;
+        case ss::ScaleMode::MinOfWidthAndHeight:
+            _scaleCoeff = std::min(w / s.x, h / s.y);
+            break;
+        case ss::ScaleMode::MaxOfWidthAndHeight:
+            _scaleCoeff = std::max(w / s.x, h / s.y);
+            break;
         case ss::ScaleMode::BasedOnOtherWidgetKeepingRatio:
             if (BaseWidget) _scaleCoeff = BaseWidget->Width() / s.x;
             break;
@@ -36,23 +44,35 @@ void UICornerLayout::Redraw() {
     const Vec2 p = margin + size / 2;
 
     Vec2 parent{w, h};
-    if (ParentWidget) parent = ParentWidget->Size();
-    else if (ParentPanel) parent = ParentPanel->ViewSize();
+    if (ParentWidget)
+        parent = ParentWidget->Size();
+    else if (ParentPanel)
+        parent = ParentPanel->ViewSize();
 
     Vec2 corner;
     switch (PositionLayout) {
-        case Position::LeftBottom: corner = p; break;
-        case Position::LeftTop: corner = {p.x, parent.y - p.y}; break;
-        case Position::RightBottom: corner = {parent.x - p.x, p.y}; break;
-        case Position::RightTop: corner = {parent.x - p.x, parent.y - p.y}; break;
+        case Position::LeftBottom:
+            corner = p;
+            break;
+        case Position::LeftTop:
+            corner = {p.x, parent.y - p.y};
+            break;
+        case Position::RightBottom:
+            corner = {parent.x - p.x, p.y};
+            break;
+        case Position::RightTop:
+            corner = {parent.x - p.x, parent.y - p.y};
+            break;
         default:
-            Log::Error("UICornerLayout: no corner for position " + std::to_string(static_cast<int>(PositionLayout)));
+            Log::Error("UICornerLayout: no corner for position " +
+                       std::to_string(static_cast<int>(PositionLayout)));
             return;
     }
     const Vec2 local = corner - parent / 2;
     GetTransform().SetLocalPosition({local.x, local.y, 0});
     if (Widget* widget = _widget.Get())
-        widget->SetSize({static_cast<float>(static_cast<int>(size.x)), static_cast<float>(static_cast<int>(size.y))});
+        widget->SetSize(
+            {static_cast<float>(static_cast<int>(size.x)), static_cast<float>(static_cast<int>(size.y))});
     ExtendCollider(_widget ? _widget->Size() : size, margin);
 }
 
@@ -68,8 +88,11 @@ void UICornerLayout::ExtendCollider(Vec2 s, Vec2 m) {
         }
         case BoxColliderExtension::FillCorner: {
             box->size = {s.x + m.x, s.y + m.y, box->size.z};
-            const float sx = PositionLayout == Position::LeftBottom || PositionLayout == Position::LeftTop ? -1.f : 1.f;
-            const float sy = PositionLayout == Position::LeftBottom || PositionLayout == Position::RightBottom ? -1.f : 1.f;
+            const float sx =
+                PositionLayout == Position::LeftBottom || PositionLayout == Position::LeftTop ? -1.f : 1.f;
+            const float sy = PositionLayout == Position::LeftBottom || PositionLayout == Position::RightBottom
+                                 ? -1.f
+                                 : 1.f;
             box->center = {sx * m.x / 2, sy * m.y / 2, 0};
             return;
         }
@@ -77,7 +100,9 @@ void UICornerLayout::ExtendCollider(Vec2 s, Vec2 m) {
             box->size = {s.x + 2 * m.x, s.y + 2 * m.y, box->size.z};
             box->center = {0, 0, 0};
             return;
-        default: box->size = {s.x, s.y, box->size.z}; return;
+        default:
+            box->size = {s.x, s.y, box->size.z};
+            return;
     }
 }
 

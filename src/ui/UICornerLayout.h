@@ -28,10 +28,10 @@ class UICornerLayout : public UICornerLayoutBase {
     /// The last scale factor.
     float ScaleCoeff() const { return _scaleCoeff; }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void ExtendCollider(Vec2 size, Vec2 margin);
     float _scaleCoeff = 0;
     Handle<Widget> _widget;

@@ -23,7 +23,7 @@ class UICornerLayoutBase : public Component {
 
     virtual void Redraw() = 0;
 
-protected:
+  protected:
     void Start() override { Redraw(); }
     void Update() override {
         if (!RunOnlyOnce) Redraw();

@@ -47,12 +47,16 @@ void UIList::OnReposition() {
         const float a = box->size.x, b = box->size.y;
         const float z = child.GetTransform().LocalPosition().z;
         if (i == 0) {
-            if (arrangement == Arrangement::Vertical) oy = -b / 2;
-            else ox = -a / 2;
+            if (arrangement == Arrangement::Vertical)
+                oy = -b / 2;
+            else
+                ox = -a / 2;
         }
         child.GetTransform().SetLocalPosition({ox + a / 2, -(oy + b / 2), z});
-        if (arrangement == Arrangement::Vertical) oy += b;
-        else ox += a;
+        if (arrangement == Arrangement::Vertical)
+            oy += b;
+        else
+            ox += a;
     }
     if (ScrollView* scroll = node.GetComponentInParent<ScrollView>()) scroll->RestrictWithinBounds();
 }

@@ -24,7 +24,7 @@ class UIList : public Component {
 
     void OnReposition();
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
 };

@@ -10,11 +10,14 @@ Vec2 UITextureExtendedMethods::GetScale(const Texture& picture) {
     return {static_cast<float>(picture.Width()), static_cast<float>(picture.Height())};
 }
 
-Vec2 UITextureExtendedMethods::GetScale(const TextureWidget& widget) { return widget.Size(); }
+Vec2 UITextureExtendedMethods::GetScale(const TextureWidget& widget) {
+    return widget.Size();
+}
 
 void UITextureExtendedMethods::SetScale(TextureWidget* widget, Vec2 scale) {
     if (!widget) return;
-    widget->SetSize({static_cast<float>(static_cast<int>(scale.x)), static_cast<float>(static_cast<int>(scale.y))});
+    widget->SetSize(
+        {static_cast<float>(static_cast<int>(scale.x)), static_cast<float>(static_cast<int>(scale.y))});
 }
 
 float UITextureExtendedMethods::Height(const TextureWidget* widget) {
@@ -33,7 +36,11 @@ Vec3 UITextureExtendedMethods::GetPosition(const TextureWidget* widget) {
     return widget ? widget->GetTransform().LocalPosition() : Vec3{};
 }
 
-float UITextureExtendedMethods::X(const TextureWidget* widget) { return GetPosition(widget).x; }
-float UITextureExtendedMethods::Y(const TextureWidget* widget) { return GetPosition(widget).y; }
+float UITextureExtendedMethods::X(const TextureWidget* widget) {
+    return GetPosition(widget).x;
+}
+float UITextureExtendedMethods::Y(const TextureWidget* widget) {
+    return GetPosition(widget).y;
+}
 
 }  // namespace ss

@@ -9,7 +9,7 @@ class Texture;
 class TextureWidget;
 
 class UITextureExtendedMethods {
-public:
+  public:
     /// The picture's width and height in pixels.
     static Vec2 GetScale(const Texture& picture);
     /// The widget's width and height.

@@ -13,6 +13,8 @@ Atlas* UiArt::UiAtlas() {
     return Atlas::Load("Atlases/Ui");
 }
 
-Texture* UiArt::Picture(const std::string& path) { return Resources::Load<Texture>(path); }
+Texture* UiArt::Picture(const std::string& path) {
+    return Resources::Load<Texture>(path);
+}
 
 }  // namespace ss

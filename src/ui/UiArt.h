@@ -10,7 +10,7 @@ class Atlas;
 class Texture;
 
 class UiArt {
-public:
+  public:
     /// The Ui atlas with its sprites, or nullptr (logged) when its files are missing or damaged.
     static Atlas* UiAtlas();
     /// The picture at `path` in the resources folder (e.g. "Textures/background"), or nullptr.

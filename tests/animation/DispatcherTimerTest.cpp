@@ -1,14 +1,13 @@
-#include "animation/DispatcherTimer.h"
-
 #include <gtest/gtest.h>
 
+#include "animation/DispatcherTimer.h"
 #include "platform/core/Engine.h"
 
 namespace ss {
 namespace {
 
 class Timer : public ::testing::Test {
-protected:
+  protected:
     DispatcherTimer& Make(int ms, bool looped) {
         DispatcherTimer& t = engine.CreateNode("timer").AddComponent<DispatcherTimer>();
         t.IntervalMilliseconds = ms;

@@ -1,7 +1,6 @@
-#include "animation/SpriteAnimationAdapter.h"
-
 #include <gtest/gtest.h>
 
+#include "animation/SpriteAnimationAdapter.h"
 #include "platform/core/Engine.h"
 #include "platform/widgets/Atlas.h"
 #include "platform/widgets/SpriteWidget.h"

@@ -94,7 +94,7 @@ TEST_F(NodeExtendetMethodsTest, RemoveAllChildOnANodeBeingDestroyedReturns) {
     Node& parent = engine.CreateNode("Rows");
     Node& inner = parent.CreateChild("inner");
     inner.CreateChild("a");
-    engine.Destroy(parent);  // the subtree is doomed, yet its nodes still detach at once
+    engine.Destroy(parent);                      // the subtree is doomed, yet its nodes still detach at once
     NodeExtendetMethods::RemoveAllChild(inner);  // must not spin
     EXPECT_EQ(inner.ChildCount(), 0u);
     engine.Step(1.0f / 60);

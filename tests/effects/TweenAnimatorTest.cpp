@@ -1,7 +1,6 @@
-#include "effects/TweenAnimator.h"
-
 #include <gtest/gtest.h>
 
+#include "effects/TweenAnimator.h"
 #include "platform/core/Engine.h"
 #include "platform/widgets/TweenScale.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "support/ShellFixture.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Log.h"
@@ -17,13 +16,14 @@
 #include "popups/ImagePopUp.h"
 #include "popups/InputPopUp.h"
 #include "popups/TextPopUp.h"
+#include "support/ShellFixture.h"
 #include "ui/FrameworkTemplates.h"
 
 namespace ss {
 namespace {
 
 class PopUpTest : public ShellFixture {
-protected:
+  protected:
     PopUpTest() {
         entry->PopUpTemplate = &FrameworkTemplates::TextPopUp();
         entry->ImagePopUpTemplate = &FrameworkTemplates::ImagePopUp();

@@ -3,11 +3,11 @@
 #include "platform/core/Log.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/SpriteWidget.h"
-#include "support/ShellFixture.h"
 #include "shell/UIButtonGoBackCanvas.h"
 #include "shell/UIButtonLockable.h"
 #include "shell/UIButtonNavigateTo.h"
 #include "shell/UIImageButtonSimple.h"
+#include "support/ShellFixture.h"
 #include "ui/FrameworkTemplates.h"
 #include "ui/LoadingPageSplashScreen.h"
 #include "ui/UIChildLockBannerBalloonBase.h"
@@ -17,7 +17,7 @@ namespace ss {
 namespace {
 
 class LockableButtonTest : public ShellFixture {
-protected:
+  protected:
     LockableButtonTest() { entry->ChildLockTemplate = &FrameworkTemplates::ChildLockBanner(); }
 
     template <class B = UIButtonLockable>

@@ -18,7 +18,7 @@ class StubPopUp : public PopUpBase {
     SS_COMPONENT(StubPopUp)
     Handle<Node> content;
 
-protected:
+  protected:
     Node* ObjectForOpenCloseAnimation() override { return content.Get(); }
 };
 
@@ -39,7 +39,7 @@ class SlowResources : public Component, public IPageResourceList {
 };
 
 class NavigationTest : public ShellFixture {
-protected:
+  protected:
     StubPopUp& OpenPopUp(RecordingPage& page, const std::string& name) {
         Node& node = page.GetNode().CreateChild(name);
         node.CreateChild("Content");

@@ -52,14 +52,14 @@ class RecordingPage : public PageBase {
     std::any lastArg;
     double loadedAt = -1;
 
-private:
+  private:
     void Record(const std::string& what) {
         if (calls) calls->push_back(GetNode().Name() + "." + what);
     }
 };
 
 class ShellFixture : public ::testing::Test {
-protected:
+  protected:
     ShellFixture() {
         Screen::Reset();
         Application::Reset();
@@ -116,7 +116,8 @@ protected:
 
     std::vector<std::string> Names() const {
         std::vector<std::string> out;
-        for (const auto& p : NavigationControllerBase::Pages) out.push_back(p ? p->GetNode().Name() : "<gone>");
+        for (const auto& p : NavigationControllerBase::Pages)
+            out.push_back(p ? p->GetNode().Name() : "<gone>");
         return out;
     }
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/ShellFixture.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "shell/UIButtonLockable.h"
+#include "support/ShellFixture.h"
 #include "ui/FrameworkTemplates.h"
 #include "ui/UIChildLockBannerBalloon.h"
 
@@ -14,7 +14,7 @@ namespace ss {
 namespace {
 
 class BannerTest : public ShellFixture {
-protected:
+  protected:
     BannerTest() { entry->ChildLockTemplate = &FrameworkTemplates::ChildLockBanner(); }
 
     UIButtonLockable& AddButton(const std::string& name, Vec2 pos, float scale = 1) {
@@ -74,7 +74,7 @@ TEST_F(BannerTest, AfterReleaseItResetsWaitsFadesAndGivesTheButtonItsScaleBack) 
     EXPECT_EQ(Digit(), "3");
     Seconds(0.2f);
     EXPECT_FLOAT_EQ(button.GetTransform().LocalScale().x, 1.0f);  // shrunk
-    Seconds(1.7f);  // 1.9 s after release: still waiting
+    Seconds(1.7f);                                                // 1.9 s after release: still waiting
     ASSERT_TRUE(bannerNode);
     EXPECT_FLOAT_EQ(banner->GetPanel()->Alpha(), 1);
     Seconds(0.35f);
@@ -122,7 +122,9 @@ TEST_F(BannerTest, TheBalloonIsOrientedByTheButtonsQuadrant) {
         EXPECT_EQ(&banner->GetNode().Parent()->GetTransform().GetNode(), &button.GetNode());
         const Quat expected = Quat::FromEuler(k.rotation);
         const Quat got = banner->GetTransform().LocalRotation();
-        EXPECT_NEAR(std::abs(got.x * expected.x + got.y * expected.y + got.z * expected.z + got.w * expected.w), 1, 1e-4);
+        EXPECT_NEAR(
+            std::abs(got.x * expected.x + got.y * expected.y + got.z * expected.z + got.w * expected.w), 1,
+            1e-4);
         // The text node is turned once more, so it reads normally in the world.
         const Quat text = banner->Text->GetTransform().Rotation();
         EXPECT_NEAR(std::abs(text.w), 1, 1e-4);
@@ -153,7 +155,8 @@ TEST_F(BannerTest, ThePressOnAnotherButtonMovesTheSameBannerAndCountsFromThree) 
 }
 
 TEST_F(BannerTest, ABannerTemplateWithoutAPanelIsLoggedAndDoesNotBreakTheButton) {
-    static const ObjectTemplate bare("Bare Banner", [](Node& root) { root.AddComponent<UIChildLockBannerBalloon>(); });
+    static const ObjectTemplate bare("Bare Banner",
+                                     [](Node& root) { root.AddComponent<UIChildLockBannerBalloon>(); });
     entry->ChildLockTemplate = &bare;
     UIButtonLockable& button = AddButton("Gate", {-200, 100});
     Frames(1);

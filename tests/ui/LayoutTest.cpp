@@ -16,7 +16,7 @@ namespace ss {
 namespace {
 
 class LayoutFiguresTest : public ::testing::Test {
-protected:
+  protected:
     LayoutFiguresTest() {
         Screen::Reset();
         root = &engine.CreateNode("UI Root");
@@ -48,8 +48,16 @@ TEST_F(LayoutFiguresTest, CornerLayoutScalesFromTheReferenceScreenAndGrowsItsTou
     } cases[] = {
         {Position::LeftBottom, BoxColliderExtension::None, {-582, -322, 0}, {92, 92, 0}, {0, 0, 0}},
         {Position::RightTop, BoxColliderExtension::FillCorner, {582, 322, 0}, {112, 112, 0}, {10, 10, 0}},
-        {Position::LeftTop, BoxColliderExtension::Equally, {-582, 322, 0}, {92 * 1.2f, 92 * 1.2f, 0}, {0, 0, 0}},
-        {Position::RightBottom, BoxColliderExtension::EquallyAndFillCorner, {582, -322, 0}, {132, 132, 0}, {0, 0, 0}},
+        {Position::LeftTop,
+         BoxColliderExtension::Equally,
+         {-582, 322, 0},
+         {92 * 1.2f, 92 * 1.2f, 0},
+         {0, 0, 0}},
+        {Position::RightBottom,
+         BoxColliderExtension::EquallyAndFillCorner,
+         {582, -322, 0},
+         {132, 132, 0},
+         {0, 0, 0}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(static_cast<int>(k.position));
@@ -126,7 +134,8 @@ TEST_F(LayoutFiguresTest, AspectMoverInterpolatesBetweenTheTwoRatios) {
 TEST_F(LayoutFiguresTest, OrientationWatcherRaisesOnChangeOnly) {
     root->AddComponent<OrientationManager>();
     std::vector<ScreenOrientation> seen;
-    const ListenerId id = OrientationManager::orientationChangedEvent.Add([&](ScreenOrientation o) { seen.push_back(o); });
+    const ListenerId id =
+        OrientationManager::orientationChangedEvent.Add([&](ScreenOrientation o) { seen.push_back(o); });
     engine.StepFrames(2);
     Screen::SetSize(769, 1024);
     engine.StepFrames(2);

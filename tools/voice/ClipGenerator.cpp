@@ -39,10 +39,11 @@ std::string ClipGenerator::OverrideFile(const ClipJob& job, const char* extensio
 
 std::string ClipGenerator::Fingerprint(const ClipJob& job) const {
     std::ostringstream data;
-    data << GENERATOR_VERSION << '|' << job.spoken << '|' << job.firstIconName << '|' << job.secondIconName << '|';
+    data << GENERATOR_VERSION << '|' << job.spoken << '|' << job.firstIconName << '|' << job.secondIconName
+         << '|';
     for (const auto& word : job.shown) data << word << ' ';
-    data << '|' << settings.durationStretch << '|' << settings.leadSilence << '|' << settings.tailSilence << '|'
-         << settings.peakLevel << '|' << ContentCache::FileDigest(OverrideFile(job, ".wav")) << '|'
+    data << '|' << settings.durationStretch << '|' << settings.leadSilence << '|' << settings.tailSilence
+         << '|' << settings.peakLevel << '|' << ContentCache::FileDigest(OverrideFile(job, ".wav")) << '|'
          << ContentCache::FileDigest(OverrideFile(job, ".json"));
     return ContentCache::Digest(data.str());
 }
@@ -95,8 +96,10 @@ bool ClipGenerator::Generate(const ClipJob& job) {
             word.start *= scale;
             word.end *= scale;
         }
-        std::fprintf(stderr, "voice: warning: %s.wav is recorded but has no timing file; the synthesised "
-                             "timing is stretched over it\n", job.path.c_str());
+        std::fprintf(stderr,
+                     "voice: warning: %s.wav is recorded but has no timing file; the synthesised "
+                     "timing is stretched over it\n",
+                     job.path.c_str());
     }
     return TimingFile::Write(jsonOut, aligned.words);
 }

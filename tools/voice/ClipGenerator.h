@@ -11,7 +11,7 @@
 namespace ss {
 
 class ClipGenerator {
-public:
+  public:
     ClipGenerator(std::string outputDir, std::string overridesDir, SpeechSettings settings);
 
     /// What the job's files are made from; a file whose fingerprint is unchanged need not be remade.
@@ -21,7 +21,7 @@ public:
     /// on first use, so call this only in the process that will do the work.
     bool Generate(const ClipJob& job);
 
-private:
+  private:
     std::string OutputFile(const ClipJob& job, const char* extension) const;
     std::string OverrideFile(const ClipJob& job, const char* extension) const;
 

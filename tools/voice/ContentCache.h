@@ -9,7 +9,7 @@
 namespace ss {
 
 class ContentCache {
-public:
+  public:
     /// Reads the cache file; a missing or unreadable one is an empty cache.
     explicit ContentCache(std::string path);
 
@@ -23,7 +23,7 @@ public:
     /// Digest of a file's bytes; "none" when it does not exist.
     static std::string FileDigest(const std::string& path);
 
-private:
+  private:
     std::string path;
     std::map<std::string, std::string> entries;
 };

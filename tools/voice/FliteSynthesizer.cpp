@@ -23,7 +23,8 @@ struct UtteranceDeleter {
 FliteSynthesizer::FliteSynthesizer(SpeechSettings settings) : settings(settings) {
     flite_init();
     voice = register_cmu_us_slt(nullptr);
-    if (voice) feat_set_float(voice->features, "duration_stretch", static_cast<float>(settings.durationStretch));
+    if (voice)
+        feat_set_float(voice->features, "duration_stretch", static_cast<float>(settings.durationStretch));
 }
 
 FliteSynthesizer::~FliteSynthesizer() {
@@ -51,13 +52,15 @@ std::optional<Speech> FliteSynthesizer::Speak(const std::string& text, std::stri
 
     const auto words = PhraseAligner::SplitWords(text);
     std::vector<SpokenToken> tokens;
-    for (cst_item* token = relation_head(utt_relation(utterance.get(), "Token")); token; token = item_next(token)) {
+    for (cst_item* token = relation_head(utt_relation(utterance.get(), "Token")); token;
+         token = item_next(token)) {
         SpokenToken spoken;
         bool haveWord = false;
         for (cst_item* word = item_daughter(token); word; word = item_next(word)) {
             cst_item* inWords = item_as(word, "Word");
             if (!inWords) continue;
-            const double start = ffeature_float(inWords, "R:SylStructure.daughter1.daughter1.R:Segment.p.end");
+            const double start =
+                ffeature_float(inWords, "R:SylStructure.daughter1.daughter1.R:Segment.p.end");
             const double end = ffeature_float(inWords, "R:SylStructure.daughtern.daughtern.R:Segment.end");
             spoken.start = haveWord ? std::min(spoken.start, start) : start;
             spoken.end = haveWord ? std::max(spoken.end, end) : end;
@@ -87,7 +90,8 @@ std::optional<Speech> FliteSynthesizer::Speak(const std::string& text, std::stri
     speech.sampleRate = rate;
     speech.samples.assign(wave->samples + first, wave->samples + std::max(first, last));
     // Fade the last 10 ms of speech so the cut makes no click, then the fixed pause.
-    const std::size_t fade = std::min<std::size_t>(speech.samples.size(), static_cast<std::size_t>(rate / 100));
+    const std::size_t fade =
+        std::min<std::size_t>(speech.samples.size(), static_cast<std::size_t>(rate / 100));
     for (std::size_t i = 0; i < fade; ++i) {
         auto& s = speech.samples[speech.samples.size() - fade + i];
         s = static_cast<std::int16_t>(s * (1.0 - static_cast<double>(i + 1) / static_cast<double>(fade)));

@@ -19,7 +19,9 @@ struct Speech {
     int sampleRate = 0;
     /// The blank-separated tokens of the text, timed within `samples`, in seconds.
     std::vector<SpokenToken> tokens;
-    double Duration() const { return sampleRate > 0 ? static_cast<double>(samples.size()) / sampleRate : 0.0; }
+    double Duration() const {
+        return sampleRate > 0 ? static_cast<double>(samples.size()) / sampleRate : 0.0;
+    }
 };
 
 struct SpeechSettings {
@@ -33,7 +35,7 @@ struct SpeechSettings {
 };
 
 class FliteSynthesizer {
-public:
+  public:
     explicit FliteSynthesizer(SpeechSettings settings);
     ~FliteSynthesizer();
     FliteSynthesizer(const FliteSynthesizer&) = delete;
@@ -46,7 +48,7 @@ public:
     /// A clip of `seconds` of silence at the voice's rate.
     Speech Silence(double seconds) const;
 
-private:
+  private:
     SpeechSettings settings;
     cst_voice_struct* voice = nullptr;  // owned; released through Flite in the destructor
     int sampleRate = 16000;

@@ -75,15 +75,16 @@ std::vector<std::string> PhraseAligner::SplitWords(const std::string& text) {
 }
 
 bool PhraseAligner::IsPicture(const std::string& shownWord) {
-    return shownWord.find(ICON_1_CODE) != std::string::npos || shownWord.find(ICON_2_CODE) != std::string::npos;
+    return shownWord.find(ICON_1_CODE) != std::string::npos ||
+           shownWord.find(ICON_2_CODE) != std::string::npos;
 }
 
 bool PhraseAligner::IsStandalonePunctuation(const std::string& shownWord) {
     if (shownWord.size() == 1) return IsAsciiPunctuation(static_cast<unsigned char>(shownWord[0]));
     // The few non-ASCII punctuation marks a text might show: ellipsis, dashes, quotes, inverted marks.
-    static constexpr std::array<std::string_view, 11> OTHERS{
-        "\u2026", "\u2013", "\u2014", "\u2018", "\u2019", "\u201C", "\u201D", "\u00AB", "\u00BB", "\u00A1",
-        "\u00BF"};
+    static constexpr std::array<std::string_view, 11> OTHERS{"\u2026", "\u2013", "\u2014", "\u2018",
+                                                             "\u2019", "\u201C", "\u201D", "\u00AB",
+                                                             "\u00BB", "\u00A1", "\u00BF"};
     return std::find(OTHERS.begin(), OTHERS.end(), shownWord) != OTHERS.end();
 }
 
@@ -118,7 +119,8 @@ AlignResult PhraseAligner::Align(const std::vector<std::string>& shownWords,
         const std::string& shown = shownWords[i];
         if (IsStandalonePunctuation(shown)) {
             // Spoken only when the very next token says it ("?" as "what"); "." is never spoken.
-            if (next < spoken.size() && Matches(shown, spoken[next].text)) owner[next++] = static_cast<int>(i);
+            if (next < spoken.size() && Matches(shown, spoken[next].text))
+                owner[next++] = static_cast<int>(i);
             continue;
         }
         std::size_t found = next;
@@ -135,11 +137,17 @@ AlignResult PhraseAligner::Align(const std::vector<std::string>& shownWords,
     // start, the one after it).
     int last = EXTRA;
     for (int& o : owner) {
-        if (o == EXTRA) o = last; else last = o;
+        if (o == EXTRA)
+            o = last;
+        else
+            last = o;
     }
     last = EXTRA;
     for (auto it = owner.rbegin(); it != owner.rend(); ++it) {
-        if (*it == EXTRA) *it = last; else last = *it;
+        if (*it == EXTRA)
+            *it = last;
+        else
+            last = *it;
     }
 
     // Karaoke word index per shown word; punctuation is coloured with the karaoke word after it (the

@@ -34,7 +34,7 @@ struct AlignResult {
 };
 
 class PhraseAligner {
-public:
+  public:
     /// The picture names of the task, which "#ICON1#" and "#ICON2#" are spoken as (singular or plural).
     PhraseAligner(std::string firstIconName, std::string secondIconName);
 
@@ -53,9 +53,10 @@ public:
     /// Assigns every spoken token to a shown word, in order, and returns the karaoke words with their
     /// spans. Each shown word other than punctuation needs a spoken counterpart; spoken words without a
     /// shown counterpart lengthen the word before them. The spans are contiguous and non-decreasing.
-    AlignResult Align(const std::vector<std::string>& shownWords, const std::vector<SpokenToken>& spoken) const;
+    AlignResult Align(const std::vector<std::string>& shownWords,
+                      const std::vector<SpokenToken>& spoken) const;
 
-private:
+  private:
     std::string firstIconName;
     std::string secondIconName;
 };

@@ -13,7 +13,8 @@ std::vector<bool> ProcessPool::Run(const std::vector<std::size_t>& indexes, int 
                                    const std::function<bool(std::size_t)>& job) {
     std::vector<bool> done(indexes.size(), false);
     if (indexes.empty()) return done;
-    const std::size_t count = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(workers, 1)), 1, indexes.size());
+    const std::size_t count =
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::max(workers, 1)), 1, indexes.size());
     std::fflush(stdout);
     std::fflush(stderr);
 
@@ -34,8 +35,8 @@ std::vector<bool> ProcessPool::Run(const std::vector<std::size_t>& indexes, int 
     for (std::size_t w = 0; w < count; ++w) {
         if (children[w] < 0) continue;
         int status = 0;
-        const bool ok = waitpid(children[w], &status, 0) == children[w] && WIFEXITED(status) &&
-                        WEXITSTATUS(status) == 0;
+        const bool ok =
+            waitpid(children[w], &status, 0) == children[w] && WIFEXITED(status) && WEXITSTATUS(status) == 0;
         for (std::size_t i = w; i < indexes.size(); i += count) done[i] = ok;
     }
     return done;

@@ -8,7 +8,7 @@
 namespace ss {
 
 class ProcessPool {
-public:
+  public:
     /// Runs `job(i)` for every i in `indexes`, spread over at most `workers` processes, each of which
     /// first calls `setUp` once. Returns, per index, whether its worker finished every one of its jobs.
     static std::vector<bool> Run(const std::vector<std::size_t>& indexes, int workers,

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
         const std::string target = folder + "/" + name + ".wav";
         const std::string recorded = overrides + "/" + name + ".wav";
         if (!overrides.empty() && std::filesystem::exists(recorded)) {
-            std::filesystem::copy_file(recorded, target, std::filesystem::copy_options::overwrite_existing, error);
+            std::filesystem::copy_file(recorded, target, std::filesystem::copy_options::overwrite_existing,
+                                       error);
             ok = ok && !error;
         } else {
             ok = ss::WavFile::Write(target, samples, tones.SampleRate()) && ok;

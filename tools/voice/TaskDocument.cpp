@@ -16,7 +16,9 @@ const std::string X2_CODE = "#X2#";
 const std::string ICON_1_CODE = "#ICON1#";
 const std::string ICON_2_CODE = "#ICON2#";
 
-bool HasKaraokeWords(const std::vector<std::string>& shown) { return !PhraseAligner::KaraokeWords(shown).empty(); }
+bool HasKaraokeWords(const std::vector<std::string>& shown) {
+    return !PhraseAligner::KaraokeWords(shown).empty();
+}
 
 std::string Str(const nlohmann::ordered_json& object, const char* key) {
     auto it = object.find(key);
@@ -46,8 +48,9 @@ const char* TaskDocument::TypeForActivity(const std::string& activity) {
 
 const std::vector<std::string>& TaskDocument::PictureNames() {
     static const std::vector<std::string> names{
-        "apple", "pear", "banana", "orange", "strawberry", "ball", "balloon", "car", "teddy", "block", "bird",
-        "fish", "cat", "dog", "duck", "butterfly", "flower", "star", "candy", "cookie", "pencil", "book"};
+        "apple",  "pear",  "banana", "orange", "strawberry", "ball", "balloon", "car",
+        "teddy",  "block", "bird",   "fish",   "cat",        "dog",  "duck",    "butterfly",
+        "flower", "star",  "candy",  "cookie", "pencil",     "book"};
     return names;
 }
 
@@ -80,7 +83,8 @@ void TaskDocument::Check(std::vector<std::string>& errors) const {
         }
         std::set<int> ids;
         for (const auto& task : *it) {
-            const std::string where = std::string(list) + " task " + (task.contains("id") ? task["id"].dump() : "?");
+            const std::string where =
+                std::string(list) + " task " + (task.contains("id") ? task["id"].dump() : "?");
             auto fail = [&](const std::string& what) { errors.push_back(where + ": " + what); };
             if (!task.is_object() || !task.contains("id") || !task["id"].is_number_integer()) {
                 fail("needs an integer id");
@@ -97,7 +101,9 @@ void TaskDocument::Check(std::vector<std::string>& errors) const {
             if (words.empty() || std::find(words.begin(), words.end(), "") != words.end()) {
                 fail("text must be words separated by single blanks");
             }
-            const auto count = [&](const std::string& w) { return std::count(words.begin(), words.end(), w); };
+            const auto count = [&](const std::string& w) {
+                return std::count(words.begin(), words.end(), w);
+            };
             if (count(X1_CODE) != 1 || count(X2_CODE) != 1) fail("text needs #X1# and #X2# once each");
 
             std::vector<std::string> icons;
@@ -138,7 +144,8 @@ void TaskDocument::Check(std::vector<std::string>& errors) const {
                 const bool saysSomething = std::any_of(shown.begin(), shown.end(), [](const std::string& w) {
                     return !PhraseAligner::IsStandalonePunctuation(w);
                 });
-                if (saysSomething && spoken.empty()) fail("phrase " + std::to_string(k + 1) + " is not spoken");
+                if (saysSomething && spoken.empty())
+                    fail("phrase " + std::to_string(k + 1) + " is not spoken");
                 const auto aligned = aligner.Align(shown, tokens);
                 if (!aligned.ok) fail("phrase " + std::to_string(k + 1) + ": " + aligned.error);
             }
@@ -182,7 +189,8 @@ nlohmann::ordered_json TaskDocument::Installed() const {
             nlohmann::ordered_json timings = nlohmann::ordered_json::array();
             for (int k = 0; k < PHRASE_COUNT; ++k) {
                 const std::string path = PhrasePath(activity, task["id"].get<int>(), k + 1);
-                const auto shown = PhraseAligner::SplitWords(Str(task["phrases"][static_cast<std::size_t>(k)], "shown"));
+                const auto shown =
+                    PhraseAligner::SplitWords(Str(task["phrases"][static_cast<std::size_t>(k)], "shown"));
                 clips.push_back(path);
                 timings.push_back(HasKaraokeWords(shown) ? path : "");
             }

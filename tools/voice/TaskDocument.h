@@ -12,15 +12,15 @@ namespace ss {
 /// `path`.wav and its karaoke timing file, when it has one, `path`.json.
 struct ClipJob {
     std::string path;
-    std::string spoken;               // empty: a short silence
-    std::vector<std::string> shown;   // the shown words of a task phrase; empty for a number
+    std::string spoken;              // empty: a short silence
+    std::vector<std::string> shown;  // the shown words of a task phrase; empty for a number
     std::string firstIconName;
     std::string secondIconName;
     bool hasTiming = false;
 };
 
 class TaskDocument {
-public:
+  public:
     /// The six lists in database order, with the form each holds.
     struct ListForm {
         const char* list;
@@ -45,7 +45,7 @@ public:
     /// Resource path of phrase `slot` (1 to 3) of a task.
     static std::string PhrasePath(const std::string& activity, int id, int slot);
 
-private:
+  private:
     void Check(std::vector<std::string>& errors) const;
     nlohmann::ordered_json document;
 };

@@ -10,7 +10,9 @@ namespace ss {
 
 namespace {
 
-double Millis(double seconds) { return std::round(seconds * 1000.0) / 1000.0; }
+double Millis(double seconds) {
+    return std::round(seconds * 1000.0) / 1000.0;
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ std::optional<std::vector<TimedWord>> TimingFile::Parse(const std::string& text)
             !entry["end"].is_number()) {
             return std::nullopt;
         }
-        words.push_back({entry["content"].get<std::string>(), entry["start"].get<double>(), entry["end"].get<double>()});
+        words.push_back(
+            {entry["content"].get<std::string>(), entry["start"].get<double>(), entry["end"].get<double>()});
     }
     return words;
 }

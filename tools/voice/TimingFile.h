@@ -11,7 +11,7 @@
 namespace ss {
 
 class TimingFile {
-public:
+  public:
     static std::string Format(const std::vector<TimedWord>& words);
     static bool Write(const std::string& path, const std::vector<TimedWord>& words);
 

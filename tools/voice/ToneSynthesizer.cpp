@@ -14,8 +14,8 @@ constexpr double TWO_PI = 2.0 * std::numbers::pi;
 
 ToneSynthesizer::ToneSynthesizer(int sampleRate) : sampleRate(sampleRate) {}
 
-void ToneSynthesizer::AddNote(std::vector<double>& mix, double at, double length, double frequency, double gain,
-                              double decay) const {
+void ToneSynthesizer::AddNote(std::vector<double>& mix, double at, double length, double frequency,
+                              double gain, double decay) const {
     const auto first = static_cast<std::size_t>(at * sampleRate);
     const auto count = static_cast<std::size_t>(length * sampleRate);
     if (mix.size() < first + count) mix.resize(first + count, 0.0);
@@ -35,15 +35,16 @@ std::vector<std::int16_t> ToneSynthesizer::Finish(const std::vector<double>& mix
     for (double v : mix) loudest = std::max(loudest, std::abs(v));
     std::vector<std::int16_t> out(mix.size());
     for (std::size_t i = 0; i < mix.size(); ++i) {
-        out[i] = static_cast<std::int16_t>(std::lround(std::clamp(mix[i] / loudest * peak, -1.0, 1.0) * 32767.0));
+        out[i] =
+            static_cast<std::int16_t>(std::lround(std::clamp(mix[i] / loudest * peak, -1.0, 1.0) * 32767.0));
     }
     return out;
 }
 
 std::vector<std::int16_t> ToneSynthesizer::Correct() const {
     std::vector<double> mix;
-    AddNote(mix, 0.00, 0.20, 1046.50, 1.0, 9.0);   // C6
-    AddNote(mix, 0.11, 0.29, 1567.98, 1.0, 7.0);   // G6
+    AddNote(mix, 0.00, 0.20, 1046.50, 1.0, 9.0);  // C6
+    AddNote(mix, 0.11, 0.29, 1567.98, 1.0, 7.0);  // G6
     return Finish(mix, 0.7);
 }
 

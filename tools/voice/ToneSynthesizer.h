@@ -7,7 +7,7 @@
 namespace ss {
 
 class ToneSynthesizer {
-public:
+  public:
     explicit ToneSynthesizer(int sampleRate);
 
     /// Bright two-note chime (about 0.4 s).
@@ -21,7 +21,7 @@ public:
 
     int SampleRate() const { return sampleRate; }
 
-private:
+  private:
     /// Adds a bell-like note: a sine with a quieter octave partial, a fast attack and an exponential
     /// decay. Times in seconds, frequency in hertz, gain as a fraction of full scale.
     void AddNote(std::vector<double>& mix, double at, double length, double frequency, double gain,

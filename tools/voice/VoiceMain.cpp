@@ -34,13 +34,20 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
         const std::string value = argv[i + 1];
-        if (name == "--database") args.database = value;
-        else if (name == "--output") args.output = value;
-        else if (name == "--overrides") args.overrides = value;
-        else if (name == "--cache") args.cache = value;
-        else if (name == "--jobs") args.jobs = std::atoi(value.c_str());
-        else if (name == "--max-number") args.maxNumber = std::atoi(value.c_str());
-        else return false;
+        if (name == "--database")
+            args.database = value;
+        else if (name == "--output")
+            args.output = value;
+        else if (name == "--overrides")
+            args.overrides = value;
+        else if (name == "--cache")
+            args.cache = value;
+        else if (name == "--jobs")
+            args.jobs = std::atoi(value.c_str());
+        else if (name == "--max-number")
+            args.maxNumber = std::atoi(value.c_str());
+        else
+            return false;
     }
     return !args.database.empty() && !args.output.empty() && args.maxNumber >= 0 && argc % 2 == 1;
 }
@@ -65,15 +72,17 @@ int main(int argc, char** argv) {
     const auto began = std::chrono::steady_clock::now();
     Arguments args;
     if (!ParseArguments(argc, argv, args)) {
-        std::fprintf(stderr, "usage: starsums_voice --database FILE --output DIR [--overrides DIR] [--cache FILE] "
-                             "[--jobs N] [--max-number N]\n");
+        std::fprintf(stderr,
+                     "usage: starsums_voice --database FILE --output DIR [--overrides DIR] [--cache FILE] "
+                     "[--jobs N] [--max-number N]\n");
         return 2;
     }
 
     ss::TaskDocument document;
     std::vector<std::string> errors;
     if (!document.Load(args.database, errors)) {
-        for (const auto& e : errors) std::fprintf(stderr, "voice: %s: %s\n", args.database.c_str(), e.c_str());
+        for (const auto& e : errors)
+            std::fprintf(stderr, "voice: %s: %s\n", args.database.c_str(), e.c_str());
         return 1;
     }
 
@@ -89,8 +98,8 @@ int main(int argc, char** argv) {
         if (!present || !cache.IsCurrent(jobs[i].path, fingerprints[i])) pending.push_back(i);
     }
 
-    const auto done = ss::ProcessPool::Run(pending, args.jobs, [] {},
-                                           [&](std::size_t i) { return generator.Generate(jobs[i]); });
+    const auto done = ss::ProcessPool::Run(
+        pending, args.jobs, [] {}, [&](std::size_t i) { return generator.Generate(jobs[i]); });
     bool ok = true;
     for (std::size_t p = 0; p < pending.size(); ++p) {
         if (done[p]) {
@@ -107,8 +116,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "voice: cannot write %s\n", database.c_str());
         ok = false;
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::printf("voice: %zu clips, %zu made in %.2f s%s\n", jobs.size(), pending.size(), seconds,
                 ok ? "" : " (with failures)");
     return ok ? 0 : 1;

@@ -21,7 +21,9 @@ std::uint32_t GetU32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
            static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
-std::uint16_t GetU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+std::uint16_t GetU16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -68,8 +70,8 @@ std::optional<Chunks> FindChunks(const std::uint8_t* data, std::size_t size) {
         chunks.info.bitsPerSample <= 0 || chunks.info.bitsPerSample % 8 != 0) {
         return std::nullopt;
     }
-    const std::size_t frameBytes =
-        static_cast<std::size_t>(chunks.info.channels) * static_cast<std::size_t>(chunks.info.bitsPerSample / 8);
+    const std::size_t frameBytes = static_cast<std::size_t>(chunks.info.channels) *
+                                   static_cast<std::size_t>(chunks.info.bitsPerSample / 8);
     chunks.info.frames = chunks.dataSize / frameBytes;
     return chunks;
 }
@@ -97,7 +99,8 @@ bool WavFile::Write(const std::string& path, const std::vector<std::int16_t>& sa
     const std::string temp = path + ".part";
     {
         std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        if (!file || !file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()))) {
+        if (!file || !file.write(reinterpret_cast<const char*>(out.data()),
+                                 static_cast<std::streamsize>(out.size()))) {
             std::fprintf(stderr, "voice: cannot write %s\n", temp.c_str());
             return false;
         }

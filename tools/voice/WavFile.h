@@ -17,7 +17,7 @@ struct WavInfo {
 };
 
 class WavFile {
-public:
+  public:
     /// Writes `samples` as a 16-bit PCM mono file; false (with a message on standard error) on failure.
     static bool Write(const std::string& path, const std::vector<std::int16_t>& samples, int sampleRate);
 

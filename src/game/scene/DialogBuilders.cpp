@@ -118,8 +118,8 @@ ChoseProblemTypes& DialogBuilders::Forms(Node& parent) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const float x = i % 2 == 0 ? -270.0f : 70.0f;
         const float y = 150.0f - static_cast<float>(i / 2) * 95.0f;
-        Toggle& t = AddToggle(dialog, std::string(ActivityName(rows[i].form)), {x, y}, rows[i].text, 40,
-                              {135, 0});
+        Toggle& t =
+            AddToggle(dialog, std::string(ActivityName(rows[i].form)), {x, y}, rows[i].text, 40, {135, 0});
         BoxCollider* box = t.GetNode().GetComponent<BoxCollider>();
         box->size = {320, 80, 0};
         box->center = {105, 0, 0};
@@ -167,7 +167,8 @@ ChildLockPressEdition& DialogBuilders::Gate(Node& parent) {
     Node& dialog = Frame(parent, "GateDialog", "Just a moment", {560, 380});
     ChildLockPressEdition& gate = dialog.AddComponent<ChildLockPressEdition>();
     SceneKit::Text(dialog, "Text", "The store opens\nin a few seconds.", 38, SceneKit::Ink, {0, 20}, 4);
-    Node& stay = SceneKit::Button(dialog, "Stay", SceneKit::UiAtlas(), "btn_back", {0, -95}, 4, &gate, "Close");
+    Node& stay =
+        SceneKit::Button(dialog, "Stay", SceneKit::UiAtlas(), "btn_back", {0, -95}, 4, &gate, "Close");
     SceneKit::Caption(stay, "Stay here", kCaptionBelow, kCaptionSize);
     return gate;
 }

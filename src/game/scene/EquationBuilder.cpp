@@ -29,9 +29,8 @@ void WordLabel(Node& root, int size, Color colour) {
 }
 
 const ObjectTemplate& Word() {
-    return AssetStore::Create<ObjectTemplate>("EquationWord", [](Node& root) {
-        WordLabel(root, EquationBuilder::WordFontSize, SceneKit::Ink);
-    });
+    return AssetStore::Create<ObjectTemplate>(
+        "EquationWord", [](Node& root) { WordLabel(root, EquationBuilder::WordFontSize, SceneKit::Ink); });
 }
 
 const ObjectTemplate& Numeral() {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "effects/TweenAnimator.h"
 #include "game/ActivityButton.h"
 #include "game/AnswerField.h"
-#include "effects/TweenAnimator.h"
 #include "game/CheckBoxItem.h"
 #include "game/ChildLock.h"
 #include "game/ChildLockPressEdition.h"
@@ -15,8 +15,8 @@
 #include "game/Karaoke.h"
 #include "game/Keyboard.h"
 #include "game/MovingPanel.h"
-#include "game/OutputController.h"
 #include "game/OnAppFocus.h"
+#include "game/OutputController.h"
 #include "game/PaintManager.h"
 #include "game/Progressbar.h"
 #include "game/SoundController.h"
@@ -87,7 +87,8 @@ void BuildStars(Node& page, GamePageBuilder::Parts& parts) {
 }
 
 void BuildAnswerBox(Node& field, GamePageBuilder::Parts& parts) {
-    SpriteWidget& box = SceneKit::Sprite(field, "AnswerBox", SceneKit::GameAtlas(), "answer_box", kAnswerAt, 3);
+    SpriteWidget& box =
+        SceneKit::Sprite(field, "AnswerBox", SceneKit::GameAtlas(), "answer_box", kAnswerAt, 3);
     Node& n = box.GetNode();
     Label& value = SceneKit::Text(n, "Value", "", 84, SceneKit::Orange, {0, 2}, 5);
     value.SetEffect(Label::Effect::Outline, SceneKit::OrangeRim, {3, 3});
@@ -139,7 +140,8 @@ void BuildCounting(Node& page, GamePageBuilder::Parts& parts) {
     Node& chooser = SceneKit::Child(panel, "Chooser");
     PaintManager& paint = chooser.AddComponent<PaintManager>();
     auto colourButton = [&](const char* name, const char* sprite, float y, const char* operation) {
-        Node& b = SceneKit::Button(panel, name, SceneKit::GameAtlas(), sprite, {200, y}, 4, &paint, operation);
+        Node& b =
+            SceneKit::Button(panel, name, SceneKit::GameAtlas(), sprite, {200, y}, 4, &paint, operation);
         auto& grow = b.AddComponent<TweenScale>();
         grow.from = Vec3::One();
         grow.to = {1.25f, 1.25f, 1};
@@ -251,8 +253,8 @@ void BuildTutorial(Node& page, GamePageBuilder::Parts& parts) {
     tutorial.movingPanel = parts.movingPanel;
     tutorial.blockPanel = Handle<Node>(block.GetNode());
     tutorial.hand = Handle<Node>(handNode);
-    Handle<CheckBoxItem>* boxes[] = {&tutorial.checkBoxItem1, &tutorial.checkBoxItem2, &tutorial.checkBoxItem3,
-                                     &tutorial.checkBoxItem4};
+    Handle<CheckBoxItem>* boxes[] = {&tutorial.checkBoxItem1, &tutorial.checkBoxItem2,
+                                     &tutorial.checkBoxItem3, &tutorial.checkBoxItem4};
     Handle<Node>* targets[] = {&tutorial.firstGreenPos, &tutorial.secondGreenPos, &tutorial.firstRedPos,
                                &tutorial.secondRedPos};
     for (int i = 0; i < 4; ++i) {
@@ -372,8 +374,8 @@ GamePageBuilder::Parts GamePageBuilder::Build(Node& parent, GameTasksManagerBase
     BuildAnswerBox(field, parts);
     parts.keyboard = Handle<Keyboard>(KeypadBuilder::Build(field, kKeypadAt));
     BuildSound(page, parts);
-    parts.outputController =
-        Handle<OutputController>(EquationBuilder::Build(equation, *parts.soundController, *parts.answerField));
+    parts.outputController = Handle<OutputController>(
+        EquationBuilder::Build(equation, *parts.soundController, *parts.answerField));
     BuildCounting(page, parts);
     BuildControls(page, parts);
     BuildTutorial(page, parts);

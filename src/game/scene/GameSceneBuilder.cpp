@@ -88,7 +88,9 @@ void GameSceneBuilder::SetModuleTasks(std::optional<std::vector<GameTask>> tasks
     ModuleTasks() = std::move(tasks);
 }
 
-const GamePageBuilder::Parts& GameSceneBuilder::LastParts() { return Last(); }
+const GamePageBuilder::Parts& GameSceneBuilder::LastParts() {
+    return Last();
+}
 
 void GameSceneBuilder::Build(Engine& engine) {
     Node& root = engine.CreateNode("Game");

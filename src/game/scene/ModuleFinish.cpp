@@ -12,7 +12,8 @@ ModuleFinish::ModuleFinish() {
     static const bool registered = [] {
         auto type = Reflection::Register<ModuleFinish>("ModuleFinish");
         game_reflection::ComponentRef(type, "page", &ModuleFinish::page);
-        type.Field<bool>("finished", [](const ModuleFinish& m) { return m.finished; }, nullptr);
+        type.Field<bool>(
+            "finished", [](const ModuleFinish& m) { return m.finished; }, nullptr);
         return true;
     }();
     (void)registered;

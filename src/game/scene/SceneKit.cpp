@@ -15,9 +15,15 @@ constexpr Vec2 kBlockerSize{4096, 4096};
 
 }  // namespace
 
-Atlas* SceneKit::GameAtlas() { return Atlas::Load("Atlases/Game"); }
-Atlas* SceneKit::UiAtlas() { return Atlas::Load("Atlases/Ui"); }
-Atlas* SceneKit::PicturesAtlas() { return Atlas::Load("Atlases/Pictures"); }
+Atlas* SceneKit::GameAtlas() {
+    return Atlas::Load("Atlases/Game");
+}
+Atlas* SceneKit::UiAtlas() {
+    return Atlas::Load("Atlases/Ui");
+}
+Atlas* SceneKit::PicturesAtlas() {
+    return Atlas::Load("Atlases/Pictures");
+}
 
 Node& SceneKit::Child(Node& parent, const std::string& name, Vec2 at) {
     Node& n = parent.CreateChild(name);
@@ -65,8 +71,8 @@ ButtonMessage& SceneKit::Message(Node& button, Component* target, const std::str
     return m;
 }
 
-Node& SceneKit::Button(Node& parent, const std::string& name, Atlas* atlas, const std::string& sprite, Vec2 at,
-                       int depth, Component* target, const std::string& operation) {
+Node& SceneKit::Button(Node& parent, const std::string& name, Atlas* atlas, const std::string& sprite,
+                       Vec2 at, int depth, Component* target, const std::string& operation) {
     Node& n = Sprite(parent, name, atlas, sprite, at, depth).GetNode();
     n.AddComponent<BoxCollider>().autoResizeToWidget = true;
     if (!operation.empty()) Message(n, target, operation);

@@ -38,18 +38,18 @@ class SceneKit {
     /// A new child at `at`.
     static Node& Child(Node& parent, const std::string& name, Vec2 at = {0, 0});
     /// A sprite of its own size on a new child.
-    static SpriteWidget& Sprite(Node& parent, const std::string& name, Atlas* atlas, const std::string& sprite,
-                                Vec2 at, int depth);
+    static SpriteWidget& Sprite(Node& parent, const std::string& name, Atlas* atlas,
+                                const std::string& sprite, Vec2 at, int depth);
     /// A nine-sliced sprite of `size` on a new child.
-    static SpriteWidget& Sliced(Node& parent, const std::string& name, Atlas* atlas, const std::string& sprite,
-                                Vec2 at, Vec2 size, int depth);
+    static SpriteWidget& Sliced(Node& parent, const std::string& name, Atlas* atlas,
+                                const std::string& sprite, Vec2 at, Vec2 size, int depth);
     /// A centred label on a new child, in the bold reading font.
     static Label& Text(Node& parent, const std::string& name, const std::string& text, int size, Color colour,
                        Vec2 at, int depth);
     /// A sprite button on a new child: a collider the size of the sprite and a button message that calls
     /// `operation` on `target` (by name, through the reflection registry).
-    static Node& Button(Node& parent, const std::string& name, Atlas* atlas, const std::string& sprite, Vec2 at,
-                        int depth, Component* target, const std::string& operation);
+    static Node& Button(Node& parent, const std::string& name, Atlas* atlas, const std::string& sprite,
+                        Vec2 at, int depth, Component* target, const std::string& operation);
     /// Adds the button message to an existing node.
     static ButtonMessage& Message(Node& button, Component* target, const std::string& operation);
     /// A caption under a button, `below` units under its centre.

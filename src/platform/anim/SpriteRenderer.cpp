@@ -8,8 +8,9 @@ SpriteRenderer::SpriteRenderer() {
     static const bool registered = [] {
         Reflection::Register<SpriteRenderer>("SpriteRenderer")
             .Base("Widget")
-            .Field<Handle<Sprite>>("sprite", [](const SpriteRenderer& r) { return Handle<Sprite>(r.GetSprite()); },
-                                   [](SpriteRenderer& r, const Handle<Sprite>& v) { r.SetSprite(v.Get()); });
+            .Field<Handle<Sprite>>(
+                "sprite", [](const SpriteRenderer& r) { return Handle<Sprite>(r.GetSprite()); },
+                [](SpriteRenderer& r, const Handle<Sprite>& v) { r.SetSprite(v.Get()); });
         return true;
     }();
     (void)registered;

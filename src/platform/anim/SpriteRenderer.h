@@ -20,7 +20,7 @@ class SpriteRenderer : public Widget {
 
     void Fill(DrawList& list, const WidgetDrawContext& context) override;
 
-private:
+  private:
     Handle<Sprite> sprite;
 };
 

@@ -13,9 +13,11 @@ namespace ss {
 SpriteSheetAnimation::SpriteSheetAnimation() {
     static const bool registered = [] {
         Reflection::Register<SpriteSheetAnimation>("SpriteSheetAnimation")
-            .Field<bool>("enabled", [](const SpriteSheetAnimation& a) { return a.Enabled(); },
-                         [](SpriteSheetAnimation& a, const bool& v) { a.SetEnabled(v); })
-            .Field<int>("frame", [](const SpriteSheetAnimation& a) { return a.CurrentFrame(); }, nullptr)
+            .Field<bool>(
+                "enabled", [](const SpriteSheetAnimation& a) { return a.Enabled(); },
+                [](SpriteSheetAnimation& a, const bool& v) { a.SetEnabled(v); })
+            .Field<int>(
+                "frame", [](const SpriteSheetAnimation& a) { return a.CurrentFrame(); }, nullptr)
             .Member<float>("fps", &SpriteSheetAnimation::fps);
         return true;
     }();

@@ -22,11 +22,11 @@ class SpriteSheetAnimation : public Component {
     int CurrentFrame() const { return frame; }
     bool Finished() const { return !loop && frame >= static_cast<int>(frames.size()) - 1; }
 
-protected:
+  protected:
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     void Show(int index);
     int frame = 0;
     double elapsed = 0;

@@ -54,10 +54,18 @@ bool OpenWithDesktop(const std::string& url) {
 
 }  // namespace
 
-void Application::Quit() { S().quit = true; }
-bool Application::QuitRequested() { return S().quit; }
-bool Application::IsFocused() { return S().focused; }
-bool Application::IsPaused() { return S().paused; }
+void Application::Quit() {
+    S().quit = true;
+}
+bool Application::QuitRequested() {
+    return S().quit;
+}
+bool Application::IsFocused() {
+    return S().focused;
+}
+bool Application::IsPaused() {
+    return S().paused;
+}
 
 void Application::SetFocus(bool focused) {
     S().focused = focused;
@@ -69,21 +77,32 @@ void Application::SetPause(bool paused) {
     if (Engine* e = Engine::Current()) e->SendApplicationPause(paused);
 }
 
-int Application::TargetFrameRate() { return S().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
-bool Application::IsPlaying() { return S().playing; }
-void Application::SetPlaying(bool playing) { S().playing = playing; }
+int Application::TargetFrameRate() {
+    return S().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    S().targetFrameRate = fps;
+}
+bool Application::IsPlaying() {
+    return S().playing;
+}
+void Application::SetPlaying(bool playing) {
+    S().playing = playing;
+}
 
 bool Application::OpenUrl(std::string_view url) {
     if (!IsWebAddress(url)) {
-        Log::Error("Application.OpenUrl: refused to open '" + std::string(url) + "': not an http or https address");
+        Log::Error("Application.OpenUrl: refused to open '" + std::string(url) +
+                   "': not an http or https address");
         return false;
     }
     const std::string address(url);
     return S().opener ? S().opener(address) : OpenWithDesktop(address);
 }
 
-void Application::SetUrlOpener(UrlOpener opener) { S().opener = std::move(opener); }
+void Application::SetUrlOpener(UrlOpener opener) {
+    S().opener = std::move(opener);
+}
 
 void Application::Reset() {
     UrlOpener keep = std::move(S().opener);

@@ -8,7 +8,7 @@
 namespace ss {
 
 class Application {
-public:
+  public:
     /// Asks the host to end the run after the current frame.
     static void Quit();
     static bool QuitRequested();

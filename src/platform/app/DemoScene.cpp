@@ -20,7 +20,8 @@
 namespace ss {
 namespace {
 
-SpriteWidget& AddSprite(Node& parent, const char* name, Atlas* atlas, const char* sprite, Vec2 at, int depth) {
+SpriteWidget& AddSprite(Node& parent, const char* name, Atlas* atlas, const char* sprite, Vec2 at,
+                        int depth) {
     Node& n = parent.CreateChild(name);
     n.GetTransform().SetLocalPosition({at.x, at.y, 0});
     auto& w = n.AddComponent<SpriteWidget>();
@@ -65,7 +66,10 @@ void BuildStartScene(Engine& engine) {
 
     AddLabel(panelNode, "Title", "StarSums", 72, Color::Hex(0x1d3b6e), {0, 250});
     AddLabel(panelNode, "Task", "3 + 5 = ?", 56, Color::Hex(0xe8702a), {0, 140});
-    AddSprite(panelNode, "Star", game, "star_full", {-220, -40}, 4).GetNode().GetTransform().SetLocalScale({2, 2, 1});
+    AddSprite(panelNode, "Star", game, "star_full", {-220, -40}, 4)
+        .GetNode()
+        .GetTransform()
+        .SetLocalScale({2, 2, 1});
 
     // A toggle: the off picture always, the on picture shown while the toggle is set.
     SpriteWidget& toggleBase = AddSprite(panelNode, "Toggle", ui, "toggle_off", {0, -40}, 4);

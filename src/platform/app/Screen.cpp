@@ -21,12 +21,24 @@ State& S() {
 
 }  // namespace
 
-int Screen::Width() { return S().width; }
-int Screen::Height() { return S().height; }
-Rect Screen::SafeArea() { return S().safeArea; }
-const std::vector<Rect>& Screen::Cutouts() { return S().cutouts; }
-ScreenOrientation Screen::Orientation() { return S().orientation; }
-float Screen::Dpi() { return S().dpi; }
+int Screen::Width() {
+    return S().width;
+}
+int Screen::Height() {
+    return S().height;
+}
+Rect Screen::SafeArea() {
+    return S().safeArea;
+}
+const std::vector<Rect>& Screen::Cutouts() {
+    return S().cutouts;
+}
+ScreenOrientation Screen::Orientation() {
+    return S().orientation;
+}
+float Screen::Dpi() {
+    return S().dpi;
+}
 
 void Screen::SetSize(int width, int height) {
     S().width = width;
@@ -36,10 +48,20 @@ void Screen::SetSize(int width, int height) {
     Engine::MarkSceneChanged();
 }
 
-void Screen::SetSafeArea(Rect area) { S().safeArea = area; }
-void Screen::SetCutouts(std::vector<Rect> cutouts) { S().cutouts = std::move(cutouts); }
-void Screen::SetOrientation(ScreenOrientation orientation) { S().orientation = orientation; }
-void Screen::SetDpi(float dpi) { S().dpi = dpi; }
-void Screen::Reset() { S() = State{}; }
+void Screen::SetSafeArea(Rect area) {
+    S().safeArea = area;
+}
+void Screen::SetCutouts(std::vector<Rect> cutouts) {
+    S().cutouts = std::move(cutouts);
+}
+void Screen::SetOrientation(ScreenOrientation orientation) {
+    S().orientation = orientation;
+}
+void Screen::SetDpi(float dpi) {
+    S().dpi = dpi;
+}
+void Screen::Reset() {
+    S() = State{};
+}
 
 }  // namespace ss

@@ -11,7 +11,7 @@ namespace ss {
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
 class Screen {
-public:
+  public:
     static int Width();
     static int Height();
     /// The area free of notches and rounded corners, in pixels with the origin at the bottom left.

@@ -22,7 +22,9 @@ bool AssetStore::Contains(const Asset& asset) {
     return std::any_of(list.begin(), list.end(), [&](const auto& p) { return p.get() == &asset; });
 }
 
-std::size_t AssetStore::Count() { return Owned().size(); }
+std::size_t AssetStore::Count() {
+    return Owned().size();
+}
 
 void AssetStore::Clear() {
     std::vector<std::unique_ptr<Asset>> doomed;

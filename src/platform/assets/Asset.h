@@ -11,16 +11,16 @@
 namespace ss {
 
 class Asset : public Object {
-public:
+  public:
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
 
-private:
+  private:
     std::string name;
 };
 
 class AssetStore {
-public:
+  public:
     /// Creates an asset owned by the store; it lives until Destroy.
     template <class T, class... A>
     static T& Create(A&&... args) {
@@ -36,7 +36,7 @@ public:
     /// Destroys every asset (tests, shutdown).
     static void Clear();
 
-private:
+  private:
     static std::vector<std::unique_ptr<Asset>>& Owned();
 };
 

@@ -7,7 +7,7 @@
 namespace ss {
 
 class Sprite : public Asset {
-public:
+  public:
     Sprite() = default;
     /// `rect` in pixels of the texture, with y counted from the top of the picture.
     Sprite(Texture& texture, Rect rect, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
@@ -23,7 +23,7 @@ public:
     Border Borders() const { return border; }
     void SetBorders(Border b) { border = b; }
 
-private:
+  private:
     Handle<Texture> texture;
     Rect rect;
     Vec2 pivot{0.5f, 0.5f};

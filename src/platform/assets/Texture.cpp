@@ -11,7 +11,9 @@
 
 namespace ss {
 
-Texture::Texture(int w, int h) { Resize(w, h); }
+Texture::Texture(int w, int h) {
+    Resize(w, h);
+}
 
 void Texture::Resize(int w, int h) {
     width = w < 0 ? 0 : w;

@@ -13,7 +13,7 @@ enum class TextureWrapMode { Repeat = 0, Clamp = 1 };
 enum class FilterMode { Point = 0, Bilinear = 1 };
 
 class Texture : public Asset {
-public:
+  public:
     Texture() = default;
     Texture(int width, int height);
 
@@ -35,7 +35,7 @@ public:
     /// Changes whenever the pixels change (renderers re-upload then).
     std::uint64_t Version() const { return version; }
 
-private:
+  private:
     int width = 0;
     int height = 0;
     TextureWrapMode wrapMode = TextureWrapMode::Clamp;

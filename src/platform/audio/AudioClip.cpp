@@ -13,8 +13,12 @@ namespace {
 
 constexpr std::uintmax_t kMaxFileSize = 512ull << 20;
 
-std::uint32_t U32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24); }
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint32_t U32(const std::uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24);
+}
+std::uint16_t U16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 
 const std::shared_ptr<const std::vector<std::int16_t>>& NoSamples() {
     static const auto empty = std::make_shared<const std::vector<std::int16_t>>();
@@ -37,7 +41,8 @@ struct Layout {
 template <class Read>
 std::optional<Layout> Scan(std::size_t size, Read read) {
     std::uint8_t head[12];
-    if (size < 12 || !read(0, 12, head) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
+    if (size < 12 || !read(0, 12, head) || std::memcmp(head, "RIFF", 4) != 0 ||
+        std::memcmp(head + 8, "WAVE", 4) != 0)
         return std::nullopt;
     Layout l;
     std::size_t pos = 12;
@@ -123,7 +128,9 @@ std::optional<std::vector<std::uint8_t>> ReadWhole(const std::filesystem::path& 
 }  // namespace
 
 AudioClip::AudioClip(std::vector<std::int16_t> s, int freq, int ch)
-    : samples(std::make_shared<const std::vector<std::int16_t>>(std::move(s))), frequency(freq), channels(ch) {}
+    : samples(std::make_shared<const std::vector<std::int16_t>>(std::move(s))),
+      frequency(freq),
+      channels(ch) {}
 
 const std::vector<std::int16_t>& AudioClip::Samples() const {
     if (pending) Decode();

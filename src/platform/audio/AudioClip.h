@@ -19,7 +19,7 @@
 namespace ss {
 
 class AudioClip : public Asset {
-public:
+  public:
     AudioClip() = default;
     AudioClip(std::vector<std::int16_t> samples, int frequency, int channels);
 
@@ -34,9 +34,13 @@ public:
     int Frequency() const { return frequency; }
     int Channels() const { return channels; }
     /// Sample frames (one sample per channel each).
-    std::size_t Frames() const { return channels > 0 ? Samples().size() / static_cast<std::size_t>(channels) : 0; }
+    std::size_t Frames() const {
+        return channels > 0 ? Samples().size() / static_cast<std::size_t>(channels) : 0;
+    }
     /// Seconds.
-    float Length() const { return frequency > 0 ? static_cast<float>(Frames()) / static_cast<float>(frequency) : 0; }
+    float Length() const {
+        return frequency > 0 ? static_cast<float>(Frames()) / static_cast<float>(frequency) : 0;
+    }
     const std::vector<std::int16_t>& Samples() const;
     /// The same samples as a shared, immutable block (never null).
     std::shared_ptr<const std::vector<std::int16_t>> SharedSamples() const;
@@ -46,7 +50,7 @@ public:
     /// False while an opened clip's samples are still in its file.
     bool IsDecoded() const { return !pending; }
 
-private:
+  private:
     void Decode() const;
 
     mutable std::shared_ptr<const std::vector<std::int16_t>> samples;

@@ -15,7 +15,9 @@ AssertHandler& Handler() {
 
 }  // namespace
 
-void SetAssertHandler(AssertHandler handler) { Handler() = std::move(handler); }
+void SetAssertHandler(AssertHandler handler) {
+    Handler() = std::move(handler);
+}
 
 void AssertFailed(std::string_view message, std::string_view file, int line) {
     if (Handler()) {

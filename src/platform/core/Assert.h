@@ -14,7 +14,7 @@ void AssertFailed(std::string_view message, std::string_view file, int line);
 
 }  // namespace ss
 
-#define SS_ASSERT(condition, message)                                          \
-    do {                                                                       \
-        if (!(condition)) ::ss::AssertFailed((message), __FILE__, __LINE__);   \
+#define SS_ASSERT(condition, message)                                        \
+    do {                                                                     \
+        if (!(condition)) ::ss::AssertFailed((message), __FILE__, __LINE__); \
     } while (false)

@@ -7,8 +7,12 @@ namespace ss {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return node->GetTransform(); }
-const std::string& Component::Name() const { return node->Name(); }
+Transform& Component::GetTransform() const {
+    return node->GetTransform();
+}
+const std::string& Component::Name() const {
+    return node->Name();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
@@ -26,14 +30,20 @@ bool Component::IsActiveAndEnabled() const {
     return enabled && !destroyRequested && node->ActiveInHierarchy() && !node->DestroyRequested();
 }
 
-std::string Component::ToString() const { return node->Name() + " (" + std::string(TypeName()) + ")"; }
+std::string Component::ToString() const {
+    return node->Name() + " (" + std::string(TypeName()) + ")";
+}
 
 RoutineId Component::StartRoutine(Routine routine) {
     return Engine::Current()->StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { Engine::Current()->StopRoutine(id); }
+void Component::StopRoutine(RoutineId id) {
+    Engine::Current()->StopRoutine(id);
+}
 
-void Component::StopAllRoutines() { Engine::Current()->StopRoutinesOf(*this); }
+void Component::StopAllRoutines() {
+    Engine::Current()->StopRoutinesOf(*this);
+}
 
 }  // namespace ss

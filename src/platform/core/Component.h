@@ -16,13 +16,15 @@ class Transform;
 
 /// Declares a component type's name for logs, scene dumps and the reflection registry.
 /// Leaves the class body in `public:`.
-#define SS_COMPONENT(Type)                                              \
-public:                                                                 \
-    static constexpr std::string_view kTypeName = #Type;                \
-    std::string_view TypeName() const override { return kTypeName; }
+#define SS_COMPONENT(Type)                               \
+  public:                                                \
+    static constexpr std::string_view kTypeName = #Type; \
+    std::string_view TypeName() const override {         \
+        return kTypeName;                                \
+    }
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     Node& GetNode() const { return *node; }
@@ -45,7 +47,7 @@ public:
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
-protected:
+  protected:
     Component() = default;
 
     virtual void Awake() {}
@@ -60,7 +62,7 @@ protected:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 
-private:
+  private:
     friend class Node;
     friend class Engine;
     Node* node = nullptr;  // not owning: the node owns this component

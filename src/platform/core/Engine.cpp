@@ -50,9 +50,15 @@ Engine::~Engine() {
     current = nullptr;
 }
 
-Engine* Engine::Current() { return current; }
-std::uint64_t Engine::SceneVersion() { return sceneVersion; }
-void Engine::MarkSceneChanged() { ++sceneVersion; }
+Engine* Engine::Current() {
+    return current;
+}
+std::uint64_t Engine::SceneVersion() {
+    return sceneVersion;
+}
+void Engine::MarkSceneChanged() {
+    ++sceneVersion;
+}
 
 // --- frame loop ---
 
@@ -159,7 +165,8 @@ Node& Engine::CreateNode(std::string name) {
 Node* Engine::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (const auto& root : roots) {
         if (root->name != rootName) continue;
         if (Node* found = root->Find(rest)) return found;
@@ -411,10 +418,17 @@ void Engine::RecordWait(RoutineEntry& e) {
     e.setInEndOfFrame = inEndOfFrame;
     e.predicate = nullptr;
     switch (e.kind) {
-        case WaitKind::Seconds: e.deadline = Time::Now() + p.waitSeconds; break;
-        case WaitKind::SecondsRealtime: e.deadline = Time::UnscaledNow() + p.waitSeconds; break;
-        case WaitKind::Until: e.predicate = std::move(p.waitPredicate); break;
-        default: break;
+        case WaitKind::Seconds:
+            e.deadline = Time::Now() + p.waitSeconds;
+            break;
+        case WaitKind::SecondsRealtime:
+            e.deadline = Time::UnscaledNow() + p.waitSeconds;
+            break;
+        case WaitKind::Until:
+            e.predicate = std::move(p.waitPredicate);
+            break;
+        default:
+            break;
     }
     p.waitKind = WaitKind::None;
 }
@@ -424,10 +438,14 @@ bool Engine::WaitSatisfied(const RoutineEntry& e, bool endOfFrame) const {
     if (e.kind == WaitKind::EndOfFrame) return endOfFrame && (e.frameSet < frame || !e.setInEndOfFrame);
     if (endOfFrame || e.frameSet >= frame) return false;
     switch (e.kind) {
-        case WaitKind::Seconds: return Time::Now() + kTimeEpsilon >= e.deadline;
-        case WaitKind::SecondsRealtime: return Time::UnscaledNow() + kTimeEpsilon >= e.deadline;
-        case WaitKind::Until: return !e.predicate || e.predicate();
-        default: return true;
+        case WaitKind::Seconds:
+            return Time::Now() + kTimeEpsilon >= e.deadline;
+        case WaitKind::SecondsRealtime:
+            return Time::UnscaledNow() + kTimeEpsilon >= e.deadline;
+        case WaitKind::Until:
+            return !e.predicate || e.predicate();
+        default:
+            return true;
     }
 }
 
@@ -466,7 +484,11 @@ void Engine::SendApplicationPause(bool paused) {
 
 // --- scenes by index ---
 
-void Engine::RegisterScene(int index, SceneBuilder builder) { scenes[index] = std::move(builder); }
-void Engine::LoadScene(int index) { pendingScene = index; }
+void Engine::RegisterScene(int index, SceneBuilder builder) {
+    scenes[index] = std::move(builder);
+}
+void Engine::LoadScene(int index) {
+    pendingScene = index;
+}
 
 }  // namespace ss

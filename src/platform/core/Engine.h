@@ -20,7 +20,7 @@
 namespace ss {
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -89,7 +89,7 @@ public:
     void LoadScene(int index);
     int ActiveSceneIndex() const { return activeScene; }
 
-private:
+  private:
     friend class Node;
     friend class Component;
     struct RoutineEntry;

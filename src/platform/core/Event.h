@@ -18,7 +18,7 @@ using ListenerId = std::uint64_t;
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     /// Adds a handler; the returned id removes it again.
@@ -89,7 +89,7 @@ public:
         listeners.clear();
     }
 
-private:
+  private:
     static constexpr std::size_t kMethodKeySize = 32;
     struct Listener {
         ListenerId id = 0;

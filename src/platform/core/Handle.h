@@ -9,7 +9,7 @@ namespace ss {
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* object) {
@@ -28,7 +28,7 @@ public:
     ObjectRef Ref() const { return ref; }
     void Reset() { ref = {}; }
 
-private:
+  private:
     ObjectRef ref;
 };
 

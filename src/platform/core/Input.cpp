@@ -51,20 +51,36 @@ Key KeyFromName(std::string_view name) {
     return Key::None;
 }
 
-std::string_view KeyName(Key key) { return kNames[static_cast<std::size_t>(key)]; }
+std::string_view KeyName(Key key) {
+    return kNames[static_cast<std::size_t>(key)];
+}
 
-bool Input::GetKeyDown(Key key) { return S().downThisFrame[static_cast<std::size_t>(key)]; }
-bool Input::GetKeyUp(Key key) { return S().upThisFrame[static_cast<std::size_t>(key)]; }
-bool Input::GetKey(Key key) { return S().held[static_cast<std::size_t>(key)]; }
-const std::vector<PointerEvent>& Input::PointerEvents() { return S().pointers; }
-Vec2 Input::PointerPosition() { return S().pointer; }
+bool Input::GetKeyDown(Key key) {
+    return S().downThisFrame[static_cast<std::size_t>(key)];
+}
+bool Input::GetKeyUp(Key key) {
+    return S().upThisFrame[static_cast<std::size_t>(key)];
+}
+bool Input::GetKey(Key key) {
+    return S().held[static_cast<std::size_t>(key)];
+}
+const std::vector<PointerEvent>& Input::PointerEvents() {
+    return S().pointers;
+}
+Vec2 Input::PointerPosition() {
+    return S().pointer;
+}
 
 void Input::QueueKey(Key key, bool down) {
     if (key != Key::None) S().queuedKeys.push_back({key, down});
 }
-void Input::QueuePointer(PointerEvent event) { S().queuedPointers.push_back(event); }
+void Input::QueuePointer(PointerEvent event) {
+    S().queuedPointers.push_back(event);
+}
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    S() = State{};
+}
 
 void Input::BeginFrame() {
     State& s = S();

@@ -12,8 +12,26 @@ namespace ss {
 
 /// Escape is the device back key.
 enum class Key {
-    None, Escape, Return, Backspace, Space, Tab, Left, Right, Up, Down,
-    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    None,
+    Escape,
+    Return,
+    Backspace,
+    Space,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
 };
 
 /// The digit key for 0-9.
@@ -34,7 +52,7 @@ struct PointerEvent {
 };
 
 class Input {
-public:
+  public:
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
     static bool GetKey(Key key);
@@ -46,7 +64,7 @@ public:
     static void QueuePointer(PointerEvent event);
     static void Reset();
 
-private:
+  private:
     friend class Engine;
     static void BeginFrame();
 };

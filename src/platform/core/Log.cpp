@@ -15,18 +15,27 @@ std::vector<LogCapture*>& Captures() {
 
 const char* Prefix(LogLevelKind level) {
     switch (level) {
-        case LogLevelKind::Info: return "info";
-        case LogLevelKind::Warning: return "warning";
-        case LogLevelKind::Error: return "error";
+        case LogLevelKind::Info:
+            return "info";
+        case LogLevelKind::Warning:
+            return "warning";
+        case LogLevelKind::Error:
+            return "error";
     }
     return "info";
 }
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevelKind::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevelKind::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevelKind::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevelKind::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevelKind::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevelKind::Error, message);
+}
 
 void Log::Write(LogLevelKind level, std::string_view message) {
     for (LogCapture* capture : Captures()) capture->entries.push_back({level, std::string(message)});
@@ -35,11 +44,19 @@ void Log::Write(LogLevelKind level, std::string_view message) {
     }
 }
 
-void Log::SetEchoToStderr(bool value) { echo = value; }
-bool Log::EchoToStderr() { return echo; }
-void Log::SetEchoLevel(LogLevelKind least) { echoLevel = least; }
+void Log::SetEchoToStderr(bool value) {
+    echo = value;
+}
+bool Log::EchoToStderr() {
+    return echo;
+}
+void Log::SetEchoLevel(LogLevelKind least) {
+    echoLevel = least;
+}
 
-LogCapture::LogCapture() { Captures().push_back(this); }
+LogCapture::LogCapture() {
+    Captures().push_back(this);
+}
 LogCapture::~LogCapture() {
     auto& list = Captures();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());

@@ -16,7 +16,7 @@ struct LogEntry {
 };
 
 class Log {
-public:
+  public:
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
@@ -32,7 +32,7 @@ public:
 /// Collects every log entry written while it lives. Captures nest: the innermost and all outer
 /// captures see each entry.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -46,7 +46,7 @@ public:
     bool Contains(std::string_view fragment) const;
     void Clear() { entries.clear(); }
 
-private:
+  private:
     friend class Log;
     std::vector<LogEntry> entries;
 };

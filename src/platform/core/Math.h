@@ -76,7 +76,9 @@ struct Rect {
     constexpr float XMax() const { return x + width; }
     constexpr float YMax() const { return y + height; }
     constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
 };
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;

@@ -16,7 +16,7 @@ namespace ss {
 class Engine;
 
 class Node final : public Object {
-public:
+  public:
     ~Node() override;
 
     /// A new root node of the current engine's scene, active.
@@ -101,7 +101,7 @@ public:
 
     bool DestroyRequested() const { return destroyRequested; }
 
-private:
+  private:
     friend class Engine;
     explicit Node(std::string name);
     void Attach(std::unique_ptr<Component> component);

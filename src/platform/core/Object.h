@@ -15,7 +15,7 @@ struct ObjectRef {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -25,7 +25,7 @@ public:
     /// The live object behind `ref`, or nullptr once it has been destroyed.
     static Object* Resolve(ObjectRef ref);
 
-private:
+  private:
     ObjectRef ref;
 };
 

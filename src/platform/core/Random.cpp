@@ -7,7 +7,9 @@ std::mt19937& Random::Generator() {
     return generator;
 }
 
-void Random::Seed(std::uint32_t seed) { Generator().seed(seed); }
+void Random::Seed(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -21,6 +23,8 @@ float Random::Range(float min, float max) {
     return d(Generator());
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 }  // namespace ss

@@ -7,7 +7,7 @@
 namespace ss {
 
 class Random {
-public:
+  public:
     static void Seed(std::uint32_t seed);
     /// Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);

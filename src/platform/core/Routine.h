@@ -21,7 +21,7 @@ using RoutineId = std::uint64_t;
 enum class WaitKind { None, Seconds, SecondsRealtime, NextFrame, EndOfFrame, Until, Nested };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using CoHandle = std::coroutine_handle<promise_type>;
 
@@ -62,7 +62,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     explicit Routine(CoHandle h) : handle(h) {}
     void Release() {
         if (handle) handle.destroy();

@@ -7,14 +7,32 @@ Time::State& Time::S() {
     return state;
 }
 
-float Time::Delta() { return S().inFixedStep ? kFixedDelta : S().delta; }
-float Time::UnscaledDelta() { return S().unscaledDelta; }
-double Time::Now() { return S().now; }
-double Time::UnscaledNow() { return S().unscaledNow; }
-float Time::Scale() { return S().scale; }
-void Time::SetScale(float scale) { S().scale = scale < 0 ? 0 : scale; }
-double Time::FixedNow() { return S().fixedNow; }
-std::int64_t Time::FrameCount() { return S().frameCount; }
-bool Time::InFixedStep() { return S().inFixedStep; }
+float Time::Delta() {
+    return S().inFixedStep ? kFixedDelta : S().delta;
+}
+float Time::UnscaledDelta() {
+    return S().unscaledDelta;
+}
+double Time::Now() {
+    return S().now;
+}
+double Time::UnscaledNow() {
+    return S().unscaledNow;
+}
+float Time::Scale() {
+    return S().scale;
+}
+void Time::SetScale(float scale) {
+    S().scale = scale < 0 ? 0 : scale;
+}
+double Time::FixedNow() {
+    return S().fixedNow;
+}
+std::int64_t Time::FrameCount() {
+    return S().frameCount;
+}
+bool Time::InFixedStep() {
+    return S().inFixedStep;
+}
 
 }  // namespace ss

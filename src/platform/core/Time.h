@@ -6,7 +6,7 @@
 namespace ss {
 
 class Time {
-public:
+  public:
     /// Scaled seconds of this frame (the fixed step inside FixedUpdate).
     static float Delta();
     static float UnscaledDelta();
@@ -25,7 +25,7 @@ public:
 
     static constexpr float kFixedDelta = 0.02f;
 
-private:
+  private:
     friend class Engine;
     struct State {
         double now = 0, unscaledNow = 0, fixedNow = 0;

@@ -8,7 +8,7 @@ namespace ss {
 class Node;
 
 class Transform {
-public:
+  public:
     explicit Transform(Node& owner) : node(owner) {}
 
     Node& GetNode() const { return node; }
@@ -41,7 +41,7 @@ public:
     void SetLocal(Vec3 position, Quat rotation, Vec3 scale);
     void ResetLocal() { SetLocal(Vec3::Zero(), Quat::Identity(), Vec3::One()); }
 
-private:
+  private:
     Node& node;
     Vec3 localPosition;
     Quat localRotation;

@@ -88,7 +88,9 @@ std::string Reflection::ToText(const FieldValue& value) {
         std::string operator()(const std::string& s) const { return s; }
         std::string operator()(Vec2 v) const { return Num(v.x) + "," + Num(v.y); }
         std::string operator()(Vec3 v) const { return Num(v.x) + "," + Num(v.y) + "," + Num(v.z); }
-        std::string operator()(Color c) const { return Num(c.r) + "," + Num(c.g) + "," + Num(c.b) + "," + Num(c.a); }
+        std::string operator()(Color c) const {
+            return Num(c.r) + "," + Num(c.g) + "," + Num(c.b) + "," + Num(c.a);
+        }
         std::string operator()(const Handle<Texture>& h) const { return h ? h->Name() : "null"; }
         std::string operator()(const Handle<Sprite>& h) const { return h ? h->Name() : "null"; }
         std::string operator()(const std::vector<Handle<Texture>>& v) const { return List(v); }

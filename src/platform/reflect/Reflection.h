@@ -4,8 +4,8 @@
 // name, and setting a field per language.
 //
 //   Reflection::Register<Label>("Label").Base("Widget")
-//       .Field("text", [](const Label& l) { return l.Text(); }, [](Label& l, const std::string& v) { l.SetText(v); })
-//       .Method("Refresh", [](Label& l) { l.Refresh(); });
+//       .Field("text", [](const Label& l) { return l.Text(); }, [](Label& l, const std::string& v) {
+//       l.SetText(v); }) .Method("Refresh", [](Label& l) { l.Refresh(); });
 
 #include <functional>
 #include <map>
@@ -25,13 +25,24 @@
 namespace ss {
 
 enum class FieldKind {
-    Bool, Int, Float, String, Vec2, Vec3, Color,
-    Texture, Sprite, TextureArray, SpriteArray, Node, Component,
+    Bool,
+    Int,
+    Float,
+    String,
+    Vec2,
+    Vec3,
+    Color,
+    Texture,
+    Sprite,
+    TextureArray,
+    SpriteArray,
+    Node,
+    Component,
 };
 
-using FieldValue = std::variant<std::monostate, bool, int, float, std::string, Vec2, Vec3, Color, Handle<Texture>,
-                                Handle<Sprite>, std::vector<Handle<Texture>>, std::vector<Handle<Sprite>>,
-                                Handle<Node>, Handle<Component>>;
+using FieldValue = std::variant<std::monostate, bool, int, float, std::string, Vec2, Vec3, Color,
+                                Handle<Texture>, Handle<Sprite>, std::vector<Handle<Texture>>,
+                                std::vector<Handle<Sprite>>, Handle<Node>, Handle<Component>>;
 
 struct FieldInfo {
     std::string name;
@@ -49,7 +60,7 @@ struct MethodInfo {
 };
 
 class TypeInfo {
-public:
+  public:
     explicit TypeInfo(std::string typeName) : name(std::move(typeName)) {}
     const std::string& Name() const { return name; }
     const std::string& BaseName() const { return baseName; }
@@ -57,7 +68,7 @@ public:
     const std::vector<FieldInfo>& OwnFields() const { return fields; }
     const std::vector<MethodInfo>& OwnMethods() const { return methods; }
 
-private:
+  private:
     friend class Reflection;
     template <class T>
     friend class TypeBuilder;
@@ -69,23 +80,62 @@ private:
 
 template <class T>
 struct FieldKindOf;
-template <> struct FieldKindOf<bool> { static constexpr FieldKind value = FieldKind::Bool; };
-template <> struct FieldKindOf<int> { static constexpr FieldKind value = FieldKind::Int; };
-template <> struct FieldKindOf<float> { static constexpr FieldKind value = FieldKind::Float; };
-template <> struct FieldKindOf<std::string> { static constexpr FieldKind value = FieldKind::String; };
-template <> struct FieldKindOf<Vec2> { static constexpr FieldKind value = FieldKind::Vec2; };
-template <> struct FieldKindOf<Vec3> { static constexpr FieldKind value = FieldKind::Vec3; };
-template <> struct FieldKindOf<Color> { static constexpr FieldKind value = FieldKind::Color; };
-template <> struct FieldKindOf<Handle<Texture>> { static constexpr FieldKind value = FieldKind::Texture; };
-template <> struct FieldKindOf<Handle<Sprite>> { static constexpr FieldKind value = FieldKind::Sprite; };
-template <> struct FieldKindOf<std::vector<Handle<Texture>>> { static constexpr FieldKind value = FieldKind::TextureArray; };
-template <> struct FieldKindOf<std::vector<Handle<Sprite>>> { static constexpr FieldKind value = FieldKind::SpriteArray; };
-template <> struct FieldKindOf<Handle<Node>> { static constexpr FieldKind value = FieldKind::Node; };
-template <> struct FieldKindOf<Handle<Component>> { static constexpr FieldKind value = FieldKind::Component; };
+template <>
+struct FieldKindOf<bool> {
+    static constexpr FieldKind value = FieldKind::Bool;
+};
+template <>
+struct FieldKindOf<int> {
+    static constexpr FieldKind value = FieldKind::Int;
+};
+template <>
+struct FieldKindOf<float> {
+    static constexpr FieldKind value = FieldKind::Float;
+};
+template <>
+struct FieldKindOf<std::string> {
+    static constexpr FieldKind value = FieldKind::String;
+};
+template <>
+struct FieldKindOf<Vec2> {
+    static constexpr FieldKind value = FieldKind::Vec2;
+};
+template <>
+struct FieldKindOf<Vec3> {
+    static constexpr FieldKind value = FieldKind::Vec3;
+};
+template <>
+struct FieldKindOf<Color> {
+    static constexpr FieldKind value = FieldKind::Color;
+};
+template <>
+struct FieldKindOf<Handle<Texture>> {
+    static constexpr FieldKind value = FieldKind::Texture;
+};
+template <>
+struct FieldKindOf<Handle<Sprite>> {
+    static constexpr FieldKind value = FieldKind::Sprite;
+};
+template <>
+struct FieldKindOf<std::vector<Handle<Texture>>> {
+    static constexpr FieldKind value = FieldKind::TextureArray;
+};
+template <>
+struct FieldKindOf<std::vector<Handle<Sprite>>> {
+    static constexpr FieldKind value = FieldKind::SpriteArray;
+};
+template <>
+struct FieldKindOf<Handle<Node>> {
+    static constexpr FieldKind value = FieldKind::Node;
+};
+template <>
+struct FieldKindOf<Handle<Component>> {
+    static constexpr FieldKind value = FieldKind::Component;
+};
 
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : type(info) {}
     TypeBuilder& Base(std::string baseName) {
         type.baseName = std::move(baseName);
@@ -93,8 +143,8 @@ public:
     }
     /// A field through a getter and a setter (setter may be nullptr for read-only state).
     template <class V>
-    TypeBuilder& Field(std::string name, std::function<V(const T&)> get, std::function<void(T&, const V&)> set,
-                       bool growable = false) {
+    TypeBuilder& Field(std::string name, std::function<V(const T&)> get,
+                       std::function<void(T&, const V&)> set, bool growable = false) {
         FieldInfo f{std::move(name), FieldKindOf<V>::value,
                     [get](const Component& c) { return FieldValue(get(static_cast<const T&>(c))); }, nullptr,
                     growable};
@@ -122,12 +172,12 @@ public:
         return *this;
     }
 
-private:
+  private:
     TypeInfo& type;
 };
 
 class Reflection {
-public:
+  public:
     /// Registers (or extends) the type named `typeName`; T must be the component class of that name.
     template <class T>
     static TypeBuilder<T> Register(std::string typeName) {
@@ -148,7 +198,7 @@ public:
     /// A short text form of a value for dumps and logs.
     static std::string ToText(const FieldValue& value);
 
-private:
+  private:
     static TypeInfo& Info(std::string typeName);
 };
 

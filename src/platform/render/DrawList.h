@@ -29,14 +29,14 @@ struct DrawCommand {
 };
 
 class DrawList {
-public:
+  public:
     void Clear() { commands.clear(); }
     void Add(DrawCommand command) { commands.push_back(std::move(command)); }
     const std::vector<DrawCommand>& Commands() const { return commands; }
     /// Background colour the frame is cleared with.
     Color clearColor = Color::Hex(0x9fd8f5);
 
-private:
+  private:
     std::vector<DrawCommand> commands;
 };
 

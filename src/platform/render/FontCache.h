@@ -13,7 +13,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace ss {
 
 class FontCache {
-public:
+  public:
     /// The folder fonts are looked up in: "<resources>/<path>.ttf" (or ".otf").
     static void SetResourcesFolder(std::string folder);
     static const std::string& ResourcesFolder();

@@ -9,22 +9,33 @@ namespace {
 
 Vec2 SideFraction(Anchor::Side s) {
     switch (s) {
-        case Anchor::Side::BottomLeft: return {0, 0};
-        case Anchor::Side::Left: return {0, 0.5f};
-        case Anchor::Side::TopLeft: return {0, 1};
-        case Anchor::Side::Top: return {0.5f, 1};
-        case Anchor::Side::TopRight: return {1, 1};
-        case Anchor::Side::Right: return {1, 0.5f};
-        case Anchor::Side::BottomRight: return {1, 0};
-        case Anchor::Side::Bottom: return {0.5f, 0};
-        case Anchor::Side::Center: return {0.5f, 0.5f};
+        case Anchor::Side::BottomLeft:
+            return {0, 0};
+        case Anchor::Side::Left:
+            return {0, 0.5f};
+        case Anchor::Side::TopLeft:
+            return {0, 1};
+        case Anchor::Side::Top:
+            return {0.5f, 1};
+        case Anchor::Side::TopRight:
+            return {1, 1};
+        case Anchor::Side::Right:
+            return {1, 0.5f};
+        case Anchor::Side::BottomRight:
+            return {1, 0};
+        case Anchor::Side::Bottom:
+            return {0.5f, 0};
+        case Anchor::Side::Center:
+            return {0.5f, 0.5f};
     }
     return {0.5f, 0.5f};
 }
 
 }  // namespace
 
-Anchor::Anchor() { EnsureWidgetReflection(); }
+Anchor::Anchor() {
+    EnsureWidgetReflection();
+}
 
 void Anchor::Reposition() {
     Vec2 min, size;

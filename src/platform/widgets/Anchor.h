@@ -25,7 +25,7 @@ class Anchor : public Component {
     /// Places the node now.
     void Reposition();
 
-protected:
+  protected:
     void Start() override { Reposition(); }
     void Update() override {
         if (!runOnlyOnce) Reposition();

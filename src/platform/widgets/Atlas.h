@@ -14,7 +14,7 @@
 namespace ss {
 
 class Atlas : public Asset {
-public:
+  public:
     Atlas() = default;
     explicit Atlas(Texture& texture) : texture(texture) {}
 
@@ -30,7 +30,7 @@ public:
     /// (e.g. "Atlases/Game"), made once per path; nullptr (logged) when the picture cannot be loaded.
     static Atlas* Load(std::string_view path);
 
-private:
+  private:
     Handle<Texture> texture;
     std::map<std::string, Handle<Sprite>, std::less<>> sprites;
 };

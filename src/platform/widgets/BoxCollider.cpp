@@ -7,7 +7,9 @@
 
 namespace ss {
 
-BoxCollider::BoxCollider() { EnsureWidgetReflection(); }
+BoxCollider::BoxCollider() {
+    EnsureWidgetReflection();
+}
 
 void BoxCollider::ResizeToWidget() {
     const Widget* w = GetNode().GetComponent<Widget>();

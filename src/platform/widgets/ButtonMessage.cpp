@@ -6,7 +6,9 @@
 
 namespace ss {
 
-ButtonMessage::ButtonMessage() { EnsureWidgetReflection(); }
+ButtonMessage::ButtonMessage() {
+    EnsureWidgetReflection();
+}
 
 bool ButtonMessage::Send() {
     if (functionName.empty()) {
@@ -15,7 +17,8 @@ bool ButtonMessage::Send() {
     }
     if (Component* c = targetComponent.Get()) {
         if (Reflection::Invoke(*c, functionName)) return true;
-        Log::Error("ButtonMessage '" + Name() + "': " + c->ToString() + " has no operation '" + functionName + "'");
+        Log::Error("ButtonMessage '" + Name() + "': " + c->ToString() + " has no operation '" + functionName +
+                   "'");
         return false;
     }
     Node* node = target ? target.Get() : &GetNode();

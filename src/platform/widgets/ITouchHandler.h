@@ -8,7 +8,7 @@
 namespace ss {
 
 class ITouchHandler {
-public:
+  public:
     virtual ~ITouchHandler() = default;
     /// True when a touch goes down on the node, false when that touch lifts (wherever it is then).
     virtual void OnPress(bool /*pressed*/) {}

@@ -7,7 +7,9 @@
 
 namespace ss {
 
-Label::Label() : font(FontCache::kDefaultFont) { ProcessText(); }
+Label::Label() : font(FontCache::kDefaultFont) {
+    ProcessText();
+}
 
 void Label::SetText(const std::string& value) {
     if (value == text) return;
@@ -65,7 +67,8 @@ std::vector<std::string> Label::Wrap(int size, float maxWidth) const {
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find('\n', start);
-        const std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string paragraph =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!wrap) {
             out.push_back(paragraph);
         } else {

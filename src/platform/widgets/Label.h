@@ -49,7 +49,7 @@ class Label : public Widget {
 
     void Fill(DrawList& list, const WidgetDrawContext& context) override;
 
-private:
+  private:
     void ProcessText();
     std::vector<std::string> Wrap(int size, float maxWidth) const;
 

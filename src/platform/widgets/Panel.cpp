@@ -18,7 +18,9 @@ std::vector<Handle<Panel>>& Registry() {
 
 }  // namespace
 
-Panel::Panel() { EnsureWidgetReflection(); }
+Panel::Panel() {
+    EnsureWidgetReflection();
+}
 
 void Panel::SetDepth(int value) {
     if (value == depth) return;
@@ -57,7 +59,9 @@ Vec2 Panel::ViewSize() const {
     return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
 
-void Panel::Refresh() { Engine::MarkSceneChanged(); }
+void Panel::Refresh() {
+    Engine::MarkSceneChanged();
+}
 
 int Panel::NextFreeDepth() {
     int best = INT_MIN;

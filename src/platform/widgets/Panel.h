@@ -39,11 +39,11 @@ class Panel : public Component {
     /// Every enabled panel, in order of enabling.
     static std::vector<Panel*> EnabledPanels();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     int depth = 0;
     float alpha = 1;
     bool clipping = false;

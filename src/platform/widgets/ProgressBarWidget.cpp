@@ -7,9 +7,13 @@
 
 namespace ss {
 
-ProgressBarWidget::ProgressBarWidget() { EnsureWidgetReflection(); }
+ProgressBarWidget::ProgressBarWidget() {
+    EnsureWidgetReflection();
+}
 
-void ProgressBarWidget::Awake() { ShowValue(); }
+void ProgressBarWidget::Awake() {
+    ShowValue();
+}
 
 void ProgressBarWidget::SetValue(float v) {
     v = std::clamp(v, 0.0f, 1.0f);

@@ -25,11 +25,11 @@ class ProgressBarWidget : public Component {
     float Value() const { return value; }
     void SetValue(float v);
 
-protected:
+  protected:
     void Awake() override;
     virtual void ShowValue();
 
-private:
+  private:
     float value = 1;
 };
 

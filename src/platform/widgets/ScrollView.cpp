@@ -12,7 +12,9 @@
 
 namespace ss {
 
-ScrollView::ScrollView() { EnsureWidgetReflection(); }
+ScrollView::ScrollView() {
+    EnsureWidgetReflection();
+}
 
 Node* ScrollView::Content() const {
     if (Node* c = content.Get()) return c;
@@ -84,7 +86,8 @@ void ScrollView::OnDrag(Vec2 delta) {
     const WidgetRoot* root = WidgetRoot::Of(GetNode());
     const float ppu = root ? root->PixelsPerUnit() : 1;
     const Vec3 scale = GetTransform().LossyScale();
-    const Vec2 local{delta.x / ppu / (scale.x == 0 ? 1 : scale.x), -delta.y / ppu / (scale.y == 0 ? 1 : scale.y)};
+    const Vec2 local{delta.x / ppu / (scale.x == 0 ? 1 : scale.x),
+                     -delta.y / ppu / (scale.y == 0 ? 1 : scale.y)};
     MoveContent(local);
     const float dt = Time::UnscaledDelta() > 0 ? Time::UnscaledDelta() : 1.0f / 60;
     velocity = local / dt;

@@ -35,10 +35,10 @@ class ScrollView : public Component, public ITouchHandler {
     void OnPress(bool pressed) override;
     void OnDrag(Vec2 delta) override;
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     Node* Content() const;
     Vec2 velocity{0, 0};
     bool pressed = false;

@@ -10,13 +10,16 @@ void Slider::OnPress(bool pressed) {
     if (pressed) FollowTouch();
 }
 
-void Slider::OnDrag(Vec2) { FollowTouch(); }
+void Slider::OnDrag(Vec2) {
+    FollowTouch();
+}
 
 void Slider::FollowTouch() {
     const WidgetRoot* root = WidgetRoot::Of(GetNode());
     const BoxCollider* box = GetNode().GetComponent<BoxCollider>();
     if (!root || !box || box->size.x <= 0) return;
-    const Vec3 local = GetTransform().InverseTransformPoint(root->ScreenToWorld(WidgetCamera::CurrentTouchPosition()));
+    const Vec3 local =
+        GetTransform().InverseTransformPoint(root->ScreenToWorld(WidgetCamera::CurrentTouchPosition()));
     SetValue((local.x - (box->center.x - box->size.x / 2)) / box->size.x);
 }
 

@@ -14,10 +14,10 @@ class Slider : public ProgressBarWidget, public ITouchHandler {
     void OnPress(bool pressed) override;
     void OnDrag(Vec2 delta) override;
 
-protected:
+  protected:
     void ShowValue() override;
 
-private:
+  private:
     void FollowTouch();
 };
 

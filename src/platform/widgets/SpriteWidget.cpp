@@ -13,11 +13,14 @@ void SpriteWidget::SetSpriteName(const std::string& name) {
     if (name == spriteName) return;
     spriteName = name;
     if (!name.empty() && atlas && !atlas->GetSprite(name))
-        Log::Warning("SpriteWidget '" + Name() + "': atlas '" + atlas->Name() + "' has no sprite '" + name + "'");
+        Log::Warning("SpriteWidget '" + Name() + "': atlas '" + atlas->Name() + "' has no sprite '" + name +
+                     "'");
     MarkAsChanged();
 }
 
-Sprite* SpriteWidget::GetSprite() const { return atlas ? atlas->GetSprite(spriteName) : nullptr; }
+Sprite* SpriteWidget::GetSprite() const {
+    return atlas ? atlas->GetSprite(spriteName) : nullptr;
+}
 
 void SpriteWidget::SetType(Type value) {
     type = value;
@@ -53,7 +56,8 @@ void SpriteWidget::Fill(DrawList& list, const WidgetDrawContext& context) {
             const float w = lx[col + 1] - lx[col], h = ly[row] - ly[row + 1];
             if (w <= 0 || h <= 0) continue;
             const Rect local{lx[col], ly[row + 1], w, h};
-            const Rect uv{ux[col] / tw, uy[row] / th, (ux[col + 1] - ux[col]) / tw, (uy[row + 1] - uy[row]) / th};
+            const Rect uv{ux[col] / tw, uy[row] / th, (ux[col + 1] - ux[col]) / tw,
+                          (uy[row + 1] - uy[row]) / th};
             EmitQuad(list, context, local, uv, tex, c);
         }
     }

@@ -26,7 +26,7 @@ class SpriteWidget : public Widget {
 
     void Fill(DrawList& list, const WidgetDrawContext& context) override;
 
-private:
+  private:
     Handle<Atlas> atlas;
     std::string spriteName;
     Type type = Type::Simple;

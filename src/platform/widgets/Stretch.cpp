@@ -9,7 +9,9 @@
 
 namespace ss {
 
-Stretch::Stretch() { EnsureWidgetReflection(); }
+Stretch::Stretch() {
+    EnsureWidgetReflection();
+}
 
 void Stretch::Apply() {
     if (style == Style::None) return;
@@ -23,7 +25,8 @@ void Stretch::Apply() {
         size = root->ScreenSizeInUnits();
     }
     // The target is in world units; the widget's size is in its node's local units.
-    const Vec3 parentScale = GetNode().Parent() ? GetNode().Parent()->GetTransform().LossyScale() : Vec3::One();
+    const Vec3 parentScale =
+        GetNode().Parent() ? GetNode().Parent()->GetTransform().LossyScale() : Vec3::One();
     const Vec2 target{size.x * relativeSize.x + borderPadding.x, size.y * relativeSize.y + borderPadding.y};
     const bool h = style == Style::Horizontal || style == Style::Both;
     const bool v = style == Style::Vertical || style == Style::Both;
@@ -60,8 +63,12 @@ Vec2 Stretch::ScreenSize() {
     return capturedScreenSize;
 }
 
-void Stretch::ResetScreenSize() { screenSizeCaptured = false; }
+void Stretch::ResetScreenSize() {
+    screenSizeCaptured = false;
+}
 
-float Stretch::FindLayoutScaleCoefficient(Vec2 layout) { return FindScaleCoefficientUniform(ScreenSize(), layout); }
+float Stretch::FindLayoutScaleCoefficient(Vec2 layout) {
+    return FindScaleCoefficientUniform(ScreenSize(), layout);
+}
 
 }  // namespace ss

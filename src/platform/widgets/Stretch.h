@@ -35,7 +35,7 @@ class Stretch : public Component {
     static void ResetScreenSize();
     static float FindLayoutScaleCoefficient(Vec2 layout);
 
-protected:
+  protected:
     void Start() override { Apply(); }
     void Update() override {
         if (!runOnlyOnce) Apply();

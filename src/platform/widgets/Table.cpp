@@ -9,7 +9,9 @@
 
 namespace ss {
 
-Table::Table() { EnsureWidgetReflection(); }
+Table::Table() {
+    EnsureWidgetReflection();
+}
 
 void Table::Reposition() {
     repositionNow = false;
@@ -28,13 +30,15 @@ void Table::Reposition() {
         for (const Widget* w : c.GetComponentsInChildren<Widget>(true)) {
             for (const Vec3& corner : w->WorldCorners()) {
                 const Vec3 l = mt.InverseTransformPoint(corner) - origin;
-                x0 = std::min(x0, l.x), y0 = std::min(y0, l.y), x1 = std::max(x1, l.x), y1 = std::max(y1, l.y);
+                x0 = std::min(x0, l.x), y0 = std::min(y0, l.y), x1 = std::max(x1, l.x),
+                y1 = std::max(y1, l.y);
             }
         }
         if (x0 > x1) x0 = x1 = y0 = y1 = 0;
         cells.push_back({&c, {x0, y0, x1 - x0, y1 - y0}});
     }
-    const std::size_t cols = columns > 0 ? static_cast<std::size_t>(columns) : std::max<std::size_t>(cells.size(), 1);
+    const std::size_t cols =
+        columns > 0 ? static_cast<std::size_t>(columns) : std::max<std::size_t>(cells.size(), 1);
     const std::size_t rows = (cells.size() + cols - 1) / cols;
     std::vector<float> colWidth(cols, 0), rowHeight(rows, 0);
     for (std::size_t i = 0; i < cells.size(); ++i) {

@@ -23,7 +23,7 @@ class Table : public Component {
     /// Arranges the children now.
     void Reposition();
 
-protected:
+  protected:
     void Start() override { Reposition(); }
     void LateUpdate() override {
         if (repositionNow) Reposition();

@@ -5,7 +5,9 @@
 
 namespace ss {
 
-TextInput::TextInput() { EnsureWidgetReflection(); }
+TextInput::TextInput() {
+    EnsureWidgetReflection();
+}
 
 void TextInput::SetValue(const std::string& v) {
     std::string next = v;
@@ -20,7 +22,9 @@ void TextInput::SetValue(const std::string& v) {
     onChange.Invoke(value);
 }
 
-void TextInput::SetSelected(bool v) { selected = v; }
+void TextInput::SetSelected(bool v) {
+    selected = v;
+}
 
 void TextInput::ShowValue() {
     Label* l = label.Get();

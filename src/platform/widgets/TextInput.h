@@ -35,12 +35,12 @@ class TextInput : public Component, public ITouchHandler {
 
     void OnSelect(bool isSelected) override { SetSelected(isSelected); }
 
-protected:
+  protected:
     void Start() override { ShowValue(); }
     void Update() override;
     void OnDisable() override { selected = false; }
 
-private:
+  private:
     void ShowValue();
     std::string value;
     bool selected = false;

@@ -14,7 +14,8 @@ void TextureWidget::SetUvRect(Rect value) {
 
 void TextureWidget::MakePixelPerfect() {
     if (Texture* t = texture.Get())
-        SetSize({static_cast<float>(t->Width()) * uvRect.width, static_cast<float>(t->Height()) * uvRect.height});
+        SetSize(
+            {static_cast<float>(t->Width()) * uvRect.width, static_cast<float>(t->Height()) * uvRect.height});
 }
 
 void TextureWidget::Fill(DrawList& list, const WidgetDrawContext& context) {

@@ -19,7 +19,7 @@ class TextureWidget : public Widget {
 
     void Fill(DrawList& list, const WidgetDrawContext& context) override;
 
-private:
+  private:
     Handle<Texture> texture;
     Rect uvRect{0, 0, 1, 1};
 };

@@ -16,9 +16,13 @@ Handle<Toggle> current;
 
 }  // namespace
 
-Toggle::Toggle() { EnsureWidgetReflection(); }
+Toggle::Toggle() {
+    EnsureWidgetReflection();
+}
 
-Toggle* Toggle::Current() { return current.Get(); }
+Toggle* Toggle::Current() {
+    return current.Get();
+}
 
 void Toggle::OnEnable() {
     Registry().emplace_back(this);
@@ -40,7 +44,8 @@ void Toggle::AddChangeCallback(Component& target, std::string method) {
 }
 
 void Toggle::RemoveChangeCallback(const Component& target, const std::string& method) {
-    std::erase_if(callbacks, [&](const Callback& c) { return c.target.Get() == &target && c.method == method; });
+    std::erase_if(callbacks,
+                  [&](const Callback& c) { return c.target.Get() == &target && c.method == method; });
 }
 
 void Toggle::OnClick() {

@@ -44,11 +44,11 @@ class Toggle : public Component, public ITouchHandler {
 
     void OnClick() override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void ShowState();
     bool value = false;
     std::vector<Callback> callbacks;

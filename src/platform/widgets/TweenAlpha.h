@@ -10,7 +10,7 @@ class TweenAlpha : public Tweener {
     float from = 1;
     float to = 1;
 
-protected:
+  protected:
     void OnUpdate(float value, bool isFinished) override;
 };
 

@@ -11,7 +11,7 @@ class TweenColor : public Tweener {
     Color from = Color::White();
     Color to = Color::White();
 
-protected:
+  protected:
     void OnUpdate(float value, bool isFinished) override;
 };
 

@@ -4,7 +4,9 @@
 
 namespace ss {
 
-void TweenPosition::OnUpdate(float v, bool) { GetTransform().SetLocalPosition(from + (to - from) * v); }
+void TweenPosition::OnUpdate(float v, bool) {
+    GetTransform().SetLocalPosition(from + (to - from) * v);
+}
 
 TweenPosition& TweenPosition::Begin(Node& node, float duration, Vec3 position) {
     TweenPosition* t = node.GetComponent<TweenPosition>();

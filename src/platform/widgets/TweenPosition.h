@@ -13,7 +13,7 @@ class TweenPosition : public Tweener {
     /// Adds (or reuses) a TweenPosition on the node and plays it from the current position to `position`.
     static TweenPosition& Begin(Node& node, float duration, Vec3 position);
 
-protected:
+  protected:
     void OnUpdate(float value, bool isFinished) override;
 };
 

@@ -4,6 +4,8 @@
 
 namespace ss {
 
-void TweenScale::OnUpdate(float v, bool) { GetTransform().SetLocalScale(from + (to - from) * v); }
+void TweenScale::OnUpdate(float v, bool) {
+    GetTransform().SetLocalScale(from + (to - from) * v);
+}
 
 }  // namespace ss

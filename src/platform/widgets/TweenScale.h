@@ -11,7 +11,7 @@ class TweenScale : public Tweener {
     Vec3 from{1, 1, 1};
     Vec3 to{1, 1, 1};
 
-protected:
+  protected:
     void OnUpdate(float value, bool isFinished) override;
 };
 

@@ -11,14 +11,20 @@ namespace {
 constexpr float kPi = 3.14159265358979323846f;
 }
 
-Tweener::Tweener() { EnsureWidgetReflection(); }
+Tweener::Tweener() {
+    EnsureWidgetReflection();
+}
 
 float Tweener::Ease(float f) const {
     switch (method) {
-        case Method::Linear: return f;
-        case Method::EaseIn: return 1 - std::sin(0.5f * kPi * (1 - f));
-        case Method::EaseOut: return std::sin(0.5f * kPi * f);
-        case Method::EaseInOut: return f - std::sin(2 * kPi * f) / (2 * kPi);
+        case Method::Linear:
+            return f;
+        case Method::EaseIn:
+            return 1 - std::sin(0.5f * kPi * (1 - f));
+        case Method::EaseOut:
+            return std::sin(0.5f * kPi * f);
+        case Method::EaseInOut:
+            return f - std::sin(2 * kPi * f) / (2 * kPi);
     }
     return f;
 }

@@ -42,12 +42,12 @@ class Tweener : public Component {
     /// The eased value for a factor.
     float Ease(float factor) const;
 
-protected:
+  protected:
     void Update() override;
     /// Applies an eased value (0 = from, 1 = to).
     virtual void OnUpdate(float /*value*/, bool /*isFinished*/) {}
 
-private:
+  private:
     float factor = 0;
     float amountPerDelta = 1;  // sign: direction
     bool started = false;

@@ -10,15 +10,24 @@ namespace ss {
 
 Vec2 PivotOffset(Pivot pivot) {
     switch (pivot) {
-        case Pivot::TopLeft: return {0, 1};
-        case Pivot::Top: return {0.5f, 1};
-        case Pivot::TopRight: return {1, 1};
-        case Pivot::Left: return {0, 0.5f};
-        case Pivot::Center: return {0.5f, 0.5f};
-        case Pivot::Right: return {1, 0.5f};
-        case Pivot::BottomLeft: return {0, 0};
-        case Pivot::Bottom: return {0.5f, 0};
-        case Pivot::BottomRight: return {1, 0};
+        case Pivot::TopLeft:
+            return {0, 1};
+        case Pivot::Top:
+            return {0.5f, 1};
+        case Pivot::TopRight:
+            return {1, 1};
+        case Pivot::Left:
+            return {0, 0.5f};
+        case Pivot::Center:
+            return {0.5f, 0.5f};
+        case Pivot::Right:
+            return {1, 0.5f};
+        case Pivot::BottomLeft:
+            return {0, 0};
+        case Pivot::Bottom:
+            return {0.5f, 0};
+        case Pivot::BottomRight:
+            return {1, 0};
     }
     return {0.5f, 0.5f};
 }
@@ -36,7 +45,9 @@ WidgetAffine WidgetAffine::Then(Vec3 position, Quat rotation, Vec3 scale) const 
     return out;
 }
 
-Widget::Widget() { EnsureWidgetReflection(); }
+Widget::Widget() {
+    EnsureWidgetReflection();
+}
 
 void Widget::SetWidth(float w) {
     if (w == width) return;
@@ -86,9 +97,13 @@ std::array<Vec3, 4> Widget::WorldCorners() const {
             t.TransformPoint({r.XMax(), r.YMax(), 0}), t.TransformPoint({r.XMax(), r.y, 0})};
 }
 
-Panel* Widget::GetPanel() const { return GetNode().GetComponentInParent<Panel>(); }
+Panel* Widget::GetPanel() const {
+    return GetNode().GetComponentInParent<Panel>();
+}
 
-void Widget::MarkAsChanged() { Engine::MarkSceneChanged(); }
+void Widget::MarkAsChanged() {
+    Engine::MarkSceneChanged();
+}
 
 Color Widget::FinalColor(const WidgetDrawContext& context) const {
     Color c = color;
@@ -96,8 +111,8 @@ Color Widget::FinalColor(const WidgetDrawContext& context) const {
     return c;
 }
 
-void Widget::EmitQuad(DrawList& list, const WidgetDrawContext& context, Rect local, Rect uv, const Texture* texture,
-                      Color tint) const {
+void Widget::EmitQuad(DrawList& list, const WidgetDrawContext& context, Rect local, Rect uv,
+                      const Texture* texture, Color tint) const {
     DrawCommand cmd;
     cmd.kind = texture ? DrawCommand::Kind::Textured : DrawCommand::Kind::Solid;
     if (texture) cmd.texture = Handle<Texture>(const_cast<Texture*>(texture));

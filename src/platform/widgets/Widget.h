@@ -73,10 +73,10 @@ class Widget : public Component {
     /// Emits this widget's commands. The root calls it during its walk.
     virtual void Fill(DrawList& list, const WidgetDrawContext& context);
 
-protected:
+  protected:
     /// Helper for subclasses: one quad of `local` rect with the given uv and texture (null: solid colour).
-    void EmitQuad(DrawList& list, const WidgetDrawContext& context, Rect local, Rect uv, const class Texture* texture,
-                  Color tint) const;
+    void EmitQuad(DrawList& list, const WidgetDrawContext& context, Rect local, Rect uv,
+                  const class Texture* texture, Color tint) const;
     Color FinalColor(const WidgetDrawContext& context) const;
 
     float width = 100;
@@ -88,7 +88,7 @@ protected:
     /// Solid widgets (a plain Widget) draw a coloured rectangle only when this is set.
     bool drawSolid = false;
 
-public:
+  public:
     void SetDrawSolid(bool value) {
         drawSolid = value;
         MarkAsChanged();

@@ -37,7 +37,8 @@ struct HitSearch {
                 const Vec2 s = p->ClipSize(), o = p->ClipOffset();
                 const Vec3 c0 = a.Apply({o.x - s.x / 2, o.y - s.y / 2, 0});
                 const Vec3 c1 = a.Apply({o.x + s.x / 2, o.y + s.y / 2, 0});
-                Rect r{std::min(c0.x, c1.x), std::min(c0.y, c1.y), std::fabs(c1.x - c0.x), std::fabs(c1.y - c0.y)};
+                Rect r{std::min(c0.x, c1.x), std::min(c0.y, c1.y), std::fabs(c1.x - c0.x),
+                       std::fabs(c1.y - c0.y)};
                 if (clipped) {
                     const float x0 = std::max(r.x, clip.x), y0 = std::max(r.y, clip.y);
                     const float x1 = std::min(r.XMax(), clip.XMax()), y1 = std::min(r.YMax(), clip.YMax());
@@ -48,7 +49,8 @@ struct HitSearch {
             }
         }
         BoxCollider* box = node.GetComponent<BoxCollider>();
-        if (box && box->IsActiveAndEnabled() && (!clipped || clip.Contains(screen)) && box->ContainsWorldPoint(world)) {
+        if (box && box->IsActiveAndEnabled() && (!clipped || clip.Contains(screen)) &&
+            box->ContainsWorldPoint(world)) {
             const Widget* w = node.GetComponent<Widget>();
             const int wd = w ? w->Depth() : INT_MIN + 1;
             // Later nodes in the walk win ties: they are drawn on top.
@@ -94,7 +96,9 @@ std::vector<Handle<WidgetCamera>>& Cameras() {
 
 }  // namespace
 
-WidgetCamera::WidgetCamera() { EnsureWidgetReflection(); }
+WidgetCamera::WidgetCamera() {
+    EnsureWidgetReflection();
+}
 
 Node* WidgetCamera::HitTest(Vec2 screenPixel) {
     HitSearch search;
@@ -128,9 +132,15 @@ Vec2 WidgetCamera::ScreenCenterOf(const Node& node) {
     return root ? root->WorldToScreen(world) : world.XY();
 }
 
-Vec2 WidgetCamera::CurrentTouchPosition() { return currentPosition; }
-int WidgetCamera::CurrentTouchId() { return currentId; }
-Node* WidgetCamera::Selected() { return selected.Get(); }
+Vec2 WidgetCamera::CurrentTouchPosition() {
+    return currentPosition;
+}
+int WidgetCamera::CurrentTouchId() {
+    return currentId;
+}
+Node* WidgetCamera::Selected() {
+    return selected.Get();
+}
 
 Node* WidgetCamera::Pressed(int id) const {
     auto it = touches.find(id);
@@ -139,9 +149,10 @@ Node* WidgetCamera::Pressed(int id) const {
 
 void WidgetCamera::OnEnable() {
     Cameras().emplace_back(this);
-    if (Engine* e = Engine::Current()) inputListener = e->InputStage.Add([h = Handle<WidgetCamera>(this)] {
-        if (WidgetCamera* cam = h.Get()) cam->Dispatch();
-    });
+    if (Engine* e = Engine::Current())
+        inputListener = e->InputStage.Add([h = Handle<WidgetCamera>(this)] {
+            if (WidgetCamera* cam = h.Get()) cam->Dispatch();
+        });
 }
 
 void WidgetCamera::OnDisable() {

@@ -41,11 +41,11 @@ class WidgetCamera : public Component {
     /// Raised for every dispatched event with the hit node (may be null) before the handlers run.
     Event<const PointerEvent&, Node*> onPointer;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Touch {
         Handle<Node> pressed;
         Vec2 start, last;

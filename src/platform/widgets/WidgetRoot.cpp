@@ -25,13 +25,17 @@ Rect Intersect(Rect a, Rect b) {
 
 }  // namespace
 
-WidgetRoot::WidgetRoot() { EnsureWidgetReflection(); }
+WidgetRoot::WidgetRoot() {
+    EnsureWidgetReflection();
+}
 
 float WidgetRoot::PixelsPerUnit() const {
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     switch (scaling) {
-        case Scaling::PixelPerfect: return 1;
-        case Scaling::FixedHeight: return designHeight > 0 ? h / designHeight : 1;
+        case Scaling::PixelPerfect:
+            return 1;
+        case Scaling::FixedHeight:
+            return designHeight > 0 ? h / designHeight : 1;
         case Scaling::Fit:
             if (designWidth <= 0 || designHeight <= 0) return 1;
             return std::min(w / designWidth, h / designHeight);
@@ -54,7 +58,9 @@ WidgetAffine WidgetRoot::ScreenBase() const {
     return a;
 }
 
-Vec2 WidgetRoot::WorldToScreen(Vec3 world) const { return ScreenBase().Apply(world).XY(); }
+Vec2 WidgetRoot::WorldToScreen(Vec3 world) const {
+    return ScreenBase().Apply(world).XY();
+}
 
 Vec3 WidgetRoot::ScreenToWorld(Vec2 p) const {
     const float ppu = PixelsPerUnit();
@@ -62,7 +68,9 @@ Vec3 WidgetRoot::ScreenToWorld(Vec2 p) const {
             (static_cast<float>(Screen::Height()) / 2 - p.y) / ppu, 0};
 }
 
-void WidgetRoot::OnEnable() { Registry().emplace_back(this); }
+void WidgetRoot::OnEnable() {
+    Registry().emplace_back(this);
+}
 
 void WidgetRoot::OnDisable() {
     std::erase_if(Registry(), [this](const Handle<WidgetRoot>& h) { return !h || h.Get() == this; });
@@ -114,8 +122,10 @@ void WidgetRoot::Walk(Node& node, const WidgetAffine& parent, int panelEntry) {
         e.clip = up.clip;
         if (p->Clipping()) {
             const Vec2 s = p->ClipSize(), o = p->ClipOffset();
-            const Vec3 c0 = a.Apply({o.x - s.x / 2, o.y - s.y / 2, 0}), c1 = a.Apply({o.x + s.x / 2, o.y + s.y / 2, 0});
-            const Rect r{std::min(c0.x, c1.x), std::min(c0.y, c1.y), std::fabs(c1.x - c0.x), std::fabs(c1.y - c0.y)};
+            const Vec3 c0 = a.Apply({o.x - s.x / 2, o.y - s.y / 2, 0}),
+                       c1 = a.Apply({o.x + s.x / 2, o.y + s.y / 2, 0});
+            const Rect r{std::min(c0.x, c1.x), std::min(c0.y, c1.y), std::fabs(c1.x - c0.x),
+                         std::fabs(c1.y - c0.y)};
             e.clip = e.clipped ? Intersect(e.clip, r) : r;
             e.clipped = true;
         }
@@ -147,7 +157,8 @@ void WidgetRoot::BuildDrawList(DrawList& list) {
         return pa.depth != pb.depth ? pa.depth < pb.depth : pa.order < pb.order;
     });
     panelRank.resize(panels.size());
-    for (std::size_t r = 0; r < panelOrder.size(); ++r) panelRank[static_cast<std::size_t>(panelOrder[r])] = static_cast<int>(r);
+    for (std::size_t r = 0; r < panelOrder.size(); ++r)
+        panelRank[static_cast<std::size_t>(panelOrder[r])] = static_cast<int>(r);
 
     itemOrder.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) itemOrder[i] = static_cast<int>(i);

@@ -56,11 +56,11 @@ class WidgetRoot : public Component {
     /// The placement from world units to screen pixels.
     WidgetAffine ScreenBase() const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     struct PanelEntry {
         Panel* panel = nullptr;
         int depth = 0;

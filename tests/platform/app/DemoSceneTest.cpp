@@ -1,9 +1,8 @@
-#include "platform/app/DemoScene.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "platform/app/DemoScene.h"
 #include "platform/app/Screen.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/Resources.h"

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -7,8 +8,6 @@
 #include <limits>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/audio/AudioClip.h"
 
@@ -96,15 +95,22 @@ TEST(AudioClip, OpenedFileDecodesOnFirstUseLikeTheBytes) {
     std::vector<std::uint8_t> overlong = Wav(1, 2, 44100, 16, {0x10, 0x27, 0xF0, 0xD8, 1, 0, 2, 0});
     overlong[40] = 0xFF;  // data size beyond the end of the file
     const std::vector<std::vector<std::uint8_t>> files{
-        Wav(1, 1, 16000, 16, {0x10, 0x27}), padded, overlong, Wav(3, 1, 22050, 32, Floats({0.5f})),
-        Wav(1, 3, 8000, 16, {0, 0, 0, 0, 0, 0}), {'R', 'I', 'F', 'F'},
+        Wav(1, 1, 16000, 16, {0x10, 0x27}),
+        padded,
+        overlong,
+        Wav(3, 1, 22050, 32, Floats({0.5f})),
+        Wav(1, 3, 8000, 16, {0, 0, 0, 0, 0, 0}),
+        {'R', 'I', 'F', 'F'},
     };
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("clip-" + std::to_string(::getpid()) + ".wav");
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("clip-" + std::to_string(::getpid()) + ".wav");
     for (std::size_t i = 0; i < files.size(); ++i) {
         SCOPED_TRACE(i);
-        { std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(files[i].data()),
-                                                      static_cast<std::streamsize>(files[i].size())); }
+        {
+            std::ofstream(file, std::ios::binary)
+                .write(reinterpret_cast<const char*>(files[i].data()),
+                       static_cast<std::streamsize>(files[i].size()));
+        }
         AudioClip bytes, opened;
         const bool valid = bytes.LoadWav(files[i]);
         ASSERT_EQ(opened.OpenWav(file), valid);

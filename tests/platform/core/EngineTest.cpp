@@ -1,10 +1,9 @@
-#include "platform/core/Engine.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -19,7 +18,7 @@ class Recorder : public Component {
     std::string tag;
     std::function<void()> onUpdate;
 
-protected:
+  protected:
     void Awake() override { calls.push_back(tag + ".Awake"); }
     void OnEnable() override { calls.push_back(tag + ".OnEnable"); }
     void OnDisable() override { calls.push_back(tag + ".OnDisable"); }
@@ -35,7 +34,7 @@ protected:
 };
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { calls.clear(); }
     Engine engine;
 };
@@ -49,9 +48,9 @@ TEST_F(EngineTest, LifecycleAndFrameOrder) {
     engine.RenderStage.Add([] { calls.push_back("render"); });
 
     engine.Step(0.02f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "a.FixedUpdate", "b.FixedUpdate", "a.Update",
-                                               "b.Update", "a.LateUpdate", "b.LateUpdate", "render",
-                                               "a.OnPostRender", "b.OnPostRender"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "a.FixedUpdate", "b.FixedUpdate",
+                                               "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
+                                               "render", "a.OnPostRender", "b.OnPostRender"}));
 }
 
 TEST_F(EngineTest, FixedStepsCountScaledTime) {

@@ -1,8 +1,7 @@
-#include "platform/core/Event.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Event.h"
 
 namespace ss {
 namespace {

@@ -11,7 +11,7 @@ namespace ss {
 namespace {
 
 class DrawListBuild : public WidgetFixture {
-protected:
+  protected:
     ~DrawListBuild() override { AssetStore::Clear(); }
     Atlas& MakeAtlas() {
         Texture& tex = AssetStore::Create<Texture>(64, 32);

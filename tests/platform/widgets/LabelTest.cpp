@@ -8,7 +8,7 @@ namespace ss {
 namespace {
 
 class Labels : public WidgetFixture {
-protected:
+  protected:
     Label& Make(const std::string& text, Label::Overflow overflow, Vec2 size = {100, 100}) {
         Label& l = root->CreateChild("label").AddComponent<Label>();
         l.SetOverflow(overflow);

@@ -75,8 +75,8 @@ TEST_F(Layout, TableKeepsCreationOrderInRowsAndColumns) {
     table.columns = 2;
     table.padding = {0, 0};
     table.Reposition();
-    EXPECT_FLOAT_EQ(pos(1).x, 30 + 5);  // column 1 starts after the widest cell of column 0
-    EXPECT_FLOAT_EQ(pos(2).x, 0);       // second row, first column
+    EXPECT_FLOAT_EQ(pos(1).x, 30 + 5);    // column 1 starts after the widest cell of column 0
+    EXPECT_FLOAT_EQ(pos(2).x, 0);         // second row, first column
     EXPECT_FLOAT_EQ(pos(2).y, -20 - 30);  // its bottom-left origin, centred in the 30-high row
 }
 

@@ -15,7 +15,7 @@ class Listener : public Component {
 };
 
 class Toggles : public WidgetFixture {
-protected:
+  protected:
     Toggle& Make(const std::string& name, int group) {
         Toggle& t = root->CreateChild(name).AddComponent<Toggle>();
         t.group = group;

@@ -8,7 +8,7 @@ namespace ss {
 namespace {
 
 class Tweening : public WidgetFixture {
-protected:
+  protected:
     TweenPosition& MakeTween() {
         Node& n = root->CreateChild("moving");
         auto& t = n.AddComponent<TweenPosition>();

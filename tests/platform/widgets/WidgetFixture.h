@@ -15,7 +15,7 @@
 namespace ss {
 
 class WidgetFixture : public ::testing::Test {
-protected:
+  protected:
     WidgetFixture() {
         Screen::Reset();
         root = &engine.CreateNode("UI Root");

@@ -22,7 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 const std::string RESOURCES = STARSUMS_BUILD_RESOURCES;
 
-std::vector<std::string> Split(const std::string& text) { return PhraseAligner::SplitWords(text); }
+std::vector<std::string> Split(const std::string& text) {
+    return PhraseAligner::SplitWords(text);
+}
 
 bool IsPunctuationLabel(const std::string& word) {
     return word == "." || word == "?" || word == "," || word == "!" || word == ":" || word == ";";
@@ -47,7 +49,7 @@ std::optional<Clip> ReadClip(const std::string& path) {
 }
 
 class GeneratedContent : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         std::ifstream in(RESOURCES + "/Data/DataBase.json");
         database = nlohmann::json::parse(in, nullptr, false);
@@ -88,7 +90,8 @@ TEST_F(GeneratedContent, EveryNamedClipAndTimingFileExistsAndSpeechIsNotSilent) 
         ASSERT_EQ(task["timings"].size(), 3u);
         for (int k = 0; k < 3; ++k) {
             const std::string clipPath = task["clips"][k];
-            EXPECT_EQ(clipPath, "Tasks/" + activity + "/" + std::to_string(id) + "/Audio" + std::to_string(k + 1));
+            EXPECT_EQ(clipPath,
+                      "Tasks/" + activity + "/" + std::to_string(id) + "/Audio" + std::to_string(k + 1));
             EXPECT_EQ(fs::path(clipPath).filename(), "Audio" + std::to_string(k + 1));
             const auto clip = ReadClip(clipPath);
             ASSERT_TRUE(clip) << clipPath << ".wav is missing or not 16-bit PCM mono";
@@ -147,7 +150,7 @@ TEST_F(GeneratedContent, TimingWordsAreTheColouredShownWordsInOrderWithinTheClip
 // stand-alone punctuation label taken along with the next one, everything left coloured when the last
 // phrase of the third clip ends.
 class KaraokeReplay {
-public:
+  public:
     explicit KaraokeReplay(std::vector<std::string> labels) : labels(std::move(labels)) {}
 
     void PlayClip(const std::vector<TimedWord>& phrases, double duration, bool lastClip) {
@@ -170,7 +173,7 @@ public:
     }
     std::size_t Coloured() const { return coloured; }
 
-private:
+  private:
     std::vector<std::string> labels;
     std::string currentWord;
     std::size_t coloured = 0;
@@ -187,7 +190,8 @@ TEST_F(GeneratedContent, KaraokeColoursEachPhrasesLabelsWhileThatPhraseIsSpoken)
                 if (!PhraseAligner::IsPicture(w)) labels.push_back(w);
             }
             std::size_t due = labels.size();
-            while (k < 2 && due > 0 && IsPunctuationLabel(labels[due - 1])) --due;  // taken with the next word
+            while (k < 2 && due > 0 && IsPunctuationLabel(labels[due - 1]))
+                --due;  // taken with the next word
             labelsAfterPhrase.push_back(due);
         }
         KaraokeReplay karaoke(labels);
@@ -209,7 +213,8 @@ TEST_F(GeneratedContent, KaraokeColoursEachPhrasesLabelsWhileThatPhraseIsSpoken)
                 if (!words->empty()) previousLast = words->back().content;
                 karaoke.PlayClip(*words, clip->duration, k == 2);
             }
-            EXPECT_EQ(karaoke.Coloured(), k == 2 ? labels.size() : labelsAfterPhrase[static_cast<std::size_t>(k)])
+            EXPECT_EQ(karaoke.Coloured(),
+                      k == 2 ? labels.size() : labelsAfterPhrase[static_cast<std::size_t>(k)])
                 << where << " after phrase " << k + 1;
         }
     });
