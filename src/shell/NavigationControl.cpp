@@ -11,6 +11,7 @@
 #include "popups/SimpleImagePopUpBase.h"
 #include "popups/TextPopUpBase.h"
 #include "shell/EntryPointBase.h"
+#include "platform/assets/Resources.h"
 #include "shell/IPageResourceList.h"
 #include "shell/NavigationControllerBase.h"
 
@@ -20,7 +21,7 @@ std::function<double()> NavigationControl::Clock = [] {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 };
-std::function<void()> NavigationControl::UnloadUnusedAssets;
+std::function<void()> NavigationControl::UnloadUnusedAssets = [] { Resources::UnloadUnusedAssets(); };
 
 void NavigationControl::Awake() {
     for (std::size_t i = 0; i < GetNode().ComponentCount(); ++i)

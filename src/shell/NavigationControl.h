@@ -57,8 +57,8 @@ class NavigationControl : public Component {
     /// Seconds of wall time, used to measure how long loading the page's pictures took. Replaceable
     /// (tests use a clock that loading moves forward).
     static std::function<double()> Clock;
-    /// Asked to release assets that nothing references any more, when a page has been left. Empty
-    /// until the resource loader installs its release.
+    /// Asked to release assets that nothing references any more, when a page has been left: the
+    /// engine's `Resources::UnloadUnusedAssets` unless replaced.
     static std::function<void()> UnloadUnusedAssets;
 
   protected:

@@ -33,6 +33,12 @@ class AssetStore {
     static void Destroy(Asset& asset);
     static bool Contains(const Asset& asset);
     static std::size_t Count();
+    /// Calls `f` with every live asset of type T (T may be a base type).
+    template <class T, class F>
+    static void ForEach(F&& f) {
+        for (const auto& owned : Owned())
+            if (T* t = dynamic_cast<T*>(owned.get())) f(*t);
+    }
     /// Destroys every asset (tests, shutdown).
     static void Clear();
 

@@ -388,6 +388,11 @@ std::size_t Resources::UnloadUnusedAssets() {
             }
         }
     }
+    // A picture stays while any sprite that lives on uses it: sprites of sheets in use, and sprites made
+    // elsewhere from a loaded picture (an atlas's, say), which this pass never destroys.
+    AssetStore::ForEach<Sprite>([&](const Sprite& s) {
+        if (const Texture* t = s.GetTexture()) used.insert(t);
+    });
     for (auto it = S().cache.begin(); it != S().cache.end();) {
         Asset* a = it->second.Get();
         const bool picture = it->first.first == AssetType::Texture;

@@ -66,7 +66,8 @@ class Resources {
     /// takes the sprites cut from it by LoadSprites along.
     static void UnloadAsset(Asset& asset);
     /// Destroys every picture and sprite loaded here that no live component's registered picture field
-    /// (texture, sprite or an array of them, see Reflection) refers to; a sprite in use keeps its picture.
+    /// (texture, sprite or an array of them, see Reflection) refers to; a sprite in use keeps its picture,
+    /// and so does any sprite made from the picture outside this loader (an atlas's).
     /// Text, clips and templates stay until UnloadAsset: no scene field can tell whether they are in
     /// use. Returns the number of assets destroyed.
     static std::size_t UnloadUnusedAssets();
