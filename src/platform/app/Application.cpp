@@ -42,6 +42,9 @@ bool IsWebAddress(std::string_view url) {
 }
 
 bool OpenWithDesktop(const std::string& url) {
+    // Openers started earlier are reaped here once they have finished, so none lingers as a zombie.
+    static std::vector<pid_t> running;
+    std::erase_if(running, [](pid_t p) { return waitpid(p, nullptr, WNOHANG) != 0; });
     // xdg-open gets the address as its one argument; no shell ever sees it.
     std::vector<char*> argv{const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
@@ -49,6 +52,7 @@ bool OpenWithDesktop(const std::string& url) {
         Log::Error("Application.OpenUrl: no opener for " + url);
         return false;
     }
+    running.push_back(pid);
     return true;
 }
 
