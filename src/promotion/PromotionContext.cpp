@@ -1,8 +1,8 @@
 #include "promotion/PromotionContext.h"
 
-#include <fstream>
-#include <sstream>
 #include <utility>
+
+#include "platform/assets/Resources.h"
 
 namespace ss {
 namespace {
@@ -45,12 +45,9 @@ std::string PromotionContext::BuildName() {
 }
 
 std::optional<std::string> PromotionContext::ReadBuiltInCatalog() {
-    std::ifstream file(std::string(STARSUMS_BUILD_RESOURCES) + "/AppsData.json", std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return text.str();
+    const auto bytes = Resources::ReadBytes("AppsData.json");
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 }  // namespace ss

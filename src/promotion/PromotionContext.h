@@ -29,7 +29,7 @@ class PromotionContext {
     /// The store build the application was made for (for example "googlePlayFree").
     static std::string BuildName();
 
-    /// The default catalog source: `<resources>/AppsData.json` of the build's resources folder.
+    /// The default catalog source: "AppsData.json" in the built-in resources folder.
     static std::optional<std::string> ReadBuiltInCatalog();
 };
 

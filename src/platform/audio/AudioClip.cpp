@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 
 namespace ss {
@@ -113,18 +114,6 @@ std::vector<std::int16_t> Convert(const Layout& l, const std::uint8_t* data) {
     return out;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWhole(const std::filesystem::path& file) {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxFileSize) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-        return std::nullopt;
-    return bytes;
-}
-
 }  // namespace
 
 AudioClip::AudioClip(std::vector<std::int16_t> s, int freq, int ch)
@@ -182,7 +171,7 @@ bool AudioClip::OpenWav(std::filesystem::path path) {
 
 void AudioClip::Decode() const {
     pending = false;  // once, whatever the outcome
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadWhole(file);
+    const std::optional<std::vector<std::uint8_t>> bytes = Resources::ReadFile(file);
     const std::optional<Layout> l = bytes ? ScanBytes(*bytes) : std::nullopt;
     if (!l) {
         Log::Error("AudioClip: can't decode '" + Name() + "' from '" + file.string() +
