@@ -37,6 +37,8 @@
 #include "platform/storage/SqlitePreferencesStore.h"
 #include "platform/storage/UserDataPaths.h"
 #include "resources/SpriteMetaReader.h"
+#include "tasks/AnswerHistory.h"
+#include "tasks/ReportCommand.h"
 #include "ui/FrameworkDemoScene.h"
 
 namespace {
@@ -95,9 +97,24 @@ void InstallPreferences(const ss::CommandLine& options) {
         file = ss::UserDataPaths::PreferencesFile();
     if (file.empty()) {
         ss::Preferences::Use(std::make_unique<ss::MemoryPreferencesStore>());
+        ss::AnswerHistory::Use(ss::AnswerHistory::InMemory());
         return;
     }
     ss::Preferences::Use(std::make_unique<ss::SqlitePreferencesStore>(file));
+    // The answer history lives beside the preferences, in its own file.
+    ss::AnswerHistory::Use(ss::AnswerHistory::OpenFile(ss::AnswerHistory::FileBeside(file)));
+}
+
+/// --report: the history beside --prefs (or the user's preferences file), printed without a window.
+int RunReport(const ss::CommandLine& options) {
+    const std::filesystem::path prefs =
+        options.prefsFile.empty() ? ss::UserDataPaths::PreferencesFile() : std::filesystem::path(options.prefsFile);
+    if (prefs.empty()) {
+        std::fprintf(stderr, "starsums: no preferences file to report on (see --prefs)\n");
+        return 1;
+    }
+    return ss::ReportCommand::Run(prefs, options.reportFormat, options.reportDays,
+                                  ss::AnswerHistory::NowMilliseconds(), std::cout, std::cerr);
 }
 
 // --- hosts ---
@@ -195,9 +212,11 @@ int main(int argc, char** argv) {
     }
     // Information lines (every sprite's pixels per unit, every answer) are for developers.
     if (!options->verbose) ss::Log::SetEchoLevel(ss::LogLevelKind::Warning);
+    if (options->report) return RunReport(*options);
     const int status = Run(*options);
     ss::Audio::Close();
     ss::Preferences::Use(nullptr);
+    ss::AnswerHistory::Use(nullptr);
     ss::AssetStore::Clear();
     ss::FontCache::Clear();
     if (TTF_WasInit()) TTF_Quit();

@@ -23,6 +23,7 @@
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/Tweener.h"
 #include "tasks/DataManager.h"
+#include "tasks/OptionsProvider.h"
 #include "tasks/PlayerInfo.h"
 #include "tasks/Task.h"
 
@@ -155,7 +156,40 @@ Task* GamePage::ChooseTask() {
     GameTasksManagerBase* manager = TasksManager.Get();
     if (!manager) return nullptr;
     const std::vector<CheckBoxesData> boxes = manager->GetBoxesData();
+    taskFromReview = false;
+    if (Task* again = ChooseReview(*manager, boxes)) {
+        taskFromReview = true;
+        return again;
+    }
     return DataManager::Instance().GetTaskFor(boxes, Player().CompletedTasksData(), manager->GetTasks());
+}
+
+Task* GamePage::ChooseReview(GameTasksManagerBase& manager, const std::vector<CheckBoxesData>& boxes) {
+    if (manager.GetTasks() || review.Empty() || !OptionsProvider::Instance().PractiseMissed()) return nullptr;
+    auto enabled = [&](const ReviewQueue::Key& key) {
+        for (const CheckBoxesData& box : boxes)
+            if (box.Key() == key.form) return box.Value() && DataManager::Instance().Find(key.form, key.id);
+        return false;
+    };
+    const auto due = review.Next(enabled);
+    return due ? DataManager::Instance().Find(due->form, due->id) : nullptr;
+}
+
+void GamePage::RecordAnswer(bool correct) {
+    recorder.Record(*currentTask, number, correct);
+    review.OnAnswer({currentTask->Activity(), currentTask->Id()}, correct);
+}
+
+void GamePage::WatchCounting() {
+    if (currentActivity != Activities::PlayMode || !currentTask || taskSolved || SomeWindowOpen()) return;
+    if (const MovingPanel* panel = movingPanel.Get()) {
+        if (panel->GetNode().GetTransform().LocalPosition().y < panel->fromY - 1) recorder.CountingUsed();
+    }
+    for (const Handle<CheckBoxItem>& item : checkBoxItems) {
+        const CheckBoxItem* box = item.Get();
+        const SpriteWidget* face = box ? box->_uiSprite.Get() : nullptr;
+        if (face && face->SpriteName() != box->defaultSpriteName) recorder.CountingUsed();
+    }
 }
 
 void GamePage::StartPlay() {
@@ -177,6 +211,7 @@ void GamePage::InitializeTask() {
     if (OutputController* output = outputController.Get()) output->PrintAnswer(number);
     if (!currentTask) return;
     currentTask->Init();
+    recorder.Shown();
     OutputController* output = outputController.Get();
     SoundController* sound = soundController.Get();
     if (!output || !sound) return;
@@ -247,7 +282,9 @@ void GamePage::OnButtonKeyboardClicked(ButtonKeys k) {
     OutputController* output = outputController.Get();
     if (k == ButtonKeys::Key_Enter && currentTask) {
         if (taskSolved) return;
-        if (number.NaturalValue() == currentTask->Answer())
+        const bool correct = number.NaturalValue() == currentTask->Answer();
+        RecordAnswer(correct);
+        if (correct)
             OnCorrectAnswer();
         else
             OnWrongAnswer();
@@ -267,7 +304,10 @@ void GamePage::OnCorrectAnswer() {
     taskSolved = true;
     ++counter;
     PlayerInfo& player = Player();
+    const size_t before = player.CompletedTasksData().size();
     player.AddCompletedTaskData(currentTask->Activity(), currentTask->Id());
+    // A missed task practised again adds no star, so it cannot reach the celebration mark a second time.
+    const bool newStar = player.CompletedTasksData().size() > before || !taskFromReview;
     player.Save();
     ShowProgress();
     if (SoundController* sound = soundController.Get()) sound->PlayAudioClip(sound->correctAnswer);
@@ -275,7 +315,7 @@ void GamePage::OnCorrectAnswer() {
     GameTasksManagerBase* manager = TasksManager.Get();
     const auto completed = static_cast<int64_t>(player.CompletedTasksData().size());
     ToonEffectController* toon = toonEffectController.Get();
-    if (manager && completed == manager->GetLastIndexInProgress() && player.GameComplete() && toon) {
+    if (manager && newStar && completed == manager->GetLastIndexInProgress() && player.GameComplete() && toon) {
         player.Save();
         toon->SetActiveList();
         ComponentExtensions::WaitAndDo(*this, toon->TimeToShow, [this] {
@@ -332,6 +372,7 @@ void GamePage::OnExitButton() {
 }
 
 void GamePage::Update() {
+    WatchCounting();
     if (!Input::GetKeyDown(Key::Escape)) return;
     Log::Info(ActivityName(currentActivity));
     if (SomeWindowOpen()) {
@@ -353,6 +394,7 @@ void GamePage::OnRestartButton() {
 }
 
 void GamePage::RestartSound() {
+    if (currentTask) recorder.VoiceReplayed();
     if (SoundController* sound = soundController.Get()) sound->RestartSound();
 }
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/AnswerRecorder.h"
 #include "game/IModule.h"
 #include "game/Keyboard.h"
 #include "game/Number.h"
@@ -22,6 +23,8 @@
 #include "platform/core/Node.h"
 #include "shell/PageBase.h"
 #include "tasks/Activities.h"
+#include "tasks/CheckBoxesData.h"
+#include "tasks/ReviewQueue.h"
 
 namespace ss {
 
@@ -110,6 +113,8 @@ class GamePage : public PageBase, public IModule {
     int32_t counter = 0;
     /// True while the pause between tasks runs.
     bool isRunning = false;
+    /// Missed tasks waiting to come back (used while the parents' "practise what was missed" is on).
+    ReviewQueue review;
 
   protected:
     /// The device back key.
@@ -122,6 +127,12 @@ class GamePage : public PageBase, public IModule {
     void OnCorrectAnswer();
     void OnWrongAnswer();
     Task* ChooseTask();
+    /// A missed task that is due again, when practising what was missed is on (stand-alone games only).
+    Task* ChooseReview(GameTasksManagerBase& manager, const std::vector<CheckBoxesData>& boxes);
+    /// Stores the checked answer in the history and tells the review queue.
+    void RecordAnswer(bool correct);
+    /// Notes the counting panel or a coloured box while a task waits for its answer.
+    void WatchCounting();
     PlayerInfo& Player();
     static bool SomeWindowOpen();
     void EndPause();
@@ -131,6 +142,9 @@ class GamePage : public PageBase, public IModule {
     /// Set by a correct answer until the next task is shown, so that a second Enter (a physical key
     /// during the pause or the celebration) does not score the same task twice.
     bool taskSolved = false;
+    AnswerRecorder recorder;
+    /// The task on screen came from the review queue.
+    bool taskFromReview = false;
 };
 
 }  // namespace ss

@@ -21,6 +21,13 @@ void OptionsProvider::SetTutorialCompleted(bool value) {
     Save(TutorialCompletedName, value);
 }
 
+bool OptionsProvider::PractiseMissed() const {
+    return GetValueOrDefaultAs(PractiseMissedName, false);
+}
+void OptionsProvider::SetPractiseMissed(bool value) {
+    Save(PractiseMissedName, value);
+}
+
 int32_t OptionsProvider::MinNumber() const {
     return GetValueOrDefaultAs<int32_t>(MinNumberName, 2);
 }

@@ -31,6 +31,11 @@ class OptionsProvider : public OptionsProviderBase {
     std::string CompletedTasks() const;
     void SetCompletedTasks(const std::string& value);
 
+    /// Whether missed tasks come back until answered right twice in a row (off by default). Not part of
+    /// the player's progress: a reset keeps it.
+    bool PractiseMissed() const;
+    void SetPractiseMissed(bool value);
+
     static constexpr const char* GameCompletedName = "GameCompletedName";
     static constexpr const char* TutorialCompletedName = "TutorialCompletedName";
     static constexpr const char* MinNumberName = "MinNumberName";
@@ -38,6 +43,7 @@ class OptionsProvider : public OptionsProviderBase {
     static constexpr const char* ActivityIdPairsName = "ActivityIdPairsName";
     static constexpr const char* CheckBoxesDataName = "CheckBoxesDataName";
     static constexpr const char* CompletedTasksName = "CompletedTasksName";
+    static constexpr const char* PractiseMissedName = "PractiseMissedName";
 };
 
 }  // namespace ss

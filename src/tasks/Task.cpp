@@ -42,7 +42,7 @@ Task::Task(Activities activity, TaskTypes type, TaskAudio taskAudio, std::string
 
 bool Task::Init() {
     const NumberConstants constants(PlayerInfo::Instance().GetMaxNumber());
-    const TaskArgument numbers = OperationType(constants);
+    numbers = OperationType(constants);
     Log::Info("Answer = " + std::to_string(answer));
     taskAudio.Init(numbers.x1, numbers.x2);
     taskText.Init(numbers.x1, numbers.x2);

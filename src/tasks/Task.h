@@ -44,6 +44,8 @@ class Task {
     const std::string& SecondIconName() const { return secondIconName; }
     int32_t Id() const { return id; }
     int32_t Answer() const { return answer; }
+    /// The two numbers drawn by the last `Init`, as shown.
+    const TaskArgument& Numbers() const { return numbers; }
     /// The initialised text.
     const std::string& Text() const { return taskText.TextData(); }
     /// All five clip slots.
@@ -65,6 +67,7 @@ class Task {
     std::string secondIconName;
     int32_t id = INVALID_VALUE;
     int32_t answer = INVALID_VALUE;  // computed by OperationType
+    TaskArgument numbers;            // drawn by Init
 };
 
 }  // namespace ss

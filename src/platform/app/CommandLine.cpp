@@ -32,6 +32,9 @@ const char* CommandLine::Usage() {
            "  --module FILE     play as a module: the tasks of FILE (JSON list of {form, indexes}), then "
            "quit\n"
            "  --demo NAME       a demonstration instead of the game: 'framework' or 'start' (widgets)\n"
+           "  --report          print the parents' report of the --prefs file's answer history, no window\n"
+           "  --format FORMAT   the report as 'text' (default), 'csv' (one row per answer) or 'json'\n"
+           "  --days N          the report covers the last N days (default: all time)\n"
            "  --verbose         also print information lines of the log (warnings and errors always show)\n"
            "  --help            this text\n"
            "  --version         the version\n";
@@ -88,10 +91,30 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--demo knows 'framework' and 'start', not '" + c.demo + "'";
                 return std::nullopt;
             }
+        } else if (a == "--report") {
+            c.report = true;
+        } else if (a == "--format") {
+            if (!value(c.reportFormat)) return std::nullopt;
+            if (c.reportFormat != "text" && c.reportFormat != "csv" && c.reportFormat != "json") {
+                error = "--format knows 'text', 'csv' and 'json', not '" + c.reportFormat + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--days") {
+            if (!value(v)) return std::nullopt;
+            int days = 0;
+            if (!ParseNumber(v, days) || days < 1 || days > 100000) {
+                error = "--days wants a number of days from 1 to 100000, not '" + v + "'";
+                return std::nullopt;
+            }
+            c.reportDays = days;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if ((c.reportDays || c.reportFormat != "text") && !c.report) {
+        error = "--format and --days go with --report";
+        return std::nullopt;
     }
     if (c.headless && c.script.empty() && !c.help && !c.version) {
         error = "--headless needs --script FILE (or - for standard input)";

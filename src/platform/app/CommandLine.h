@@ -24,6 +24,11 @@ struct CommandLine {
     std::string moduleFile;
     /// Empty for the game; "framework" or "start" for a demonstration scene.
     std::string demo;
+    /// --report: print the parents' report instead of playing; its format ("text", "csv", "json") and the
+    /// number of days it covers (unset: all time).
+    bool report = false;
+    std::string reportFormat = "text";
+    std::optional<int> reportDays;
     bool help = false;
     bool version = false;
 

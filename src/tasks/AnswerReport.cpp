@@ -1,0 +1,259 @@
+#include "tasks/AnswerReport.h"
+
+// Index: helpers; window figures; medians; most-missed tasks; advice; words.
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <limits>
+
+#include "platform/storage/SqliteDatabase.h"
+#include "tasks/AnswerHistory.h"
+
+namespace ss {
+namespace {
+
+constexpr std::array<Activities, 6> kForms = {
+    Activities::X1PLUSX2Type,       Activities::X1MINUSX2Type,       Activities::X1PLUSQUESTIONType,
+    Activities::QUESTIONPLUSX1Type, Activities::X1MINUSQUESTIONType, Activities::QUESTIONMINUSX1Type};
+
+constexpr int32_t kAllDays = std::numeric_limits<int32_t>::min();
+
+void BindText(sqlite3_stmt* s, int index, std::string_view text) {
+    sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::optional<Activities> FormOf(sqlite3_stmt* s, int column) {
+    const auto form = ActivityFromName(SqliteDatabase::Text(s, column));
+    if (!form || !IsProblemForm(*form)) return std::nullopt;
+    return form;
+}
+
+FormFigures* FiguresOf(ReportWindow& window, Activities form) {
+    for (FormFigures& f : window.forms)
+        if (f.form == form) return &f;
+    return nullptr;
+}
+
+// --- window figures ---
+
+/// Done and right per form from `firstDay` on; every row of the index range is counted by SQLite.
+void CountWindow(const SqliteDatabase& db, ReportWindow& window) {
+    SqliteDatabase::Statement s = db.Prepare(
+        "SELECT form, count(*), sum(correct) FROM answers WHERE local_day >= ?1 GROUP BY form");
+    if (!s) return;
+    sqlite3_bind_int(s.get(), 1, window.firstDay.value_or(kAllDays));
+    while (sqlite3_step(s.get()) == SQLITE_ROW) {
+        const auto form = FormOf(s.get(), 0);
+        FormFigures* figures = form ? FiguresOf(window, *form) : nullptr;
+        if (!figures) continue;
+        figures->done = sqlite3_column_int64(s.get(), 1);
+        figures->right = sqlite3_column_int64(s.get(), 2);
+    }
+}
+
+// --- medians ---
+
+/// The median of the form's answer times in the window: the middle one (or the mean of the middle two)
+/// in the order of an index, reached with OFFSET. A narrow window walks the day index (only its own rows),
+/// a wide one the time index (already in order).
+double Median(const SqliteDatabase& db, Activities form, int32_t firstDay, int64_t count, int64_t formTotal) {
+    if (count <= 0) return -1;
+    const bool narrow = count * 3 < formTotal;
+    SqliteDatabase::Statement s = db.Prepare(
+        narrow ? "SELECT seconds FROM answers INDEXED BY answers_by_day WHERE local_day >= ?2 AND form = ?1 "
+                 "ORDER BY seconds LIMIT ?3 OFFSET ?4"
+               : "SELECT seconds FROM answers INDEXED BY answers_by_time WHERE form = ?1 AND local_day >= ?2 "
+                 "ORDER BY seconds LIMIT ?3 OFFSET ?4");
+    if (!s) return -1;
+    BindText(s.get(), 1, ActivityName(form));
+    sqlite3_bind_int(s.get(), 2, firstDay);
+    sqlite3_bind_int64(s.get(), 3, count % 2 == 0 ? 2 : 1);
+    sqlite3_bind_int64(s.get(), 4, (count - 1) / 2);
+    double sum = 0;
+    int n = 0;
+    while (sqlite3_step(s.get()) == SQLITE_ROW) {
+        sum += sqlite3_column_double(s.get(), 0);
+        ++n;
+    }
+    return n > 0 ? sum / n : -1;
+}
+
+// --- most-missed tasks ---
+
+std::vector<MissedTask> Missed(const SqliteDatabase& db, int32_t firstDay) {
+    std::vector<MissedTask> out;
+    SqliteDatabase::Statement s = db.Prepare(
+        "SELECT form, task_id, count(*) - sum(correct) AS wrong, count(*) AS n FROM answers "
+        "INDEXED BY answers_by_task WHERE local_day >= ?1 GROUP BY form, task_id HAVING wrong > 0 "
+        "ORDER BY wrong DESC, n ASC, form, task_id LIMIT ?2");
+    if (!s) return out;
+    sqlite3_bind_int(s.get(), 1, firstDay);
+    sqlite3_bind_int(s.get(), 2, AnswerReport::MissedShown);
+    while (sqlite3_step(s.get()) == SQLITE_ROW) {
+        const auto form = FormOf(s.get(), 0);
+        if (!form) continue;
+        MissedTask task;
+        task.form = *form;
+        task.taskId = sqlite3_column_int(s.get(), 1);
+        task.wrong = sqlite3_column_int64(s.get(), 2);
+        task.answers = sqlite3_column_int64(s.get(), 3);
+        out.push_back(std::move(task));
+    }
+
+    // The newest wrong answers of each: the task index walked backwards, so LIMIT stops early.
+    SqliteDatabase::Statement w = db.Prepare(
+        "SELECT x1, x2, typed FROM answers INDEXED BY answers_by_task "
+        "WHERE form = ?1 AND task_id = ?2 AND correct = 0 AND local_day >= ?3 "
+        "ORDER BY local_day DESC, id DESC LIMIT ?4");
+    if (!w) return out;
+    for (MissedTask& task : out) {
+        sqlite3_reset(w.get());
+        BindText(w.get(), 1, ActivityName(task.form));
+        sqlite3_bind_int(w.get(), 2, task.taskId);
+        sqlite3_bind_int(w.get(), 3, firstDay);
+        sqlite3_bind_int(w.get(), 4, AnswerReport::WrongAnswersShown);
+        while (sqlite3_step(w.get()) == SQLITE_ROW) {
+            task.wrongAnswers.push_back({AnswerReport::Shown(task.form, sqlite3_column_int(w.get(), 0),
+                                                             sqlite3_column_int(w.get(), 1)),
+                                         SqliteDatabase::Text(w.get(), 2)});
+        }
+    }
+    return out;
+}
+
+// --- advice ---
+
+/// The weakest form and range of the last 7 days, in words.
+std::string Advice(const SqliteDatabase& db, int32_t weekStart, int64_t total) {
+    if (total == 0) return "No answers yet: play a few tasks and the report fills in.";
+    SqliteDatabase::Statement s = db.Prepare(
+        "SELECT form, max_number, count(*), sum(correct) FROM answers WHERE local_day >= ?1 "
+        "GROUP BY form, max_number");
+    if (!s) return {};
+    sqlite3_bind_int(s.get(), 1, weekStart);
+    struct Group {
+        Activities form;
+        int32_t maxNumber;
+        int64_t done, right;
+    };
+    std::optional<Group> weakest;
+    int64_t weekDone = 0, weekRight = 0;
+    while (sqlite3_step(s.get()) == SQLITE_ROW) {
+        const auto form = FormOf(s.get(), 0);
+        if (!form) continue;
+        const Group g{*form, sqlite3_column_int(s.get(), 1), sqlite3_column_int64(s.get(), 2),
+                      sqlite3_column_int64(s.get(), 3)};
+        weekDone += g.done;
+        weekRight += g.right;
+        if (g.done < AnswerReport::WeakMinimum) continue;
+        const double share = static_cast<double>(g.right) / static_cast<double>(g.done);
+        if (share >= AnswerReport::WeakShare) continue;
+        // Lowest share first; between equal shares the one practised more.
+        if (!weakest || g.right * weakest->done < weakest->right * g.done ||
+            (g.right * weakest->done == weakest->right * g.done && g.done > weakest->done))
+            weakest = g;
+    }
+    if (weekDone == 0) return "Nothing was practised in the last 7 days.";
+    if (!weakest)
+        return "Everything practised this week is going well: " + std::to_string(weekRight) + " of " +
+               std::to_string(weekDone) + " right.";
+    return AnswerReport::FormTitle(weakest->form) + " up to " + std::to_string(weakest->maxNumber) +
+           " are often wrong: " + std::to_string(weakest->right) + " of " + std::to_string(weakest->done) +
+           " right this week.";
+}
+
+ReportWindow MakeWindow(std::string name, std::optional<int32_t> firstDay) {
+    ReportWindow window{std::move(name), firstDay, {}};
+    for (Activities form : kForms) window.forms.push_back({form, 0, 0, -1});
+    return window;
+}
+
+}  // namespace
+
+int64_t ReportWindow::Done() const {
+    int64_t n = 0;
+    for (const FormFigures& f : forms) n += f.done;
+    return n;
+}
+
+int64_t ReportWindow::Right() const {
+    int64_t n = 0;
+    for (const FormFigures& f : forms) n += f.right;
+    return n;
+}
+
+AnswerReport AnswerReport::Build(const SqliteDatabase& db, int64_t nowMilliseconds, std::optional<int32_t> days) {
+    AnswerReport report;
+    report.today = AnswerHistory::LocalDay(nowMilliseconds);
+    report.days = days;
+    report.windows.push_back(MakeWindow("today", report.today));
+    report.windows.push_back(MakeWindow("last 7 days", report.today - 6));
+    if (days)
+        report.windows.push_back(MakeWindow("last " + std::to_string(*days) + " days", report.today - (*days - 1)));
+    else
+        report.windows.push_back(MakeWindow("all time", std::nullopt));
+
+    // All-time totals per form choose each median's index.
+    ReportWindow all = MakeWindow("all", std::nullopt);
+    CountWindow(db, all);
+    report.total = all.Done();
+    for (ReportWindow& window : report.windows) {
+        CountWindow(db, window);
+        for (FormFigures& f : window.forms)
+            f.medianSeconds = Median(db, f.form, window.firstDay.value_or(kAllDays), f.done,
+                                     FiguresOf(all, f.form)->done);
+    }
+    report.missed = Missed(db, report.windows.back().firstDay.value_or(kAllDays));
+    report.advice = Advice(db, report.today - 6, report.total);
+    return report;
+}
+
+// --- words ---
+
+std::string AnswerReport::FormTitle(Activities form) {
+    switch (form) {
+        case Activities::X1PLUSX2Type: return "Sums";
+        case Activities::X1MINUSX2Type: return "Differences";
+        case Activities::X1PLUSQUESTIONType: return "Missing-addend sums";
+        case Activities::QUESTIONPLUSX1Type: return "Missing-first-addend sums";
+        case Activities::X1MINUSQUESTIONType: return "Missing-subtrahend differences";
+        case Activities::QUESTIONMINUSX1Type: return "Missing-start differences";
+        default: return "Tasks";
+    }
+}
+
+std::string AnswerReport::FormShape(Activities form) {
+    switch (form) {
+        case Activities::X1PLUSX2Type: return "a + b = ?";
+        case Activities::X1MINUSX2Type: return "a \u2212 b = ?";
+        case Activities::X1PLUSQUESTIONType: return "a + ? = c";
+        case Activities::QUESTIONPLUSX1Type: return "? + a = c";
+        case Activities::X1MINUSQUESTIONType: return "a \u2212 ? = c";
+        case Activities::QUESTIONMINUSX1Type: return "? \u2212 a = c";
+        default: return "?";
+    }
+}
+
+std::string AnswerReport::Shown(Activities form, int32_t x1, int32_t x2) {
+    const std::string a = std::to_string(x1), b = std::to_string(x2);
+    switch (form) {
+        case Activities::X1PLUSX2Type: return a + " + " + b + " = ?";
+        case Activities::X1MINUSX2Type: return a + " \u2212 " + b + " = ?";
+        case Activities::X1PLUSQUESTIONType: return a + " + ? = " + b;
+        case Activities::QUESTIONPLUSX1Type: return "? + " + a + " = " + b;
+        case Activities::X1MINUSQUESTIONType: return a + " \u2212 ? = " + b;
+        case Activities::QUESTIONMINUSX1Type: return "? \u2212 " + a + " = " + b;
+        default: return a + " " + b;
+    }
+}
+
+std::string AnswerReport::DayText(int32_t day) {
+    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return buffer;
+}
+
+}  // namespace ss
