@@ -17,6 +17,7 @@
 #include "game/MovingPanel.h"
 #include "game/OnAppFocus.h"
 #include "game/OutputController.h"
+#include "game/ReportPage.h"
 #include "game/PaintManager.h"
 #include "game/Progressbar.h"
 #include "game/SoundController.h"
@@ -24,6 +25,7 @@
 #include "game/TutorialController.h"
 #include "game/scene/EquationBuilder.h"
 #include "game/scene/KeypadBuilder.h"
+#include "game/scene/ReportPageBuilder.h"
 #include "game/scene/SceneKit.h"
 #include "platform/anim/SpriteSheetAnimation.h"
 #include "platform/assets/Resources.h"
@@ -47,6 +49,7 @@ constexpr int kFieldDepth = 1;
 constexpr int kCountingDepth = 5;
 constexpr int kPauseDepth = 20;
 constexpr int kDialogsDepth = 30;
+constexpr int kReportDepth = 35;
 constexpr int kTutorialDepth = 40;
 constexpr int kCelebrationDepth = 50;
 
@@ -332,6 +335,17 @@ void BuildNotification(Node& page, GamePageBuilder::Parts& parts) {
     }
 }
 
+/// The parents' report, opened from the settings menu (itself behind the held gear).
+void BuildReport(Node& page, GamePageBuilder::Parts& parts) {
+    ReportPage& report = ReportPageBuilder::Build(page, kReportDepth);
+    parts.report = Handle<ReportPage>(report);
+    Node& menu = *parts.controllButtons->GetNode().Find("Menu");
+    // Above the menu's row, where the equation stands during a game.
+    Node& open = SceneKit::Button(menu, "Report", SceneKit::UiAtlas(), "btn_report", {0, 160}, 4, &report, "Show");
+    open.GetTransform().SetLocalScale({1.25f, 1.25f, 1});
+    SceneKit::Caption(open, "Report", 62, 24);
+}
+
 /// The page component with every reference the editor would have set, and the buttons bound to it.
 GamePage& BuildPage(Node& page, GamePageBuilder::Parts& parts, GameTasksManagerBase* manager) {
     GamePage& game = page.AddComponent<GamePage>();
@@ -387,6 +401,7 @@ GamePageBuilder::Parts GamePageBuilder::Build(Node& parent, GameTasksManagerBase
 
     BuildNotification(page, parts);
     BuildCelebration(page, parts);
+    BuildReport(page, parts);
 
     parts.pageNode = Handle<Node>(page);
     GamePage& game = BuildPage(page, parts, manager);

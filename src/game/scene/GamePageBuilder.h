@@ -7,7 +7,8 @@
 // Node paths below the page (for scripts): "Stars/Star0".., "Field/Keypad/Key_0".., "Field/AnswerBox",
 // "Controls/Play", "Controls/Settings", "Controls/RateUs", "Controls/Exit", "Controls/Repeat",
 // "Controls/Counting", "Controls/Help", "Controls/Menu/Range", ".../Forms", ".../Reset", ".../Back",
-// "Counting/Panel/Box0".., "Counting/Panel/Green", "Counting/Panel/Red", "Dialogs/RangeDialog" etc.
+// "Counting/Panel/Box0".., "Counting/Panel/Green", "Counting/Panel/Red", "Dialogs/RangeDialog" etc.,
+// "Controls/Menu/Report" and "Report/ReportPage" (the parents' report).
 
 #include <vector>
 
@@ -29,6 +30,7 @@ class MovingPanel;
 class OutputController;
 class PageBase;
 class PaintManager;
+class ReportPage;
 class Progressbar;
 class SoundController;
 class SpriteWidget;
@@ -60,6 +62,7 @@ class GamePageBuilder {
         Handle<Karaoke> karaoke;
         Handle<GameNotification> notification;
         DialogBuilders::Dialogs dialogs;
+        Handle<ReportPage> report;
     };
 
     /// Number of stars in the row: one per task up to the celebration.

@@ -1,0 +1,167 @@
+#include "game/ReportPage.h"
+
+// Index: registration; showing; filling the bars and lines; clearing; the check box; back key.
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "game/GameNotification.h"
+#include "game/GameReflection.h"
+#include "platform/core/Input.h"
+#include "platform/core/Node.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/SpriteWidget.h"
+#include "platform/widgets/Toggle.h"
+#include "tasks/AnswerHistory.h"
+#include "tasks/AnswerReport.h"
+#include "tasks/OptionsProvider.h"
+
+namespace ss {
+namespace {
+
+std::string Figures(const FormFigures& f) {
+    if (f.done == 0) return "-";
+    std::string text = std::to_string(f.right) + "/" + std::to_string(f.done);
+    if (f.medianSeconds >= 0) {
+        char seconds[24];
+        std::snprintf(seconds, sizeof seconds, "  %.0f s", std::max(1.0, std::round(f.medianSeconds)));
+        text += seconds;
+    }
+    return text;
+}
+
+size_t CodePoints(const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+/// "5 + ? = 10 → empty, 6 · 8 + ? = 9 → 0  (5 of 7 wrong)": the newest wrong answers, grouped by the
+/// equation they answered, as many as fit one line of the page.
+std::string MissedLine(const MissedTask& task) {
+    constexpr size_t kFits = 44;
+    std::string line;
+    std::string lastShown;
+    for (const WrongAnswer& w : task.wrongAnswers) {
+        const std::string typed = w.typed.empty() ? "empty" : w.typed;
+        const std::string part =
+            w.shown == lastShown ? ", " + typed : (line.empty() ? "" : " · ") + w.shown + " → " + typed;
+        if (!line.empty() && CodePoints(line + part) > kFits) break;
+        line += part;
+        lastShown = w.shown;
+    }
+    return line + "  (" + std::to_string(task.wrong) + " of " + std::to_string(task.answers) + " wrong)";
+}
+
+void SetBar(const Handle<SpriteWidget>& bar, float length, float x) {
+    SpriteWidget* w = bar.Get();
+    if (!w) return;
+    w->GetNode().SetActive(length >= 1);
+    w->SetWidth(std::max(1.0f, length));
+    Vec3 at = w->GetNode().GetTransform().LocalPosition();
+    at.x = x;
+    w->GetNode().GetTransform().SetLocalPosition(at);
+}
+
+}  // namespace
+
+// --- registration ---
+
+ReportPage::ReportPage() {
+    static const bool registered = [] {
+        auto type = Reflection::Register<ReportPage>("ReportPage").Base("Dialog");
+        type.Method("Show", [](ReportPage& p) { p.Show(); })
+            .Method("Close", [](ReportPage& p) { p.Close(); })
+            .Method("AskClear", [](ReportPage& p) { p.AskClear(); })
+            .Method("ConfirmClear", [](ReportPage& p) { p.ConfirmClear(); })
+            .Method("CancelClear", [](ReportPage& p) { p.CancelClear(); })
+            .Method("OnPractiseChanged", [](ReportPage& p) { p.OnPractiseChanged(); });
+        return true;
+    }();
+    (void)registered;
+}
+
+// --- showing ---
+
+void ReportPage::Show() {
+    if (Node* q = question.Get()) q->SetActive(false);
+    GetNode().SetActive(true);
+    GameNotification::Instance().someWindowOpen = true;
+    if (Toggle* t = practise.Get()) t->Set(OptionsProvider::Instance().PractiseMissed(), false);
+    Refresh();
+}
+
+void ReportPage::Close() {
+    if (Node* q = question.Get()) q->SetActive(false);
+    Dialog::Close();
+}
+
+void ReportPage::Refresh() {
+    const AnswerReport report =
+        AnswerReport::Build(AnswerHistory::Current().Database(), AnswerHistory::NowMilliseconds());
+    for (int w = 0; w < Windows && w < static_cast<int>(report.windows.size()); ++w) {
+        const ReportWindow& window = report.windows[static_cast<size_t>(w)];
+        std::string name = window.name;
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        if (Label* header = headers[static_cast<size_t>(w)].Get())
+            header->SetText(name + ": " + std::to_string(window.Done()) + " done");
+        // Bars of one window share a scale: the form done most fills the whole length.
+        int64_t most = 1;
+        for (const FormFigures& f : window.forms) most = std::max(most, f.done);
+        for (int f = 0; f < Forms && f < static_cast<int>(window.forms.size()); ++f) {
+            const FormFigures& figures = window.forms[static_cast<size_t>(f)];
+            Row& row = rows[static_cast<size_t>(w)][static_cast<size_t>(f)];
+            const float scale = BarLength / static_cast<float>(most);
+            const float right = scale * static_cast<float>(figures.right);
+            const float wrong = scale * static_cast<float>(figures.done - figures.right);
+            const float start = -BarLength / 2;
+            SetBar(row.right, right, start);
+            SetBar(row.wrong, wrong, start + right);
+            if (Label* l = row.figures.Get()) l->SetText(Figures(figures));
+        }
+    }
+    for (size_t i = 0; i < missedLines.size(); ++i) {
+        Label* line = missedLines[i].Get();
+        if (!line) continue;
+        if (i < report.missed.size())
+            line->SetText(MissedLine(report.missed[i]));
+        else
+            line->SetText(i == 0 && report.missed.empty() ? "Nothing answered wrongly yet." : "");
+    }
+    if (Label* a = advice.Get()) a->SetText(report.advice);
+}
+
+// --- clearing ---
+
+void ReportPage::AskClear() {
+    if (Node* q = question.Get()) q->SetActive(true);
+}
+
+void ReportPage::ConfirmClear() {
+    AnswerHistory::Current().Clear();
+    if (Node* q = question.Get()) q->SetActive(false);
+    Refresh();
+}
+
+void ReportPage::CancelClear() {
+    if (Node* q = question.Get()) q->SetActive(false);
+}
+
+// --- the check box ---
+
+void ReportPage::OnPractiseChanged() {
+    if (const Toggle* t = practise.Get()) OptionsProvider::Instance().SetPractiseMissed(t->Value());
+}
+
+// --- back key ---
+
+void ReportPage::Update() {
+    Dialog::Update();
+    if (!Input::GetKeyDown(Key::Escape)) return;
+    Close();
+}
+
+}  // namespace ss

@@ -1,0 +1,164 @@
+#include "game/scene/ReportPageBuilder.h"
+
+// Index: pieces; the three windows of bars; the missed tasks and the advice; buttons and the question.
+
+#include <array>
+#include <string>
+
+#include "game/ReportPage.h"
+#include "game/scene/SceneKit.h"
+#include "platform/core/Node.h"
+#include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/SpriteWidget.h"
+#include "platform/widgets/Toggle.h"
+#include "platform/widgets/TweenScale.h"
+#include "tasks/AnswerReport.h"
+
+namespace ss {
+namespace {
+
+constexpr Color kDim = Color::Hex(0x1B2440, 0.55f);
+constexpr Color kTrack = Color::Hex(0xD6F0FF);
+constexpr Color kRightFill = Color::Hex(0x4CC36B);
+constexpr Color kWrongFill = Color::Hex(0xFF5964);
+constexpr float kCaptionBelow = 72;
+constexpr int kCaptionSize = 28;
+
+// Columns of the three windows, and the rows of the six forms inside each.
+constexpr std::array<float, ReportPage::Windows> kColumnX = {-324, 0, 324};
+constexpr float kHeaderY = 268;
+constexpr float kFirstRowY = 222;
+constexpr float kRowPitch = 40;
+constexpr float kBarHeight = 24;
+
+constexpr std::array<Activities, ReportPage::Forms> kForms = {
+    Activities::X1PLUSX2Type,       Activities::X1MINUSX2Type,       Activities::X1PLUSQUESTIONType,
+    Activities::QUESTIONPLUSX1Type, Activities::X1MINUSQUESTIONType, Activities::QUESTIONMINUSX1Type};
+
+// --- pieces ---
+
+SpriteWidget& Rect(Node& parent, const std::string& name, Vec2 at, Vec2 size, Color colour, int depth) {
+    SpriteWidget& w = SceneKit::Sliced(parent, name, SceneKit::UiAtlas(), "backdrop", at, size, depth);
+    w.SetColor(colour);
+    return w;
+}
+
+Label& LeftText(Node& parent, const std::string& name, const std::string& text, int size, Color colour, Vec2 at,
+                int depth) {
+    Label& l = SceneKit::Text(parent, name, text, size, colour, at, depth);
+    l.SetAlignment(Label::Alignment::Left);
+    l.SetPivot(Pivot::Left);
+    return l;
+}
+
+// --- the three windows of bars ---
+
+void BuildWindow(Node& body, ReportPage& page, int w) {
+    Node& column = SceneKit::Child(body, "Window" + std::to_string(w), {kColumnX[static_cast<size_t>(w)], 0});
+    Rect(column, "Card", {0, 143}, {316, 294}, Color::White(), 2);
+    Label& header = SceneKit::Text(column, "Header", "", 26, SceneKit::Deep, {0, kHeaderY}, 4);
+    page.headers[static_cast<size_t>(w)] = Handle<Label>(header);
+    for (int f = 0; f < ReportPage::Forms; ++f) {
+        const float y = kFirstRowY - static_cast<float>(f) * kRowPitch;
+        Node& row = SceneKit::Child(column, "Row" + std::to_string(f), {0, y});
+        LeftText(row, "Form", AnswerReport::FormShape(kForms[static_cast<size_t>(f)]), 16, SceneKit::Ink, {-150, 0},
+                 4);
+        // The bar's track, then the right part (green) and the wrong part (red) laid end to end from its left.
+        Node& bar = SceneKit::Child(row, "Bar", {-14, 0});
+        Rect(bar, "Track", {0, 0}, {ReportPage::BarLength + 6, kBarHeight + 6}, kTrack, 3);
+        SpriteWidget& right = Rect(bar, "Right", {-ReportPage::BarLength / 2, 0}, {1, kBarHeight}, kRightFill, 4);
+        right.SetPivot(Pivot::Left);
+        SpriteWidget& wrong = Rect(bar, "Wrong", {-ReportPage::BarLength / 2, 0}, {1, kBarHeight}, kWrongFill, 4);
+        wrong.SetPivot(Pivot::Left);
+        right.GetNode().SetActive(false);
+        wrong.GetNode().SetActive(false);
+        Label& figures = LeftText(row, "Figures", "", 16, SceneKit::Ink, {48, 0}, 4);
+        ReportPage::Row& slots = page.rows[static_cast<size_t>(w)][static_cast<size_t>(f)];
+        slots.right = Handle<SpriteWidget>(right);
+        slots.wrong = Handle<SpriteWidget>(wrong);
+        slots.figures = Handle<Label>(figures);
+    }
+}
+
+// --- the missed tasks and the advice ---
+
+void BuildLines(Node& body, ReportPage& page) {
+    SceneKit::Text(body, "MissedTitle", "Most often wrong", 26, SceneKit::Red, {0, -26}, 4);
+    for (int i = 0; i < AnswerReport::MissedShown; ++i) {
+        const float x = i < 5 ? -470.0f : 12.0f;
+        const float y = -58.0f - static_cast<float>(i % 5) * 27.0f;
+        Label& line = LeftText(body, "Missed" + std::to_string(i), "", 17, SceneKit::Ink, {x, y}, 4);
+        page.missedLines.emplace_back(line);
+    }
+    Rect(body, "AdviceCard", {0, -210}, {940, 46}, Color::Hex(0xFFE9A8), 2);
+    Label& advice = SceneKit::Text(body, "Advice", "", 24, SceneKit::Ink, {0, -210}, 4);
+    page.advice = Handle<Label>(advice);
+}
+
+// --- buttons and the question ---
+
+void BuildButtons(Node& body, ReportPage& page) {
+    Atlas* ui = SceneKit::UiAtlas();
+    Node& back = SceneKit::Button(body, "Back", ui, "btn_back", {-400, -278}, 4, &page, "Close");
+    SceneKit::Caption(back, "Back", kCaptionBelow - 10, kCaptionSize);
+    Node& clear = SceneKit::Button(body, "Clear", ui, "btn_no", {400, -278}, 4, &page, "AskClear");
+    SceneKit::Caption(clear, "Clear history", kCaptionBelow - 10, kCaptionSize);
+
+    // The check box: the off picture, the on picture above it, the caption beside; the whole row is touched.
+    SpriteWidget& off = SceneKit::Sprite(body, "Practise", ui, "toggle_off", {-200, -285}, 4);
+    SpriteWidget& on = SceneKit::Sprite(off.GetNode(), "On", ui, "toggle_on", {0, 0}, 5);
+    Node& box = off.GetNode();
+    Toggle& toggle = box.AddComponent<Toggle>();
+    toggle.activeWidget = Handle<Widget>(on);
+    LeftText(box, "Caption", "Practise what was missed", 26, SceneKit::Ink, {50, 0}, 6);
+    BoxCollider& touch = box.AddComponent<BoxCollider>();
+    touch.size = {420, 70, 0};
+    touch.center = {170, 0, 0};
+    toggle.AddChangeCallback(page, "OnPractiseChanged");
+    page.practise = Handle<Toggle>(toggle);
+}
+
+void BuildQuestion(Node& layer, ReportPage& page) {
+    Node& question = SceneKit::Child(layer, "Question");
+    SceneKit::Blocker(question, "Backdrop", kDim, 10);
+    SceneKit::Sliced(question, "Frame", SceneKit::UiAtlas(), "dialog", {0, 0}, {600, 330}, 11);
+    SceneKit::Text(question, "Text", "Delete every stored answer?\nThe stars stay.", 36, SceneKit::Ink, {0, 60},
+                   12);
+    Atlas* ui = SceneKit::UiAtlas();
+    Node& yes = SceneKit::Button(question, "Yes", ui, "btn_yes", {-90, -58}, 12, &page, "ConfirmClear");
+    SceneKit::Caption(yes, "Delete", kCaptionBelow, kCaptionSize).SetDepth(13);
+    Node& no = SceneKit::Button(question, "No", ui, "btn_no", {90, -58}, 12, &page, "CancelClear");
+    SceneKit::Caption(no, "Keep", kCaptionBelow, kCaptionSize).SetDepth(13);
+    question.SetActive(false);
+    page.question = Handle<Node>(question);
+}
+
+}  // namespace
+
+ReportPage& ReportPageBuilder::Build(Node& gamePage, int depth) {
+    Node& layer = SceneKit::Layer(gamePage, "Report", depth).GetNode();
+    Node& node = SceneKit::Child(layer, "ReportPage");
+    SceneKit::Blocker(node, "Backdrop", kDim, 0);
+    SceneKit::Sliced(node, "Frame", SceneKit::UiAtlas(), "dialog", {0, -8}, {1000, 730}, 1);
+    Atlas* ui = SceneKit::UiAtlas();
+    SceneKit::Sprite(node, "Ribbon", ui, "dialog_title", {0, 352}, 2);
+    SceneKit::Text(node, "Title", "How it went", 36, Color::White(), {0, 356}, 3)
+        .SetEffect(Label::Effect::Outline, SceneKit::Red, {2, 2});
+
+    ReportPage& page = node.AddComponent<ReportPage>();
+    for (int w = 0; w < ReportPage::Windows; ++w) BuildWindow(node, page, w);
+    BuildLines(node, page);
+    BuildButtons(node, page);
+    BuildQuestion(node, page);
+    auto& pop = node.AddComponent<TweenScale>();
+    pop.from = {0.95f, 0.95f, 1};
+    pop.to = Vec3::One();
+    pop.duration = 0.15f;
+    pop.method = Tweener::Method::EaseOut;
+    pop.SetEnabled(false);
+    node.SetActive(false);
+    return page;
+}
+
+}  // namespace ss
