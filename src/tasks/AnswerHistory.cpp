@@ -2,6 +2,7 @@
 
 // Index: schema (create, check, migrate); the process's history; writing; reading; calendar.
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <vector>
@@ -98,14 +99,17 @@ bool AnswerHistory::PrepareSchema(SqliteDatabase& db, std::string& reason, bool&
 
 // --- the process's history ---
 
-AnswerHistory::AnswerHistory(std::unique_ptr<SqliteDatabase> database) : db(std::move(database)) {}
+AnswerHistory::AnswerHistory(std::unique_ptr<SqliteDatabase> database, int64_t limit)
+    : db(std::move(database)), limit(std::max<int64_t>(1, limit)) {}
 
-std::unique_ptr<AnswerHistory> AnswerHistory::OpenFile(const std::filesystem::path& file) {
-    return std::unique_ptr<AnswerHistory>(new AnswerHistory(SqliteDatabase::Open(file, kOwner, PrepareSchema)));
+std::unique_ptr<AnswerHistory> AnswerHistory::OpenFile(const std::filesystem::path& file, int64_t limit) {
+    return std::unique_ptr<AnswerHistory>(
+        new AnswerHistory(SqliteDatabase::Open(file, kOwner, PrepareSchema), limit));
 }
 
-std::unique_ptr<AnswerHistory> AnswerHistory::InMemory() {
-    return std::unique_ptr<AnswerHistory>(new AnswerHistory(SqliteDatabase::InMemory(kOwner, PrepareSchema)));
+std::unique_ptr<AnswerHistory> AnswerHistory::InMemory(int64_t limit) {
+    return std::unique_ptr<AnswerHistory>(
+        new AnswerHistory(SqliteDatabase::InMemory(kOwner, PrepareSchema), limit));
 }
 
 std::filesystem::path AnswerHistory::FileBeside(const std::filesystem::path& preferencesFile) {
@@ -165,10 +169,10 @@ bool AnswerHistory::Record(const AnswerRecord& r) {
     if (sqlite3_step(s) != SQLITE_DONE) return fail("write");
     sqlite3_reset(s);
 
-    // Ids grow by one per answer, so the newest MaxAnswers are those above last - MaxAnswers.
+    // Ids grow by one per answer, so the newest `limit` are those above last - limit.
     const sqlite3_int64 last = sqlite3_last_insert_rowid(db->Raw());
     sqlite3_reset(trim.get());
-    sqlite3_bind_int64(trim.get(), 1, last - MaxAnswers);
+    sqlite3_bind_int64(trim.get(), 1, last - limit);
     if (sqlite3_step(trim.get()) != SQLITE_DONE) return fail("trim");
     sqlite3_reset(trim.get());
 

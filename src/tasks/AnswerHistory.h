@@ -52,8 +52,9 @@ class AnswerHistory {
     // --- the process's history ---
 
     /// The history in `file` (created when missing); never fails (see SqliteDatabase).
-    static std::unique_ptr<AnswerHistory> OpenFile(const std::filesystem::path& file);
-    static std::unique_ptr<AnswerHistory> InMemory();
+    /// `limit` is the number of newest answers kept (smaller in tests).
+    static std::unique_ptr<AnswerHistory> OpenFile(const std::filesystem::path& file, int64_t limit = MaxAnswers);
+    static std::unique_ptr<AnswerHistory> InMemory(int64_t limit = MaxAnswers);
     /// The history file that goes with a preferences file: "prefs.sqlite" -> "prefs.history.sqlite".
     static std::filesystem::path FileBeside(const std::filesystem::path& preferencesFile);
 
@@ -64,7 +65,7 @@ class AnswerHistory {
 
     // --- writing ---
 
-    /// Stores one answer and drops those beyond the newest `MaxAnswers`, in one transaction. False (and
+    /// Stores one answer and drops those beyond the newest `limit`, in one transaction. False (and
     /// logged) when it could not be stored; the game goes on.
     bool Record(const AnswerRecord& record);
     /// Deletes every answer. False (and logged) on failure.
@@ -88,10 +89,11 @@ class AnswerHistory {
     static bool HasReadableSchema(const SqliteDatabase& db, std::string& reason);
 
   private:
-    explicit AnswerHistory(std::unique_ptr<SqliteDatabase> database);
+    AnswerHistory(std::unique_ptr<SqliteDatabase> database, int64_t limit);
     bool Prepared();
 
     std::unique_ptr<SqliteDatabase> db;
+    int64_t limit = MaxAnswers;
     SqliteDatabase::Statement insert;  // prepared once, reused for every answer
     SqliteDatabase::Statement trim;
 };

@@ -10,21 +10,24 @@
 #include "game/GameTasksManager.h"
 #include "game/Karaoke.h"
 #include "game/Keyboard.h"
+#include "game/CheckBoxItem.h"
 #include "game/Progressbar.h"
 #include "game/TilebayTasksManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/Audio.h"
 #include "platform/reflect/Reflection.h"
 #include "tasks/DataBase.h"
+#include "tasks/AnswerHistory.h"
 #include "tasks/DataManager.h"
+#include "tasks/OptionsProvider.h"
 
 namespace ss {
 namespace {
 
-// Four addition tasks with ids 0..3: "#X1# plus #X2#".
-std::string Database() {
+// Addition tasks with ids 0..count-1 (four by default): "#X1# plus #X2#".
+std::string Database(int count = 4) {
     std::string doc = "{\"x1plusx2Tasks\":[";
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < count; ++i)
         doc +=
             std::string(i ? "," : "") + "{\"id\":" + std::to_string(i) +
             ",\"activity\":\"X1PLUSX2Type\",\"type\":\"X1plusX2\",\"text\":\"#X1# plus #X2#\",\"icons\":[]}";
@@ -271,4 +274,103 @@ TEST_F(GamePageTest, SetTasksManagerKeepsOnlyGameManagers) {
 }
 
 }  // namespace
+}  // namespace ss
+
+namespace ss {
+
+// Every checked answer reaches the history: the empty, the wrong and the right one, with the task, its
+// numbers, the range, the time since it was shown, a replayed voice and a coloured counting box.
+TEST_F(GamePageTest, EveryCheckedAnswerGoesToTheHistoryWithWhatTheChildDid) {
+    AnswerHistory::Use(AnswerHistory::InMemory());
+    Enter(*standAlone);
+    Node& boxNode = root->CreateChild("Box");
+    SpriteWidget& face = boxNode.AddComponent<SpriteWidget>();
+    face.SetSpriteName("grey");
+    CheckBoxItem& box = boxNode.AddComponent<CheckBoxItem>();
+    box._uiSprite = Handle<SpriteWidget>(face);
+    box.defaultSpriteName = "grey";
+    page->checkBoxItems.emplace_back(box);
+    page->StartPlay();
+    const Task& task = *page->currentTask;
+    const int answer = task.Answer();
+
+    Wait(2.0f);
+    Press(ButtonKeys::Key_Enter);
+    Type(answer + 1);
+    Press(ButtonKeys::Key_Enter);
+    page->RestartSound();
+    face.SetSpriteName("green");
+    Wait(1.5f);
+    Type(answer);
+    Press(ButtonKeys::Key_Enter);
+    // The settings menu's reset clears the progress, not the history.
+    PlayerInfo::Instance().ResetData();
+
+    const SqliteDatabase& db = AnswerHistory::Current().Database();
+    auto rows = db.Prepare(
+        "SELECT form, task_id, x1, x2, max_number, typed, answer, correct, seconds, voice_replayed, "
+        "counting_used FROM answers ORDER BY id");
+    struct Want {
+        std::string typed;
+        int correct;
+        double seconds;
+        int voice, counting;
+    };
+    const std::vector<Want> want = {{"", 0, 2.0, 0, 0},
+                                    {std::to_string(answer + 1), 0, 2.0, 0, 0},
+                                    {std::to_string(answer), 1, 3.5, 1, 1}};
+    for (const Want& w : want) {
+        SCOPED_TRACE(w.typed);
+        ASSERT_EQ(sqlite3_step(rows.get()), SQLITE_ROW);
+        EXPECT_EQ(SqliteDatabase::Text(rows.get(), 0), "X1PLUSX2Type");
+        EXPECT_EQ(sqlite3_column_int(rows.get(), 1), task.Id());
+        EXPECT_EQ(sqlite3_column_int(rows.get(), 2), task.Numbers().x1);
+        EXPECT_EQ(sqlite3_column_int(rows.get(), 3), task.Numbers().x2);
+        EXPECT_EQ(sqlite3_column_int(rows.get(), 4), 10);
+        EXPECT_EQ(SqliteDatabase::Text(rows.get(), 5), w.typed);
+        EXPECT_EQ(sqlite3_column_int(rows.get(), 6), answer);
+        EXPECT_EQ(sqlite3_column_int(rows.get(), 7), w.correct);
+        EXPECT_NEAR(sqlite3_column_double(rows.get(), 8), w.seconds, 0.05);
+        EXPECT_EQ(sqlite3_column_int(rows.get(), 9), w.voice);
+        EXPECT_EQ(sqlite3_column_int(rows.get(), 10), w.counting);
+    }
+    EXPECT_EQ(sqlite3_step(rows.get()), SQLITE_DONE);
+    EXPECT_TRUE(PlayerInfo::Instance().CompletedTasksData().empty());
+    AnswerHistory::Use(nullptr);
+}
+
+// Practising what was missed: a missed task comes back after three others and leaves after two right
+// answers in a row; switched off (the default), the tasks follow the normal order exactly.
+class GamePageReviewTest : public GamePageTest {
+  protected:
+    /// Eight tasks; the first is missed once, then every task is answered right. The ids shown, in order.
+    std::vector<int> Play(bool practise) {
+        const std::string doc = Database(8);
+        Resources::RegisterTemplate("Data/DataBase",
+                                    [doc](Node& n) { n.AddComponent<DataBase>().ReadDocument(doc); });
+        if (practise) OptionsProvider::Instance().SetPractiseMissed(true);
+        Enter(*standAlone);
+        page->StartPlay();
+        std::vector<int> shown;
+        for (int step = 0; step < 8; ++step) {
+            shown.push_back(page->currentTask->Id());
+            if (step == 0) Press(ButtonKeys::Key_Enter);
+            AnswerRight();
+            Wait(1.1f);
+        }
+        return shown;
+    }
+};
+
+TEST_F(GamePageReviewTest, OffByDefaultTheNormalOrderStays) {
+    EXPECT_FALSE(OptionsProvider::Instance().PractiseMissed());
+    EXPECT_EQ(Play(false), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(GamePageReviewTest, OnAMissedTaskReturnsAfterThreeOthersAndAddsNoStar) {
+    EXPECT_EQ(Play(true), (std::vector<int>{0, 1, 2, 3, 0, 4, 5, 6}));
+    EXPECT_EQ(FullStars(), 7);
+    EXPECT_TRUE(page->review.Empty());
+}
+
 }  // namespace ss
