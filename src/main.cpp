@@ -14,6 +14,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "gallery/GalleryScene.h"
 #include "game/ModuleFile.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/StartupScene.h"
@@ -163,6 +164,8 @@ int Run(const ss::CommandLine& options) {
         ss::BuildFrameworkDemoScene(engine);
     else if (options.demo == "start")
         ss::BuildStartScene(engine);
+    else if (options.demo == "gallery")
+        ss::BuildGalleryScene(engine);
     else
         ss::StartupScene::Load(engine);
     WireScene(*host, engine);
