@@ -15,5 +15,5 @@ cmake --build "$build" -j "${JOBS:-$(nproc)}"
 deb=$(ls "$build"/starsums_*.deb)
 echo "package.sh: built $deb"
 # Errors fail the run; warnings and notes are printed for the record.
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 echo "package.sh: lintian reports no errors for $deb"
