@@ -99,17 +99,22 @@ bool AnswerHistory::PrepareSchema(SqliteDatabase& db, std::string& reason, bool&
 
 // --- the process's history ---
 
-AnswerHistory::AnswerHistory(std::unique_ptr<SqliteDatabase> database, int64_t limit)
-    : db(std::move(database)), limit(std::max<int64_t>(1, limit)) {}
+AnswerHistory::AnswerHistory(std::filesystem::path file, int64_t limit)
+    : file(std::move(file)), limit(std::max<int64_t>(1, limit)) {}
 
 std::unique_ptr<AnswerHistory> AnswerHistory::OpenFile(const std::filesystem::path& file, int64_t limit) {
-    return std::unique_ptr<AnswerHistory>(
-        new AnswerHistory(SqliteDatabase::Open(file, kOwner, PrepareSchema), limit));
+    return std::unique_ptr<AnswerHistory>(new AnswerHistory(file, limit));
 }
 
 std::unique_ptr<AnswerHistory> AnswerHistory::InMemory(int64_t limit) {
-    return std::unique_ptr<AnswerHistory>(
-        new AnswerHistory(SqliteDatabase::InMemory(kOwner, PrepareSchema), limit));
+    return std::unique_ptr<AnswerHistory>(new AnswerHistory({}, limit));
+}
+
+SqliteDatabase& AnswerHistory::Db() const {
+    if (!db)
+        db = file.empty() ? SqliteDatabase::InMemory(kOwner, PrepareSchema)
+                          : SqliteDatabase::Open(file, kOwner, PrepareSchema);
+    return *db;
 }
 
 std::filesystem::path AnswerHistory::FileBeside(const std::filesystem::path& preferencesFile) {
@@ -129,6 +134,7 @@ AnswerHistory& AnswerHistory::Current() {
 // --- writing ---
 
 bool AnswerHistory::Prepared() {
+    Db();
     if (!insert)
         insert = db->Prepare(
             "INSERT INTO answers (answered_at, local_day, form, task_id, x1, x2, max_number, typed, answer, "
@@ -181,7 +187,7 @@ bool AnswerHistory::Record(const AnswerRecord& r) {
 }
 
 bool AnswerHistory::Clear() {
-    if (!db->Exec("DELETE FROM answers")) {
+    if (!Db().Exec("DELETE FROM answers")) {
         Log::Error(std::string(kOwner) + ": could not clear the history (" + db->ErrorMessage() + ")");
         return false;
     }
@@ -192,7 +198,7 @@ bool AnswerHistory::Clear() {
 // --- reading ---
 
 int64_t AnswerHistory::Count() const {
-    return db->QueryInt("SELECT count(*) FROM answers");
+    return Db().QueryInt("SELECT count(*) FROM answers");
 }
 
 // --- calendar ---

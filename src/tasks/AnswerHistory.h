@@ -3,7 +3,8 @@
 // preferences so that a parent can see what was practised. Each answer is one committed transaction that
 // also drops the oldest answers beyond `MaxAnswers`. The file carries a schema version (`user_version`)
 // so that later releases can migrate it; a file of a later version is left untouched and the history
-// lives in memory for that run.
+// lives in memory for that run. The file is opened and checked on first use (the first answer or the
+// report), not at start-up: the check reads the whole file.
 //
 // Sections: the record; the process's history; writing; reading.
 //
@@ -74,9 +75,9 @@ class AnswerHistory {
     // --- reading ---
 
     int64_t Count() const;
-    SqliteDatabase& Database() { return *db; }
-    const SqliteDatabase& Database() const { return *db; }
-    bool IsPersistent() const { return db->IsPersistent(); }
+    SqliteDatabase& Database() { return Db(); }
+    const SqliteDatabase& Database() const { return Db(); }
+    bool IsPersistent() const { return Db().IsPersistent(); }
 
     /// Days since 1970-01-01 of the local calendar date at `unixMilliseconds`.
     static int32_t LocalDay(int64_t unixMilliseconds);
@@ -89,10 +90,13 @@ class AnswerHistory {
     static bool HasReadableSchema(const SqliteDatabase& db, std::string& reason);
 
   private:
-    AnswerHistory(std::unique_ptr<SqliteDatabase> database, int64_t limit);
+    AnswerHistory(std::filesystem::path file, int64_t limit);
     bool Prepared();
+    /// The connection, opened on first use.
+    SqliteDatabase& Db() const;
 
-    std::unique_ptr<SqliteDatabase> db;
+    std::filesystem::path file;  // empty: in memory
+    mutable std::unique_ptr<SqliteDatabase> db;
     int64_t limit = MaxAnswers;
     SqliteDatabase::Statement insert;  // prepared once, reused for every answer
     SqliteDatabase::Statement trim;

@@ -37,10 +37,14 @@ FormFigures* FiguresOf(ReportWindow& window, Activities form) {
 
 // --- window figures ---
 
-/// Done and right per form from `firstDay` on; every row of the index range is counted by SQLite.
+/// Done and right per form from `firstDay` on, counted by SQLite: a window walks its range of the day
+/// index, all time the task index (already grouped by form).
 void CountWindow(const SqliteDatabase& db, ReportWindow& window) {
     SqliteDatabase::Statement s = db.Prepare(
-        "SELECT form, count(*), sum(correct) FROM answers WHERE local_day >= ?1 GROUP BY form");
+        window.firstDay ? "SELECT form, count(*), sum(correct) FROM answers INDEXED BY answers_by_day "
+                          "WHERE local_day >= ?1 GROUP BY form"
+                        : "SELECT form, count(*), sum(correct) FROM answers INDEXED BY answers_by_task "
+                          "WHERE local_day >= ?1 GROUP BY form");
     if (!s) return;
     sqlite3_bind_int(s.get(), 1, window.firstDay.value_or(kAllDays));
     while (sqlite3_step(s.get()) == SQLITE_ROW) {
@@ -128,8 +132,8 @@ std::vector<MissedTask> Missed(const SqliteDatabase& db, int32_t firstDay) {
 std::string Advice(const SqliteDatabase& db, int32_t weekStart, int64_t total) {
     if (total == 0) return "No answers yet: play a few tasks and the report fills in.";
     SqliteDatabase::Statement s = db.Prepare(
-        "SELECT form, max_number, count(*), sum(correct) FROM answers WHERE local_day >= ?1 "
-        "GROUP BY form, max_number");
+        "SELECT form, max_number, count(*), sum(correct) FROM answers INDEXED BY answers_by_day "
+        "WHERE local_day >= ?1 GROUP BY form, max_number");
     if (!s) return {};
     sqlite3_bind_int(s.get(), 1, weekStart);
     struct Group {
@@ -199,7 +203,10 @@ AnswerReport AnswerReport::Build(const SqliteDatabase& db, int64_t nowMillisecon
     CountWindow(db, all);
     report.total = all.Done();
     for (ReportWindow& window : report.windows) {
-        CountWindow(db, window);
+        if (window.firstDay)
+            CountWindow(db, window);
+        else
+            window.forms = all.forms;
         for (FormFigures& f : window.forms)
             f.medianSeconds = Median(db, f.form, window.firstDay.value_or(kAllDays), f.done,
                                      FiguresOf(all, f.form)->done);
