@@ -34,6 +34,23 @@ constexpr const char* kCreate =
     "CREATE INDEX answers_by_day ON answers (local_day, form, max_number, correct, seconds);"
     "CREATE INDEX answers_by_time ON answers (form, seconds, local_day);"
     "CREATE INDEX answers_by_task ON answers (form, task_id, correct, local_day);"
+    // Answers done and right per day, task and range, kept by triggers in the same transaction as every
+    // insert and delete: the report's counts read this small table instead of the answers.
+    "CREATE TABLE day_totals ("
+    " local_day INTEGER NOT NULL, form TEXT NOT NULL, task_id INTEGER NOT NULL, max_number INTEGER NOT NULL,"
+    " answered INTEGER NOT NULL, correct INTEGER NOT NULL,"
+    " PRIMARY KEY (local_day, form, task_id, max_number)) WITHOUT ROWID;"
+    "CREATE TRIGGER answers_added AFTER INSERT ON answers BEGIN"
+    " INSERT INTO day_totals VALUES (new.local_day, new.form, new.task_id, new.max_number, 1, new.correct)"
+    " ON CONFLICT DO UPDATE SET answered = answered + 1, correct = correct + new.correct;"
+    " END;"
+    "CREATE TRIGGER answers_removed AFTER DELETE ON answers BEGIN"
+    " UPDATE day_totals SET answered = answered - 1, correct = correct - old.correct"
+    " WHERE local_day = old.local_day AND form = old.form AND task_id = old.task_id"
+    " AND max_number = old.max_number;"
+    " DELETE FROM day_totals WHERE local_day = old.local_day AND form = old.form AND task_id = old.task_id"
+    " AND max_number = old.max_number AND answered <= 0;"
+    " END;"
     "PRAGMA user_version = 1;";
 
 const std::vector<std::string>& Columns() {
@@ -66,6 +83,11 @@ bool AnswerHistory::HasReadableSchema(const SqliteDatabase& db, std::string& rea
         names.push_back(SqliteDatabase::Text(columns.get(), 0));
     if (names != Columns()) {
         reason = "wrong schema";
+        return false;
+    }
+    if (db.QueryInt("SELECT count(*) FROM sqlite_schema WHERE name IN ('day_totals', 'answers_added', "
+                    "'answers_removed')") != 3) {
+        reason = "wrong schema (no day totals)";
         return false;
     }
     return true;

@@ -12,7 +12,8 @@
 // 1970-01-01 in the local calendar at the moment of the answer), form (member name), task_id, x1, x2 (the
 // numbers shown), max_number (the range), typed (the digits, "" when empty), answer (the right value),
 // correct (0/1), seconds (from the task being shown to this answer), voice_replayed (0/1), counting_used
-// (0/1).
+// (0/1). Table `day_totals` (local_day, form, task_id, max_number, answered, correct): kept by triggers
+// on `answers`, so that the report's counts never walk the answers themselves.
 
 #include <cstdint>
 #include <filesystem>

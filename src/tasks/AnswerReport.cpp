@@ -37,14 +37,10 @@ FormFigures* FiguresOf(ReportWindow& window, Activities form) {
 
 // --- window figures ---
 
-/// Done and right per form from `firstDay` on, counted by SQLite: a window walks its range of the day
-/// index, all time the task index (already grouped by form).
+/// Done and right per form from `firstDay` on, summed from the day totals.
 void CountWindow(const SqliteDatabase& db, ReportWindow& window) {
     SqliteDatabase::Statement s = db.Prepare(
-        window.firstDay ? "SELECT form, count(*), sum(correct) FROM answers INDEXED BY answers_by_day "
-                          "WHERE local_day >= ?1 GROUP BY form"
-                        : "SELECT form, count(*), sum(correct) FROM answers INDEXED BY answers_by_task "
-                          "WHERE local_day >= ?1 GROUP BY form");
+        "SELECT form, sum(answered), sum(correct) FROM day_totals WHERE local_day >= ?1 GROUP BY form");
     if (!s) return;
     sqlite3_bind_int(s.get(), 1, window.firstDay.value_or(kAllDays));
     while (sqlite3_step(s.get()) == SQLITE_ROW) {
@@ -88,8 +84,8 @@ double Median(const SqliteDatabase& db, Activities form, int32_t firstDay, int64
 std::vector<MissedTask> Missed(const SqliteDatabase& db, int32_t firstDay) {
     std::vector<MissedTask> out;
     SqliteDatabase::Statement s = db.Prepare(
-        "SELECT form, task_id, count(*) - sum(correct) AS wrong, count(*) AS n FROM answers "
-        "INDEXED BY answers_by_task WHERE local_day >= ?1 GROUP BY form, task_id HAVING wrong > 0 "
+        "SELECT form, task_id, sum(answered) - sum(correct) AS wrong, sum(answered) AS n FROM day_totals "
+        "WHERE local_day >= ?1 GROUP BY form, task_id HAVING wrong > 0 "
         "ORDER BY wrong DESC, n ASC, form, task_id LIMIT ?2");
     if (!s) return out;
     sqlite3_bind_int(s.get(), 1, firstDay);
@@ -132,8 +128,8 @@ std::vector<MissedTask> Missed(const SqliteDatabase& db, int32_t firstDay) {
 std::string Advice(const SqliteDatabase& db, int32_t weekStart, int64_t total) {
     if (total == 0) return "No answers yet: play a few tasks and the report fills in.";
     SqliteDatabase::Statement s = db.Prepare(
-        "SELECT form, max_number, count(*), sum(correct) FROM answers INDEXED BY answers_by_day "
-        "WHERE local_day >= ?1 GROUP BY form, max_number");
+        "SELECT form, max_number, sum(answered), sum(correct) FROM day_totals WHERE local_day >= ?1 "
+        "GROUP BY form, max_number");
     if (!s) return {};
     sqlite3_bind_int(s.get(), 1, weekStart);
     struct Group {
@@ -203,10 +199,7 @@ AnswerReport AnswerReport::Build(const SqliteDatabase& db, int64_t nowMillisecon
     CountWindow(db, all);
     report.total = all.Done();
     for (ReportWindow& window : report.windows) {
-        if (window.firstDay)
-            CountWindow(db, window);
-        else
-            window.forms = all.forms;
+        CountWindow(db, window);
         for (FormFigures& f : window.forms)
             f.medianSeconds = Median(db, f.form, window.firstDay.value_or(kAllDays), f.done,
                                      FiguresOf(all, f.form)->done);

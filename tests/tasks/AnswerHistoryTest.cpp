@@ -115,8 +115,12 @@ TEST(AnswerHistory, KeepsOnlyTheNewestAnswersAndClearEmptiesIt) {
     EXPECT_EQ(history->Count(), 5);
     EXPECT_EQ(history->Database().QueryInt("SELECT min(task_id) FROM answers"), 8);
     EXPECT_EQ(history->Database().QueryInt("SELECT max(task_id) FROM answers"), 12);
+    // The day totals follow the answers that remain: 8, 10 and 12 were right.
+    EXPECT_EQ(history->Database().QueryInt("SELECT sum(answered) FROM day_totals"), 5);
+    EXPECT_EQ(history->Database().QueryInt("SELECT sum(correct) FROM day_totals"), 3);
     EXPECT_TRUE(history->Clear());
     EXPECT_EQ(history->Count(), 0);
+    EXPECT_EQ(history->Database().QueryInt("SELECT count(*) FROM day_totals"), 0);
     ASSERT_TRUE(history->Record(Answer(20, true)));
     EXPECT_EQ(history->Count(), 1);
 }
