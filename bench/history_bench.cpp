@@ -33,7 +33,8 @@ void Fill(ss::AnswerHistory& history, int count, int64_t now) {
     ss::SqliteDatabase& db = history.Database();
     db.Exec("BEGIN");
     auto insert = db.Prepare(
-        "INSERT INTO answers (answered_at, local_day, form, task_id, x1, x2, max_number, typed, answer, correct, "
+        "INSERT INTO answers (answered_at, local_day, form, task_id, x1, x2, max_number, typed, answer, "
+        "correct, "
         "seconds, voice_replayed, counting_used) VALUES (?1, ?2, ?3, ?4, 3, 8, 10, ?5, 5, ?6, ?7, 0, 0)");
     std::mt19937 random(7);
     for (int i = 0; i < count; ++i) {

@@ -110,8 +110,8 @@ void InstallPreferences(const ss::CommandLine& options) {
 
 /// --report: the history beside --prefs (or the user's preferences file), printed without a window.
 int RunReport(const ss::CommandLine& options) {
-    const std::filesystem::path prefs =
-        options.prefsFile.empty() ? ss::UserDataPaths::PreferencesFile() : std::filesystem::path(options.prefsFile);
+    const std::filesystem::path prefs = options.prefsFile.empty() ? ss::UserDataPaths::PreferencesFile()
+                                                                  : std::filesystem::path(options.prefsFile);
     if (prefs.empty()) {
         std::fprintf(stderr, "starsums: no preferences file to report on (see --prefs)\n");
         return 1;

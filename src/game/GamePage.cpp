@@ -315,7 +315,8 @@ void GamePage::OnCorrectAnswer() {
     GameTasksManagerBase* manager = TasksManager.Get();
     const auto completed = static_cast<int64_t>(player.CompletedTasksData().size());
     ToonEffectController* toon = toonEffectController.Get();
-    if (manager && newStar && completed == manager->GetLastIndexInProgress() && player.GameComplete() && toon) {
+    if (manager && newStar && completed == manager->GetLastIndexInProgress() && player.GameComplete() &&
+        toon) {
         player.Save();
         toon->SetActiveList();
         ComponentExtensions::WaitAndDo(*this, toon->TimeToShow, [this] {

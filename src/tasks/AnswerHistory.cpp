@@ -55,9 +55,8 @@ constexpr const char* kCreate =
 
 const std::vector<std::string>& Columns() {
     static const std::vector<std::string> columns = {
-        "id",         "answered_at", "local_day", "form",    "task_id", "x1",
-        "x2",         "max_number",  "typed",     "answer",  "correct", "seconds",
-        "voice_replayed", "counting_used"};
+        "id",    "answered_at", "local_day", "form",    "task_id",        "x1",           "x2", "max_number",
+        "typed", "answer",      "correct",   "seconds", "voice_replayed", "counting_used"};
     return columns;
 }
 
@@ -77,7 +76,8 @@ bool AnswerHistory::HasReadableSchema(const SqliteDatabase& db, std::string& rea
                  std::to_string(SchemaVersion);
         return false;
     }
-    SqliteDatabase::Statement columns = db.Prepare("SELECT name FROM pragma_table_info('answers') ORDER BY cid");
+    SqliteDatabase::Statement columns =
+        db.Prepare("SELECT name FROM pragma_table_info('answers') ORDER BY cid");
     std::vector<std::string> names;
     while (columns && sqlite3_step(columns.get()) == SQLITE_ROW)
         names.push_back(SqliteDatabase::Text(columns.get(), 0));
@@ -226,8 +226,8 @@ int64_t AnswerHistory::Count() const {
 // --- calendar ---
 
 int32_t AnswerHistory::LocalDay(int64_t unixMilliseconds) {
-    const std::time_t seconds = static_cast<std::time_t>(unixMilliseconds / 1000 -
-                                                         (unixMilliseconds % 1000 < 0 ? 1 : 0));
+    const std::time_t seconds =
+        static_cast<std::time_t>(unixMilliseconds / 1000 - (unixMilliseconds % 1000 < 0 ? 1 : 0));
     std::tm local{};
     localtime_r(&seconds, &local);
     const std::chrono::year_month_day date{std::chrono::year{local.tm_year + 1900},

@@ -55,7 +55,8 @@ class AnswerHistory {
 
     /// The history in `file` (created when missing); never fails (see SqliteDatabase).
     /// `limit` is the number of newest answers kept (smaller in tests).
-    static std::unique_ptr<AnswerHistory> OpenFile(const std::filesystem::path& file, int64_t limit = MaxAnswers);
+    static std::unique_ptr<AnswerHistory> OpenFile(const std::filesystem::path& file,
+                                                   int64_t limit = MaxAnswers);
     static std::unique_ptr<AnswerHistory> InMemory(int64_t limit = MaxAnswers);
     /// The history file that goes with a preferences file: "prefs.sqlite" -> "prefs.history.sqlite".
     static std::filesystem::path FileBeside(const std::filesystem::path& preferencesFile);

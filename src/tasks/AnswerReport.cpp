@@ -183,14 +183,16 @@ int64_t ReportWindow::Right() const {
     return n;
 }
 
-AnswerReport AnswerReport::Build(const SqliteDatabase& db, int64_t nowMilliseconds, std::optional<int32_t> days) {
+AnswerReport AnswerReport::Build(const SqliteDatabase& db, int64_t nowMilliseconds,
+                                 std::optional<int32_t> days) {
     AnswerReport report;
     report.today = AnswerHistory::LocalDay(nowMilliseconds);
     report.days = days;
     report.windows.push_back(MakeWindow("today", report.today));
     report.windows.push_back(MakeWindow("last 7 days", report.today - 6));
     if (days)
-        report.windows.push_back(MakeWindow("last " + std::to_string(*days) + " days", report.today - (*days - 1)));
+        report.windows.push_back(
+            MakeWindow("last " + std::to_string(*days) + " days", report.today - (*days - 1)));
     else
         report.windows.push_back(MakeWindow("all time", std::nullopt));
 
@@ -201,8 +203,8 @@ AnswerReport AnswerReport::Build(const SqliteDatabase& db, int64_t nowMillisecon
     for (ReportWindow& window : report.windows) {
         CountWindow(db, window);
         for (FormFigures& f : window.forms)
-            f.medianSeconds = Median(db, f.form, window.firstDay.value_or(kAllDays), f.done,
-                                     FiguresOf(all, f.form)->done);
+            f.medianSeconds =
+                Median(db, f.form, window.firstDay.value_or(kAllDays), f.done, FiguresOf(all, f.form)->done);
     }
     report.missed = Missed(db, report.windows.back().firstDay.value_or(kAllDays));
     report.advice = Advice(db, report.today - 6, report.total);
@@ -213,38 +215,59 @@ AnswerReport AnswerReport::Build(const SqliteDatabase& db, int64_t nowMillisecon
 
 std::string AnswerReport::FormTitle(Activities form) {
     switch (form) {
-        case Activities::X1PLUSX2Type: return "Sums";
-        case Activities::X1MINUSX2Type: return "Differences";
-        case Activities::X1PLUSQUESTIONType: return "Missing-addend sums";
-        case Activities::QUESTIONPLUSX1Type: return "Missing-first-addend sums";
-        case Activities::X1MINUSQUESTIONType: return "Missing-subtrahend differences";
-        case Activities::QUESTIONMINUSX1Type: return "Missing-start differences";
-        default: return "Tasks";
+        case Activities::X1PLUSX2Type:
+            return "Sums";
+        case Activities::X1MINUSX2Type:
+            return "Differences";
+        case Activities::X1PLUSQUESTIONType:
+            return "Missing-addend sums";
+        case Activities::QUESTIONPLUSX1Type:
+            return "Missing-first-addend sums";
+        case Activities::X1MINUSQUESTIONType:
+            return "Missing-subtrahend differences";
+        case Activities::QUESTIONMINUSX1Type:
+            return "Missing-start differences";
+        default:
+            return "Tasks";
     }
 }
 
 std::string AnswerReport::FormShape(Activities form) {
     switch (form) {
-        case Activities::X1PLUSX2Type: return "a + b = ?";
-        case Activities::X1MINUSX2Type: return "a \u2212 b = ?";
-        case Activities::X1PLUSQUESTIONType: return "a + ? = c";
-        case Activities::QUESTIONPLUSX1Type: return "? + a = c";
-        case Activities::X1MINUSQUESTIONType: return "a \u2212 ? = c";
-        case Activities::QUESTIONMINUSX1Type: return "? \u2212 a = c";
-        default: return "?";
+        case Activities::X1PLUSX2Type:
+            return "a + b = ?";
+        case Activities::X1MINUSX2Type:
+            return "a \u2212 b = ?";
+        case Activities::X1PLUSQUESTIONType:
+            return "a + ? = c";
+        case Activities::QUESTIONPLUSX1Type:
+            return "? + a = c";
+        case Activities::X1MINUSQUESTIONType:
+            return "a \u2212 ? = c";
+        case Activities::QUESTIONMINUSX1Type:
+            return "? \u2212 a = c";
+        default:
+            return "?";
     }
 }
 
 std::string AnswerReport::Shown(Activities form, int32_t x1, int32_t x2) {
     const std::string a = std::to_string(x1), b = std::to_string(x2);
     switch (form) {
-        case Activities::X1PLUSX2Type: return a + " + " + b + " = ?";
-        case Activities::X1MINUSX2Type: return a + " \u2212 " + b + " = ?";
-        case Activities::X1PLUSQUESTIONType: return a + " + ? = " + b;
-        case Activities::QUESTIONPLUSX1Type: return "? + " + a + " = " + b;
-        case Activities::X1MINUSQUESTIONType: return a + " \u2212 ? = " + b;
-        case Activities::QUESTIONMINUSX1Type: return "? \u2212 " + a + " = " + b;
-        default: return a + " " + b;
+        case Activities::X1PLUSX2Type:
+            return a + " + " + b + " = ?";
+        case Activities::X1MINUSX2Type:
+            return a + " \u2212 " + b + " = ?";
+        case Activities::X1PLUSQUESTIONType:
+            return a + " + ? = " + b;
+        case Activities::QUESTIONPLUSX1Type:
+            return "? + " + a + " = " + b;
+        case Activities::X1MINUSQUESTIONType:
+            return a + " \u2212 ? = " + b;
+        case Activities::QUESTIONMINUSX1Type:
+            return "? \u2212 " + a + " = " + b;
+        default:
+            return a + " " + b;
     }
 }
 

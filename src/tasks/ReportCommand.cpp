@@ -9,7 +9,8 @@
 namespace ss {
 
 int ReportCommand::Run(const std::filesystem::path& preferencesFile, const std::string& format,
-                       std::optional<int> days, int64_t nowMilliseconds, std::ostream& out, std::ostream& err) {
+                       std::optional<int> days, int64_t nowMilliseconds, std::ostream& out,
+                       std::ostream& err) {
     const std::filesystem::path file = AnswerHistory::FileBeside(preferencesFile);
     std::unique_ptr<AnswerHistory> empty;
     std::unique_ptr<SqliteDatabase> opened;
@@ -32,7 +33,8 @@ int ReportCommand::Run(const std::filesystem::path& preferencesFile, const std::
     const std::optional<int32_t> window = days ? std::optional<int32_t>(*days) : std::nullopt;
     if (format == "csv") {
         const std::optional<int32_t> firstDay =
-            days ? std::optional<int32_t>(AnswerHistory::LocalDay(nowMilliseconds) - (*days - 1)) : std::nullopt;
+            days ? std::optional<int32_t>(AnswerHistory::LocalDay(nowMilliseconds) - (*days - 1))
+                 : std::nullopt;
         if (!ReportWriter::Csv(*db, firstDay, out)) {
             err << "starsums: cannot read the answer history " << file.string() << " (" << db->ErrorMessage()
                 << ")\n";

@@ -22,8 +22,8 @@ std::string Seconds(double seconds) {
 
 std::string Percent(int64_t right, int64_t done) {
     if (done == 0) return "-";
-    return std::to_string(static_cast<int>(std::lround(100.0 * static_cast<double>(right) /
-                                                        static_cast<double>(done)))) +
+    return std::to_string(static_cast<int>(
+               std::lround(100.0 * static_cast<double>(right) / static_cast<double>(done)))) +
            " %";
 }
 
@@ -50,9 +50,9 @@ void ReportWriter::Text(const AnswerReport& report, std::ostream& out) {
             << Percent(window.Right(), window.Done()) << ")\n";
         for (const FormFigures& f : window.forms) {
             if (f.done == 0) continue;
-            out << "  " << Pad(AnswerReport::FormShape(f.form), 11) << Pad(AnswerReport::FormTitle(f.form), 32)
-                << f.right << " of " << f.done << " right (" << Percent(f.right, f.done)
-                << "), median time " << Seconds(f.medianSeconds) << "\n";
+            out << "  " << Pad(AnswerReport::FormShape(f.form), 11)
+                << Pad(AnswerReport::FormTitle(f.form), 32) << f.right << " of " << f.done << " right ("
+                << Percent(f.right, f.done) << "), median time " << Seconds(f.medianSeconds) << "\n";
         }
     }
     out << "\nMost often wrong (" << report.windows.back().name << "):\n";
@@ -60,7 +60,8 @@ void ReportWriter::Text(const AnswerReport& report, std::ostream& out) {
     for (const MissedTask& task : report.missed) {
         out << "  " << ActivityName(task.form) << "/" << task.taskId << ": " << task.wrong << " wrong of "
             << task.answers << "; wrong answers:";
-        for (const WrongAnswer& w : task.wrongAnswers) out << " " << w.shown << " -> " << TypedText(w.typed) << ";";
+        for (const WrongAnswer& w : task.wrongAnswers)
+            out << " " << w.shown << " -> " << TypedText(w.typed) << ";";
         out << "\n";
     }
     out << "\nPractise next: " << report.advice << "\n";
@@ -87,8 +88,9 @@ void ReportWriter::Json(const AnswerReport& report, std::ostream& out) {
             form.Set("title", AnswerReport::FormTitle(f.form));
             form.Set("done", f.done);
             form.Set("right", f.right);
-            form.Set("shareRight", f.done > 0 ? JsonValue(static_cast<double>(f.right) / static_cast<double>(f.done))
-                                              : JsonValue());
+            form.Set("shareRight", f.done > 0
+                                       ? JsonValue(static_cast<double>(f.right) / static_cast<double>(f.done))
+                                       : JsonValue());
             form.Set("medianSeconds", f.medianSeconds >= 0 ? JsonValue(f.medianSeconds) : JsonValue());
             forms.Append(std::move(form));
         }
@@ -156,7 +158,8 @@ bool ReportWriter::Csv(const SqliteDatabase& db, std::optional<int32_t> firstDay
         "voice_replayed, counting_used FROM answers WHERE local_day >= ?1 ORDER BY id");
     if (!s) return false;
     sqlite3_bind_int(s.get(), 1, firstDay.value_or(std::numeric_limits<int32_t>::min()));
-    out << "time,form,task_id,shown,x1,x2,range,typed,answer,correct,seconds,voice_replayed,counting_used\r\n";
+    out << "time,form,task_id,shown,x1,x2,range,typed,answer,correct,seconds,voice_replayed,counting_"
+           "used\r\n";
     int step;
     while ((step = sqlite3_step(s.get())) == SQLITE_ROW) {
         sqlite3_stmt* r = s.get();
@@ -166,10 +169,11 @@ bool ReportWriter::Csv(const SqliteDatabase& db, std::optional<int32_t> firstDay
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.2f", sqlite3_column_double(r, 9));
         out << LocalTimeText(sqlite3_column_int64(r, 0)) << ',' << CsvField(formName) << ','
-            << sqlite3_column_int(r, 2) << ',' << CsvField(form ? AnswerReport::Shown(*form, x1, x2) : "") << ','
-            << x1 << ',' << x2 << ',' << sqlite3_column_int(r, 5) << ',' << CsvField(SqliteDatabase::Text(r, 6))
-            << ',' << sqlite3_column_int(r, 7) << ',' << sqlite3_column_int(r, 8) << ',' << seconds << ','
-            << sqlite3_column_int(r, 10) << ',' << sqlite3_column_int(r, 11) << "\r\n";
+            << sqlite3_column_int(r, 2) << ',' << CsvField(form ? AnswerReport::Shown(*form, x1, x2) : "")
+            << ',' << x1 << ',' << x2 << ',' << sqlite3_column_int(r, 5) << ','
+            << CsvField(SqliteDatabase::Text(r, 6)) << ',' << sqlite3_column_int(r, 7) << ','
+            << sqlite3_column_int(r, 8) << ',' << seconds << ',' << sqlite3_column_int(r, 10) << ','
+            << sqlite3_column_int(r, 11) << "\r\n";
     }
     return step == SQLITE_DONE;
 }

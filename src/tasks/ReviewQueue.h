@@ -41,7 +41,7 @@ class ReviewQueue {
   private:
     struct Entry {
         Key task;
-        int wait = Gap;   // other tasks still to be shown before it is due
+        int wait = Gap;  // other tasks still to be shown before it is due
         int rightInARow = 0;
     };
     std::vector<Entry> entries;  // in the order the tasks were first missed

@@ -2,7 +2,6 @@
 // preferences file, then `--report` over the same file prints them, without a window.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -28,8 +27,9 @@ Output Starsums(const std::string& arguments) {
     const char* exe = std::getenv("STARSUMS_EXE");
     Output out;
     if (!exe) return out;
-    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software ") +
-                                exe + " " + arguments + " 2>/dev/null";
+    const std::string command =
+        std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software ") + exe + " " +
+        arguments + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return out;
     char buffer[4096];

@@ -1,5 +1,3 @@
-#include "tasks/AnswerHistory.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,6 +11,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "tasks/AnswerHistory.h"
 
 namespace ss {
 namespace {
@@ -45,7 +44,8 @@ AnswerRecord Answer(int32_t id, bool correct, std::string typed = "7") {
 
 bool HasDamagedCopy(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().find(SqliteDatabase::DamagedInfix) != std::string::npos) return true;
+        if (entry.path().filename().string().find(SqliteDatabase::DamagedInfix) != std::string::npos)
+            return true;
     return false;
 }
 
@@ -100,13 +100,15 @@ TEST(AnswerHistory, StoresEveryFieldOfRightWrongAndEmptyAnswersAndKeepsThemAcros
         EXPECT_DOUBLE_EQ(sqlite3_column_double(rows.get(), 8), 4.25);
         EXPECT_EQ(sqlite3_column_int(rows.get(), 9), 1);
         EXPECT_EQ(sqlite3_column_int(rows.get(), 10), 0);
-        EXPECT_EQ(sqlite3_column_int(rows.get(), 12), AnswerHistory::LocalDay(sqlite3_column_int64(rows.get(), 11)));
+        EXPECT_EQ(sqlite3_column_int(rows.get(), 12),
+                  AnswerHistory::LocalDay(sqlite3_column_int64(rows.get(), 11)));
     }
     EXPECT_EQ(sqlite3_step(rows.get()), SQLITE_DONE);
     // The journal is the write-ahead log, synced in full.
     EXPECT_EQ(history->Database().QueryInt("PRAGMA synchronous"), 2);
     EXPECT_TRUE(fs::exists(file.string() + "-wal"));
-    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(AnswerHistory, KeepsOnlyTheNewestAnswersAndClearEmptiesIt) {
@@ -199,7 +201,8 @@ namespace {
 [[noreturn]] void AnswerForever(const fs::path& file, int report) {
     Log::SetEchoToStderr(false);
     auto history = AnswerHistory::OpenFile(file);
-    int32_t n = static_cast<int32_t>(history->Database().QueryInt("SELECT coalesce(max(task_id), 0) FROM answers"));
+    int32_t n =
+        static_cast<int32_t>(history->Database().QueryInt("SELECT coalesce(max(task_id), 0) FROM answers"));
     for (;;) {
         ++n;
         if (!history->Record(Answer(n, n % 3 != 0, std::to_string(n)))) _exit(2);

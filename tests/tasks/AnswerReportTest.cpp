@@ -1,5 +1,3 @@
-#include "tasks/AnswerReport.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 
 #include "platform/data/JsonValue.h"
 #include "tasks/AnswerHistory.h"
+#include "tasks/AnswerReport.h"
 #include "tasks/ReportWriter.h"
 
 namespace ss {
@@ -71,12 +70,22 @@ constexpr auto Missing = Activities::X1PLUSQUESTIONType;
 
 std::vector<Case> Cases() {
     return {
-        {"empty history", "UTC0", {}, {}, {0, 0}, {0, 0}, {0, 0}, "all time", {},
+        {"empty history",
+         "UTC0",
+         {},
+         {},
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         "all time",
+         {},
          "No answers yet: play a few tasks and the report fills in."},
         {"one form",
          "UTC0",
-         {{kNow - 4 * kHour, Sum, 0, true, 9}, {kNow - 3 * kHour, Sum, 1, false, 2, "4"},
-          {kNow - 2 * kHour, Sum, 1, true, 6}, {kNow - kHour, Sum, 2, true, 4}},
+         {{kNow - 4 * kHour, Sum, 0, true, 9},
+          {kNow - 3 * kHour, Sum, 1, false, 2, "4"},
+          {kNow - 2 * kHour, Sum, 1, true, 6},
+          {kNow - kHour, Sum, 2, true, 4}},
          {},
          {4, 3},
          {4, 3},
@@ -245,10 +254,11 @@ TEST(ReportWriter, CsvFieldsAreQuotedAndFormulasDefused) {
         const char* in;
         const char* out;
     };
-    for (const Case& c : {Case{"7", "7"}, Case{"", ""}, Case{"3 + ? = 8", "3 + ? = 8"}, Case{"a,b", "\"a,b\""},
-                          Case{"say \"hi\"", "\"say \"\"hi\"\"\""}, Case{"two\nlines", "\"two\nlines\""},
-                          Case{" edge", "\" edge\""}, Case{"=1+2", "'=1+2"}, Case{"+1", "'+1"},
-                          Case{"@SUM(A1)", "'@SUM(A1)"}, Case{"-3,4", "\"'-3,4\""}}) {
+    for (const Case& c :
+         {Case{"7", "7"}, Case{"", ""}, Case{"3 + ? = 8", "3 + ? = 8"}, Case{"a,b", "\"a,b\""},
+          Case{"say \"hi\"", "\"say \"\"hi\"\"\""}, Case{"two\nlines", "\"two\nlines\""},
+          Case{" edge", "\" edge\""}, Case{"=1+2", "'=1+2"}, Case{"+1", "'+1"}, Case{"@SUM(A1)", "'@SUM(A1)"},
+          Case{"-3,4", "\"'-3,4\""}}) {
         EXPECT_EQ(ReportWriter::CsvField(c.in), c.out) << c.in;
     }
 }
@@ -272,11 +282,12 @@ TEST(ReportWriter, CsvHasOneRowPerAnswerAndJsonParses) {
     std::ostringstream all, recent;
     ASSERT_TRUE(ReportWriter::Csv(history->Database(), std::nullopt, all));
     ASSERT_TRUE(ReportWriter::Csv(history->Database(), AnswerHistory::LocalDay(kNow) - 1, recent));
-    EXPECT_EQ(all.str(),
-              "time,form,task_id,shown,x1,x2,range,typed,answer,correct,seconds,voice_replayed,counting_used\r\n"
-              "2026-12-24T10:00:00+00:00,X1PLUSQUESTIONType,0,3 + ? = 8,3,8,10,5,5,1,2.50,0,0\r\n"
-              "2026-12-23T10:00:00+00:00,X1PLUSQUESTIONType,1,3 + ? = 8,3,8,10,,5,0,2.50,0,0\r\n"
-              "2026-12-22T10:00:00+00:00,X1PLUSQUESTIONType,2,3 + ? = 8,3,8,10,5,5,1,2.50,0,0\r\n");
+    EXPECT_EQ(
+        all.str(),
+        "time,form,task_id,shown,x1,x2,range,typed,answer,correct,seconds,voice_replayed,counting_used\r\n"
+        "2026-12-24T10:00:00+00:00,X1PLUSQUESTIONType,0,3 + ? = 8,3,8,10,5,5,1,2.50,0,0\r\n"
+        "2026-12-23T10:00:00+00:00,X1PLUSQUESTIONType,1,3 + ? = 8,3,8,10,,5,0,2.50,0,0\r\n"
+        "2026-12-22T10:00:00+00:00,X1PLUSQUESTIONType,2,3 + ? = 8,3,8,10,5,5,1,2.50,0,0\r\n");
     const std::string recentText = recent.str();
     EXPECT_EQ(std::count(recentText.begin(), recentText.end(), '\n'), 3);
 
@@ -286,7 +297,8 @@ TEST(ReportWriter, CsvHasOneRowPerAnswerAndJsonParses) {
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->Get("total").AsInt(), 3);
     EXPECT_EQ(parsed->Get("windows").Elements()[2].GetInt("right"), 2);
-    EXPECT_EQ(parsed->Get("mostMissed").Elements()[0].Get("wrongAnswers").Elements()[0].GetString("typed"), "");
+    EXPECT_EQ(parsed->Get("mostMissed").Elements()[0].Get("wrongAnswers").Elements()[0].GetString("typed"),
+              "");
 }
 
 }  // namespace ss

@@ -1,10 +1,10 @@
-#include "tasks/ReviewQueue.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tasks/ReviewQueue.h"
 
 namespace ss {
 namespace {
@@ -40,9 +40,8 @@ void Play(const std::string& script) {
             queue.OnAnswer(Task(task), what == 'r');
             continue;
         }
-        const auto due = queue.Next([&](const ReviewQueue::Key& k) {
-            return xAllowed || k.form != Activities::X1MINUSX2Type;
-        });
+        const auto due = queue.Next(
+            [&](const ReviewQueue::Key& k) { return xAllowed || k.form != Activities::X1MINUSX2Type; });
         if (task == '-')
             EXPECT_FALSE(due.has_value());
         else

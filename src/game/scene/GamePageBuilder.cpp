@@ -17,9 +17,9 @@
 #include "game/MovingPanel.h"
 #include "game/OnAppFocus.h"
 #include "game/OutputController.h"
-#include "game/ReportPage.h"
 #include "game/PaintManager.h"
 #include "game/Progressbar.h"
+#include "game/ReportPage.h"
 #include "game/SoundController.h"
 #include "game/ToonEffectController.h"
 #include "game/TutorialController.h"
@@ -341,7 +341,8 @@ void BuildReport(Node& page, GamePageBuilder::Parts& parts) {
     parts.report = Handle<ReportPage>(report);
     Node& menu = *parts.controllButtons->GetNode().Find("Menu");
     // Above the menu's row, where the equation stands during a game.
-    Node& open = SceneKit::Button(menu, "Report", SceneKit::UiAtlas(), "btn_report", {0, 160}, 4, &report, "Show");
+    Node& open =
+        SceneKit::Button(menu, "Report", SceneKit::UiAtlas(), "btn_report", {0, 160}, 4, &report, "Show");
     open.GetTransform().SetLocalScale({1.25f, 1.25f, 1});
     SceneKit::Caption(open, "Report", 62, 24);
 }

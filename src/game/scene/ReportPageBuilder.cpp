@@ -44,8 +44,8 @@ SpriteWidget& Rect(Node& parent, const std::string& name, Vec2 at, Vec2 size, Co
     return w;
 }
 
-Label& LeftText(Node& parent, const std::string& name, const std::string& text, int size, Color colour, Vec2 at,
-                int depth) {
+Label& LeftText(Node& parent, const std::string& name, const std::string& text, int size, Color colour,
+                Vec2 at, int depth) {
     Label& l = SceneKit::Text(parent, name, text, size, colour, at, depth);
     l.SetAlignment(Label::Alignment::Left);
     l.SetPivot(Pivot::Left);
@@ -62,14 +62,17 @@ void BuildWindow(Node& body, ReportPage& page, int w) {
     for (int f = 0; f < ReportPage::Forms; ++f) {
         const float y = kFirstRowY - static_cast<float>(f) * kRowPitch;
         Node& row = SceneKit::Child(column, "Row" + std::to_string(f), {0, y});
-        LeftText(row, "Form", AnswerReport::FormShape(kForms[static_cast<size_t>(f)]), 16, SceneKit::Ink, {-150, 0},
-                 4);
-        // The bar's track, then the right part (green) and the wrong part (red) laid end to end from its left.
+        LeftText(row, "Form", AnswerReport::FormShape(kForms[static_cast<size_t>(f)]), 16, SceneKit::Ink,
+                 {-150, 0}, 4);
+        // The bar's track, then the right part (green) and the wrong part (red) laid end to end from its
+        // left.
         Node& bar = SceneKit::Child(row, "Bar", {-14, 0});
         Rect(bar, "Track", {0, 0}, {ReportPage::BarLength + 6, kBarHeight + 6}, kTrack, 3);
-        SpriteWidget& right = Rect(bar, "Right", {-ReportPage::BarLength / 2, 0}, {1, kBarHeight}, kRightFill, 4);
+        SpriteWidget& right =
+            Rect(bar, "Right", {-ReportPage::BarLength / 2, 0}, {1, kBarHeight}, kRightFill, 4);
         right.SetPivot(Pivot::Left);
-        SpriteWidget& wrong = Rect(bar, "Wrong", {-ReportPage::BarLength / 2, 0}, {1, kBarHeight}, kWrongFill, 4);
+        SpriteWidget& wrong =
+            Rect(bar, "Wrong", {-ReportPage::BarLength / 2, 0}, {1, kBarHeight}, kWrongFill, 4);
         wrong.SetPivot(Pivot::Left);
         right.GetNode().SetActive(false);
         wrong.GetNode().SetActive(false);
@@ -123,8 +126,8 @@ void BuildQuestion(Node& layer, ReportPage& page) {
     Node& question = SceneKit::Child(layer, "Question");
     SceneKit::Blocker(question, "Backdrop", kDim, 10);
     SceneKit::Sliced(question, "Frame", SceneKit::UiAtlas(), "dialog", {0, 0}, {600, 330}, 11);
-    SceneKit::Text(question, "Text", "Delete every stored answer?\nThe stars stay.", 36, SceneKit::Ink, {0, 60},
-                   12);
+    SceneKit::Text(question, "Text", "Delete every stored answer?\nThe stars stay.", 36, SceneKit::Ink,
+                   {0, 60}, 12);
     Atlas* ui = SceneKit::UiAtlas();
     Node& yes = SceneKit::Button(question, "Yes", ui, "btn_yes", {-90, -58}, 12, &page, "ConfirmClear");
     SceneKit::Caption(yes, "Delete", kCaptionBelow, kCaptionSize).SetDepth(13);

@@ -53,8 +53,8 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
 
 // --- opening ---
 
-std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& path, const std::string& owner,
-                                                     const SchemaStep& schema) {
+std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& path,
+                                                     const std::string& owner, const SchemaStep& schema) {
     std::unique_ptr<SqliteDatabase> db(new SqliteDatabase());
     db->owner = owner;
     std::string reason;
@@ -62,9 +62,11 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
     if (result == OpenResult::Ready) return db;
     db->Close();
     if (result == OpenResult::KeepAside) {
-        Log::Error(owner + ": '" + path.string() + "' cannot be used (" + reason + "); it is left as it is and kept in memory only");
+        Log::Error(owner + ": '" + path.string() + "' cannot be used (" + reason +
+                   "); it is left as it is and kept in memory only");
     } else if (result == OpenResult::Unavailable || !Exists(path)) {
-        Log::Error(owner + ": cannot use '" + path.string() + "' (" + reason + "); it is kept in memory only");
+        Log::Error(owner + ": cannot use '" + path.string() + "' (" + reason +
+                   "); it is kept in memory only");
     } else {
         db->SetAside(path, reason, schema);
     }
@@ -116,8 +118,8 @@ bool SqliteDatabase::OpenMemory(const SchemaStep& schema) {
     return true;
 }
 
-SqliteDatabase::OpenResult SqliteDatabase::OpenFile(const std::filesystem::path& path, const SchemaStep& schema,
-                                                    std::string& reason) {
+SqliteDatabase::OpenResult SqliteDatabase::OpenFile(const std::filesystem::path& path,
+                                                    const SchemaStep& schema, std::string& reason) {
     // Create the file ourselves so that it (and the journal files, which copy its mode) is private.
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -172,8 +174,9 @@ void SqliteDatabase::SetAside(const std::filesystem::path& path, const std::stri
                               const SchemaStep& schema) {
     const std::filesystem::path aside = FreeAsideName(path);
     if (::rename(path.c_str(), aside.c_str()) != 0) {
-        Log::Error(owner + ": '" + path.string() + "' is damaged (" + reason + ") and could not be moved to '" +
-                   aside.string() + "' (" + std::strerror(errno) + "); it is kept in memory only");
+        Log::Error(owner + ": '" + path.string() + "' is damaged (" + reason +
+                   ") and could not be moved to '" + aside.string() + "' (" + std::strerror(errno) +
+                   "); it is kept in memory only");
         return;
     }
     // The journal files belong to the damaged file: keep its log beside it, drop its index.

@@ -33,7 +33,8 @@ class SqliteDatabase {
     static std::unique_ptr<SqliteDatabase> InMemory(const std::string& owner, const SchemaStep& schema);
     /// Opens an existing file for reading only (no check, no setting aside, nothing created). Nullptr with
     /// `reason` set when it cannot be opened.
-    static std::unique_ptr<SqliteDatabase> OpenReadOnly(const std::filesystem::path& file, std::string& reason);
+    static std::unique_ptr<SqliteDatabase> OpenReadOnly(const std::filesystem::path& file,
+                                                        std::string& reason);
 
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
