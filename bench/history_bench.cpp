@@ -105,3 +105,21 @@ void BM_RecordOneAnswer(benchmark::State& state) {
 BENCHMARK(BM_RecordOneAnswer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+/// "Clear history" on a full history (the tables dropped and made again in one transaction).
+void BM_ClearFullHistory(benchmark::State& state) {
+    ss::Log::SetEchoToStderr(false);
+    const int64_t now = ss::AnswerHistory::NowMilliseconds();
+    auto history = ss::AnswerHistory::OpenFile(FreshFile("clear"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fill(*history, static_cast<int>(ss::AnswerHistory::MaxAnswers), now);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(history->Clear());
+    }
+}
+BENCHMARK(BM_ClearFullHistory)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -209,8 +209,15 @@ bool AnswerHistory::Record(const AnswerRecord& r) {
 }
 
 bool AnswerHistory::Clear() {
-    if (!Db().Exec("DELETE FROM answers")) {
-        Log::Error(std::string(kOwner) + ": could not clear the history (" + db->ErrorMessage() + ")");
+    // Dropping and creating the tables again is one quick transaction; deleting the rows would run the
+    // day totals' trigger once per answer (about a second for a full history).
+    insert.reset();
+    trim.reset();
+    SqliteDatabase& d = Db();
+    if (!d.Exec("BEGIN IMMEDIATE") || !d.Exec("DROP TABLE answers; DROP TABLE day_totals;") || !d.Exec(kCreate) ||
+        !d.Exec("COMMIT")) {
+        Log::Error(std::string(kOwner) + ": could not clear the history (" + d.ErrorMessage() + ")");
+        if (d.Raw() && !sqlite3_get_autocommit(d.Raw())) d.Exec("ROLLBACK");
         return false;
     }
     Log::Info("History: cleared");
