@@ -3,8 +3,9 @@
 
     scripts/history-fixture.py HISTORY_FILE [--days 7] [--seed 7]
 
-The file must exist and carry the game's schema: run the game once with --prefs FILE first (the
-history is FILE with its extension replaced by .history.sqlite). Every answer is one row, as the game
+The file must exist and carry the game's schema: let the game make it first (run it with --prefs FILE
+and open the report page, or answer a task; the history is FILE with its extension replaced by
+.history.sqlite). scripts/report-screenshot.sh does all of this. Every answer is one row, as the game
 writes them; missing-addend sums go wrong more often than the rest, so the report has something to say.
 """
 import argparse
@@ -43,7 +44,7 @@ def main():
     rng = random.Random(args.seed)
     db = sqlite3.connect(args.history)
     if db.execute("PRAGMA user_version").fetchone()[0] != 1:
-        sys.exit(f"{args.history}: not an answer history of schema 1 (run the game with --prefs first)")
+        sys.exit(f"{args.history}: not an answer history of schema 1 (let the game make it first)")
     today = datetime.datetime.now().replace(hour=17, minute=0, second=0, microsecond=0)
     epoch = datetime.date(1970, 1, 1).toordinal()
     rows = []

@@ -13,19 +13,21 @@ mkdir -p "$out"
 out=$(realpath "$out")
 rm -f "$out"/week.sqlite "$out"/week.history.sqlite*
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
-printf 'frames 2\n' | "$exe" --headless --script - --prefs "$out/week.sqlite"
-python3 "$here/history-fixture.py" "$out/week.history.sqlite"
-"$exe" --headless --size "$size" --prefs "$out/week.sqlite" --shots "$out" --script - <<'SCRIPT'
-frames 10
+open_report='frames 10
 press Game/Application/GamePage/Controls/Settings
 wait 2.5
 release Game/Application/GamePage/Controls/Settings
 wait 0.5
 screenshot report-menu.png
 tap Game/Application/GamePage/Controls/Menu/Report
-wait 0.5
+wait 0.5'
+# The game makes the history file the first time it needs it: here, when the report opens.
+printf '%s\n' "$open_report" | "$exe" --headless --script - --prefs "$out/week.sqlite" --shots "$out" >/dev/null
+python3 "$here/history-fixture.py" "$out/week.history.sqlite"
+"$exe" --headless --size "$size" --prefs "$out/week.sqlite" --shots "$out" --script - <<SCRIPT
+$open_report
 screenshot report-week.png
-tap Game/Application/GamePage/Report/ReportPage/Clear
+tap Game/Application/ReportPage/Clear
 wait 0.2
 screenshot report-clear-question.png
 SCRIPT

@@ -1,6 +1,6 @@
 #include "game/ReportPage.h"
 
-// Index: registration; showing; filling the bars and lines; clearing; the check box; back key.
+// Index: registration; showing; filling the bars and lines; clearing; the check box.
 
 #include <algorithm>
 #include <cctype>
@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <string>
 
-#include "game/GameNotification.h"
-#include "game/GameReflection.h"
-#include "platform/core/Input.h"
 #include "platform/core/Node.h"
+#include "platform/reflect/Reflection.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/Toggle.h"
+#include "shell/EntryPointBase.h"
+#include "shell/NavigationControllerBase.h"
 #include "tasks/AnswerHistory.h"
 #include "tasks/AnswerReport.h"
 #include "tasks/OptionsProvider.h"
@@ -72,8 +72,8 @@ void SetBar(const Handle<SpriteWidget>& bar, float length, float x) {
 
 ReportPage::ReportPage() {
     static const bool registered = [] {
-        auto type = Reflection::Register<ReportPage>("ReportPage").Base("Dialog");
-        type.Method("Show", [](ReportPage& p) { p.Show(); })
+        auto type = Reflection::Register<ReportPage>("ReportPage");
+        type.Method("Refresh", [](ReportPage& p) { p.Refresh(); })
             .Method("Close", [](ReportPage& p) { p.Close(); })
             .Method("AskClear", [](ReportPage& p) { p.AskClear(); })
             .Method("ConfirmClear", [](ReportPage& p) { p.ConfirmClear(); })
@@ -86,17 +86,15 @@ ReportPage::ReportPage() {
 
 // --- showing ---
 
-void ReportPage::Show() {
+void ReportPage::OnEnable() {
     if (Node* q = question.Get()) q->SetActive(false);
-    GetNode().SetActive(true);
-    GameNotification::Instance().someWindowOpen = true;
     if (Toggle* t = practise.Get()) t->Set(OptionsProvider::Instance().PractiseMissed(), false);
     Refresh();
 }
 
 void ReportPage::Close() {
     if (Node* q = question.Get()) q->SetActive(false);
-    Dialog::Close();
+    if (const auto& controller = EntryPointBase::NavigationController) controller->GoBack();
 }
 
 void ReportPage::Refresh() {
@@ -154,14 +152,6 @@ void ReportPage::CancelClear() {
 
 void ReportPage::OnPractiseChanged() {
     if (const Toggle* t = practise.Get()) OptionsProvider::Instance().SetPractiseMissed(t->Value());
-}
-
-// --- back key ---
-
-void ReportPage::Update() {
-    Dialog::Update();
-    if (!Input::GetKeyDown(Key::Escape)) return;
-    Close();
 }
 
 }  // namespace ss

@@ -3,14 +3,15 @@
 // a bar per form (green: right, red: wrong, as long as the tasks done), the median time to answer, the
 // tasks most often answered wrongly with the wrong answers given, and a line saying what to practise next.
 // It carries the "practise what was missed" check box and its own "clear history" button, which asks first.
-// Shown like the game's dialogs (the dialogs' open flag is up while it is), closed by Back or the back key.
+// A framework page of its own (navigated to from the settings menu, or from the parents' page); the report
+// is built afresh each time the page is shown; Back or the back key returns.
 //
 // Sections: showing; clearing; the check box; scene references.
 
 #include <array>
 #include <vector>
 
-#include "game/Dialog.h"
+#include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
 namespace ss {
@@ -20,7 +21,7 @@ class Node;
 class SpriteWidget;
 class Toggle;
 
-class ReportPage : public Dialog {
+class ReportPage : public Component {
     SS_COMPONENT(ReportPage)
     ReportPage();
 
@@ -31,11 +32,10 @@ class ReportPage : public Dialog {
 
     // --- showing ---
 
-    /// Builds the report from the process's history now, fills the page and opens it.
-    void Show();
-    /// Fills the page from the history without opening it.
+    /// Fills the page from the process's history now.
     void Refresh();
-    void Close() override;
+    /// Bound (Back): returns to the page before.
+    void Close();
 
     // --- clearing ---
 
@@ -66,8 +66,8 @@ class ReportPage : public Dialog {
     Handle<Node> question;
 
   protected:
-    /// The back key closes the page (the game page has already closed the other dialogs).
-    void Update() override;
+    /// Each showing: the report of this moment, the question closed, the check box as stored.
+    void OnEnable() override;
 };
 
 }  // namespace ss

@@ -214,8 +214,8 @@ bool AnswerHistory::Clear() {
     insert.reset();
     trim.reset();
     SqliteDatabase& d = Db();
-    if (!d.Exec("BEGIN IMMEDIATE") || !d.Exec("DROP TABLE answers; DROP TABLE day_totals;") || !d.Exec(kCreate) ||
-        !d.Exec("COMMIT")) {
+    if (!d.Exec("BEGIN IMMEDIATE") || !d.Exec("DROP TABLE answers; DROP TABLE day_totals;") ||
+        !d.Exec(kCreate) || !d.Exec("COMMIT")) {
         Log::Error(std::string(kOwner) + ": could not clear the history (" + d.ErrorMessage() + ")");
         if (d.Raw() && !sqlite3_get_autocommit(d.Raw())) d.Exec("ROLLBACK");
         return false;

@@ -40,6 +40,7 @@
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/TweenScale.h"
 #include "shell/UIButtonLockable.h"
+#include "shell/UIButtonNavigateTo.h"
 
 namespace ss {
 namespace {
@@ -49,7 +50,7 @@ constexpr int kFieldDepth = 1;
 constexpr int kCountingDepth = 5;
 constexpr int kPauseDepth = 20;
 constexpr int kDialogsDepth = 30;
-constexpr int kReportDepth = 35;
+constexpr int kReportDepth = 45;
 constexpr int kTutorialDepth = 40;
 constexpr int kCelebrationDepth = 50;
 
@@ -335,16 +336,18 @@ void BuildNotification(Node& page, GamePageBuilder::Parts& parts) {
     }
 }
 
-/// The parents' report, opened from the settings menu (itself behind the held gear).
-void BuildReport(Node& page, GamePageBuilder::Parts& parts) {
-    ReportPage& report = ReportPageBuilder::Build(page, kReportDepth);
+/// The parents' report, a page beside the game page, opened from the settings menu (itself behind the
+/// held gear).
+void BuildReport(Node& app, GamePageBuilder::Parts& parts) {
+    ReportPage& report = ReportPageBuilder::Build(app, kReportDepth);
     parts.report = Handle<ReportPage>(report);
     Node& menu = *parts.controllButtons->GetNode().Find("Menu");
     // Above the menu's row, where the equation stands during a game.
     Node& open =
-        SceneKit::Button(menu, "Report", SceneKit::UiAtlas(), "btn_report", {0, 160}, 4, &report, "Show");
+        SceneKit::Button(menu, "Report", SceneKit::UiAtlas(), "btn_report", {0, 160}, 4, nullptr, "");
     open.GetTransform().SetLocalScale({1.25f, 1.25f, 1});
     SceneKit::Caption(open, "Report", 62, 24);
+    open.AddComponent<UIButtonNavigateTo>().TargetPanel = Handle<Node>(report.GetNode());
 }
 
 /// The page component with every reference the editor would have set, and the buttons bound to it.
@@ -402,7 +405,7 @@ GamePageBuilder::Parts GamePageBuilder::Build(Node& parent, GameTasksManagerBase
 
     BuildNotification(page, parts);
     BuildCelebration(page, parts);
-    BuildReport(page, parts);
+    BuildReport(parent, parts);
 
     parts.pageNode = Handle<Node>(page);
     GamePage& game = BuildPage(page, parts, manager);

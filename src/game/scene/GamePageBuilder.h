@@ -8,7 +8,7 @@
 // "Controls/Play", "Controls/Settings", "Controls/RateUs", "Controls/Exit", "Controls/Repeat",
 // "Controls/Counting", "Controls/Help", "Controls/Menu/Range", ".../Forms", ".../Reset", ".../Back",
 // "Counting/Panel/Box0".., "Counting/Panel/Green", "Counting/Panel/Red", "Dialogs/RangeDialog" etc.,
-// "Controls/Menu/Report" and "Report/ReportPage" (the parents' report).
+// "Controls/Menu/Report" (navigates to the parents' report, "ReportPage" beside this page).
 
 #include <vector>
 

@@ -12,7 +12,7 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/Toggle.h"
-#include "platform/widgets/TweenScale.h"
+#include "shell/PageBase.h"
 #include "tasks/AnswerReport.h"
 
 namespace ss {
@@ -122,8 +122,8 @@ void BuildButtons(Node& body, ReportPage& page) {
     page.practise = Handle<Toggle>(toggle);
 }
 
-void BuildQuestion(Node& layer, ReportPage& page) {
-    Node& question = SceneKit::Child(layer, "Question");
+void BuildQuestion(Node& parent, ReportPage& page) {
+    Node& question = SceneKit::Child(parent, "Question");
     SceneKit::Blocker(question, "Backdrop", kDim, 10);
     SceneKit::Sliced(question, "Frame", SceneKit::UiAtlas(), "dialog", {0, 0}, {600, 330}, 11);
     SceneKit::Text(question, "Text", "Delete every stored answer?\nThe stars stay.", 36, SceneKit::Ink,
@@ -139,9 +139,9 @@ void BuildQuestion(Node& layer, ReportPage& page) {
 
 }  // namespace
 
-ReportPage& ReportPageBuilder::Build(Node& gamePage, int depth) {
-    Node& layer = SceneKit::Layer(gamePage, "Report", depth).GetNode();
-    Node& node = SceneKit::Child(layer, "ReportPage");
+ReportPage& ReportPageBuilder::Build(Node& app, int depth) {
+    Node& node = SceneKit::Layer(app, "ReportPage", depth).GetNode();
+    node.AddComponent<PageBase>();
     SceneKit::Blocker(node, "Backdrop", kDim, 0);
     SceneKit::Sliced(node, "Frame", SceneKit::UiAtlas(), "dialog", {0, -8}, {1000, 730}, 1);
     Atlas* ui = SceneKit::UiAtlas();
@@ -154,13 +154,6 @@ ReportPage& ReportPageBuilder::Build(Node& gamePage, int depth) {
     BuildLines(node, page);
     BuildButtons(node, page);
     BuildQuestion(node, page);
-    auto& pop = node.AddComponent<TweenScale>();
-    pop.from = {0.95f, 0.95f, 1};
-    pop.to = Vec3::One();
-    pop.duration = 0.15f;
-    pop.method = Tweener::Method::EaseOut;
-    pop.SetEnabled(false);
-    node.SetActive(false);
     return page;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The parents' report page (see ReportPage): a full-screen panel over the game page, above its dialogs.
+// The parents' report page (see ReportPage): a framework page of its own beside the game page.
 //
-// Node paths below the page's "Report" layer (for scripts): "ReportPage", ".../Window0/Header",
+// Node paths (for scripts): "Game/Application/ReportPage", ".../Window0/Header",
 // ".../Window0/Row0/Right" (the green bar) and ".../Wrong", ".../Window0/Row0/Figures", ".../Missed0"..,
 // ".../Advice", ".../Practise", ".../Back", ".../Clear", ".../Question/Yes" and ".../No".
 
@@ -14,8 +14,9 @@ class ReportPage;
 
 class ReportPageBuilder {
   public:
-    /// Builds the report on a new layer "Report" of `page` at `depth`, inactive until shown.
-    static ReportPage& Build(Node& page, int depth);
+    /// Builds the page on a new child "ReportPage" of `app` (left active: the entry deactivates its pages),
+    /// drawn at `depth`. Navigate to its node to show it.
+    static ReportPage& Build(Node& app, int depth);
 };
 
 }  // namespace ss
