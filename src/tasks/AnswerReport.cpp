@@ -139,6 +139,7 @@ std::string Advice(const SqliteDatabase& db, int32_t weekStart, int64_t total) {
     };
     std::optional<Group> weakest;
     int64_t weekDone = 0, weekRight = 0;
+    bool judged = false;  // some form and range had enough answers to say how it goes
     while (sqlite3_step(s.get()) == SQLITE_ROW) {
         const auto form = FormOf(s.get(), 0);
         if (!form) continue;
@@ -147,6 +148,7 @@ std::string Advice(const SqliteDatabase& db, int32_t weekStart, int64_t total) {
         weekDone += g.done;
         weekRight += g.right;
         if (g.done < AnswerReport::WeakMinimum) continue;
+        judged = true;
         const double share = static_cast<double>(g.right) / static_cast<double>(g.done);
         if (share >= AnswerReport::WeakShare) continue;
         // Lowest share first; between equal shares the one practised more.
@@ -155,6 +157,9 @@ std::string Advice(const SqliteDatabase& db, int32_t weekStart, int64_t total) {
             weakest = g;
     }
     if (weekDone == 0) return "Nothing was practised in the last 7 days.";
+    if (!judged)
+        return "Too few answers this week to tell yet: " + std::to_string(weekRight) + " of " +
+               std::to_string(weekDone) + " right.";
     if (!weakest)
         return "Everything practised this week is going well: " + std::to_string(weekRight) + " of " +
                std::to_string(weekDone) + " right.";

@@ -125,7 +125,7 @@ std::vector<Case> Cases() {
          {2, 1},
          "all time",
          std::pair{Sum, int64_t{1}},
-         "Everything practised this week is going well: 1 of 2 right."},
+         "Too few answers this week to tell yet: 1 of 2 right."},
         {"last N days",
          "UTC0",
          {{kNow - 2 * kDay, Sum, 0, true}, {kNow - 3 * kDay, Sum, 1, false}},
@@ -135,7 +135,7 @@ std::vector<Case> Cases() {
          {1, 1},
          "last 3 days",
          {},
-         "Everything practised this week is going well: 1 of 2 right."},
+         "Too few answers this week to tell yet: 1 of 2 right."},
     };
 }
 
