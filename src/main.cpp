@@ -36,6 +36,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SqlitePreferencesStore.h"
 #include "platform/storage/UserDataPaths.h"
+#include "promotion/NativePluginFactory.h"
 #include "resources/SpriteMetaReader.h"
 #include "ui/FrameworkDemoScene.h"
 
@@ -157,6 +158,9 @@ int Run(const ss::CommandLine& options) {
             return 1;
         }
     }
+    // A window sends the player to store pages in the browser; headless runs only log where they would go.
+    ss::NativePluginFactory::UseVariant(options.headless ? ss::NativePluginFactory::Variant::Editor
+                                                         : ss::NativePluginFactory::Variant::Desktop);
     // A window plays through the sound card when there is one; headless runs mix nothing.
     ss::Audio::Open(!options.headless);
     if (options.demo == "framework")
