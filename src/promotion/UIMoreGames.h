@@ -26,6 +26,7 @@ class UIMoreGames : public UIMoreGamesBase {
     Handle<UIMoreGamesItem> IKAButton;
     Handle<Node> ReserveEventSystem;
 
+    using UIMoreGamesBase::Init;
     /// Fills the page from the catalog (the argument is not used).
     void Init(bool showAllInOne) override;
     void AddItem(int itemIndex, const AppBuildData& app, bool isLast) override;

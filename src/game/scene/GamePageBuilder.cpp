@@ -14,6 +14,7 @@
 #include "game/GameTasksManagerBase.h"
 #include "game/Karaoke.h"
 #include "game/Keyboard.h"
+#include "game/MoreGamesOpener.h"
 #include "game/MovingPanel.h"
 #include "game/OnAppFocus.h"
 #include "game/OutputController.h"
@@ -37,6 +38,7 @@
 #include "platform/widgets/TweenColor.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/TweenScale.h"
+#include "resources/SpriteMetaReader.h"
 #include "shell/UIButtonLockable.h"
 
 namespace ss {
@@ -181,6 +183,18 @@ void BuildCounting(Node& page, GamePageBuilder::Parts& parts) {
     parts.checkBoxPanel = Handle<Node>(panel);
 }
 
+/// The settings menu's way to the publisher's other apps: the more-games page.
+Node& MoreGamesEntry(Node& menu) {
+    SpriteMetaReader::Install();
+    Node& b = SceneKit::Button(menu, "MoreGames", Atlas::Load("Atlases/MoreGames"), "icon_tilebay", {0, 175}, 4,
+                               nullptr, "");
+    b.GetTransform().SetLocalScale({0.75f, 0.75f, 1});
+    SceneKit::Caption(b, "More games", 110, 30);
+    MoreGamesOpener& opener = b.AddComponent<MoreGamesOpener>();
+    SceneKit::Message(b, &opener, "Open");
+    return b;
+}
+
 void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
     Node& node = SceneKit::Child(page, "Controls");
     ControllButtons& controls = node.AddComponent<ControllButtons>();
@@ -222,6 +236,7 @@ void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
     controls.resetButton = Handle<Node>(menuButton("Reset", "btn_no", 75, "Reset"));
     controls.mainMenuButton = Handle<Node>(menuButton("Back", "btn_back", 225, "Back"));
     SceneKit::Message(*controls.mainMenuButton, &controls, "ToMainMenu");
+    controls.moreMenuButtons.emplace_back(MoreGamesEntry(menu));
 
     Node& repeat = Control(node, "Repeat", "repeat", {kLeftColumn, kRepeatY}, nullptr, "", nullptr);
     (void)repeat;
