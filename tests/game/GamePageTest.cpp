@@ -6,6 +6,7 @@
 #include "EquationFixture.h"
 #include "effects/TweenAnimator.h"
 #include "game/ControllButtons.h"
+#include "game/ChildLockPressEdition.h"
 #include "game/GamePage.h"
 #include "game/GameTasksManager.h"
 #include "game/Karaoke.h"
@@ -268,6 +269,26 @@ TEST_F(GamePageTest, SetTasksManagerKeepsOnlyGameManagers) {
     auto& module = AssetStore::Create<TilebayTasksManager>();
     page->SetTasksManager(&module);
     EXPECT_EQ(page->TasksManager.Get(), &module);
+}
+
+}  // namespace
+}  // namespace ss
+
+namespace ss {
+namespace {
+
+TEST_F(GamePageTest, TheTimedGateClosingBringsTheNextTaskOnlyDuringAGame) {
+    Enter(*standAlone);
+    ChildLockPressEdition::PromoClosed.Invoke();
+    EXPECT_EQ(page->currentTask, nullptr);  // the main screen starts nothing
+
+    page->StartPlay();
+    ASSERT_NE(page->currentTask, nullptr);
+    EXPECT_EQ(page->currentTask->Id(), 0);
+    PlayerInfo::Instance().AddCompletedTaskData(Activities::X1PLUSX2Type, 0);
+    ChildLockPressEdition::PromoClosed.Invoke();
+    ASSERT_NE(page->currentTask, nullptr);
+    EXPECT_EQ(page->currentTask->Id(), 1);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "game/AnswerField.h"
 #include "game/CheckBoxItem.h"
 #include "game/ChildLock.h"
-#include "game/ChildLockPressEdition.h"
 #include "game/ControllButtons.h"
 #include "game/GameNotification.h"
 #include "game/GamePage.h"
@@ -16,7 +15,6 @@
 #include "game/Keyboard.h"
 #include "game/MoreGamesOpener.h"
 #include "game/MovingPanel.h"
-#include "game/OnAppFocus.h"
 #include "game/OutputController.h"
 #include "game/PaintManager.h"
 #include "game/Progressbar.h"
@@ -332,7 +330,6 @@ void BuildNotification(Node& page, GamePageBuilder::Parts& parts) {
     notification.replayWindow = parts.dialogs.replay;
     notification.levelSettingsWindow = parts.dialogs.range;
     notification.choseProlemTypesWindow = parts.dialogs.forms;
-    notification.childLockWindow = parts.dialogs.gate;
     parts.notification = Handle<GameNotification>(notification);
 
     ControllButtons& controls = *parts.controllButtons;
@@ -340,11 +337,8 @@ void BuildNotification(Node& page, GamePageBuilder::Parts& parts) {
     SceneKit::Message(*controls.typesOfProblemsButton, &notification, "ShowChoseProblemTypesWindow");
     // Rate us: the parents' question first; the right answer opens the store.
     SceneKit::Message(*controls.rateUsButton, parts.dialogs.question.Get(), "Show");
-    // The timed gate greys the heart while it counts; coming back from the store restores it.
-    if (SpriteWidget* heart = controls.rateUsButton->GetComponent<SpriteWidget>()) {
-        parts.dialogs.gate->sprite = Handle<SpriteWidget>(*heart);
-        controls.rateUsButton->AddComponent<OnAppFocus>().sprite = Handle<SpriteWidget>(*heart);
-    }
+    // The scene builds no timed gate: the parents' question above is this game's gate in front of the
+    // store, and a gate that opens the store by itself after a wait would let a waiting child through.
 }
 
 /// The page component with every reference the editor would have set, and the buttons bound to it.
