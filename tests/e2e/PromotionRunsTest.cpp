@@ -35,9 +35,10 @@ class PromotionRunsTest : public testing::Test {
     RunResult Run(const std::string& script) {
         const fs::path file = folder / ("run" + std::to_string(++runs) + ".script");
         std::ofstream(file) << script;
-        const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software '" +
-                                    executable + "' --headless --verbose --prefs '" + (folder / "prefs.sqlite").string() +
-                                    "' --script '" + file.string() + "' 2>&1";
+        const std::string command =
+            "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software '" + executable +
+            "' --headless --verbose --prefs '" + (folder / "prefs.sqlite").string() + "' --script '" +
+            file.string() + "' 2>&1";
         RunResult result;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return result;
@@ -52,8 +53,12 @@ class PromotionRunsTest : public testing::Test {
     /// fails if the run is still going after the tap.
     static std::string Offer(const std::string& promo, const std::string& button) {
         return "frames 10\nkey Escape\nwait 1\n"
-               "expect Game/Application/GamePage/PosterPopUp/Picture TextureWidget.texture " + promo + "\n"
-               "tap Game/Application/GamePage/PosterPopUp/Picture/" + button + "\n"
+               "expect Game/Application/GamePage/PosterPopUp/Picture TextureWidget.texture " +
+               promo +
+               "\n"
+               "tap Game/Application/GamePage/PosterPopUp/Picture/" +
+               button +
+               "\n"
                "frames 2\nexpect Game/Application/GamePage activeSelf false\n";
     }
     static int Quits(const std::string& output) {
@@ -80,19 +85,20 @@ TEST_F(PromotionRunsTest, EachPromotionIsOfferedUntilCancelledThenTheBackKeyQuit
         EXPECT_EQ(Quits(cancel.output), 1) << promo;
     }
 
-    RunResult spent = Run("frames 10\nkey Escape\nframes 2\nexpect Game/Application/GamePage activeSelf false\n");
+    RunResult spent =
+        Run("frames 10\nkey Escape\nframes 2\nexpect Game/Application/GamePage activeSelf false\n");
     ASSERT_EQ(spent.status, 0) << spent.output;
     EXPECT_EQ(Quits(spent.output), 1) << spent.output;
 }
 
 TEST_F(PromotionRunsTest, HeldYesOpensTheStoreAndTheReturnQuitsAndItIsNotOfferedAgain) {
-    RunResult yes = Run(
-        "frames 10\nkey Escape\nwait 1\n"
-        "press Game/Application/GamePage/PosterPopUp/Picture/Yes\nwait 2.2\n"
-        "release Game/Application/GamePage/PosterPopUp/Picture/Yes\nframes 5\n"
-        "expect Game/Application/GamePage/PosterPopUp activeSelf true\n"
-        "focus off\nframes 2\nfocus on\nframes 5\n"
-        "expect Game/Application/GamePage activeSelf false\n");
+    RunResult yes =
+        Run("frames 10\nkey Escape\nwait 1\n"
+            "press Game/Application/GamePage/PosterPopUp/Picture/Yes\nwait 2.2\n"
+            "release Game/Application/GamePage/PosterPopUp/Picture/Yes\nframes 5\n"
+            "expect Game/Application/GamePage/PosterPopUp activeSelf true\n"
+            "focus off\nframes 2\nfocus on\nframes 5\n"
+            "expect Game/Application/GamePage activeSelf false\n");
     ASSERT_EQ(yes.status, 0) << yes.output;
     EXPECT_NE(yes.output.find("[info] EditorNativePlugin.ShowOtherApp(com.brambleway.countcritters.free)"),
               std::string::npos)

@@ -51,7 +51,8 @@ TEST_F(DesktopStoreTest, TheRightProductOpensTheStorePageAndAWrongOneNothing) {
     lock.input->SetValue("21");
     lock.CheckAnswer();
     // The built-in catalog's paid edition of the game in Google Play.
-    EXPECT_EQ(opened, std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.brambleway.starsums"});
+    EXPECT_EQ(opened, std::vector<std::string>{
+                          "https://play.google.com/store/apps/details?id=com.brambleway.starsums"});
 }
 
 }  // namespace

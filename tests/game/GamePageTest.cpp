@@ -5,8 +5,8 @@
 
 #include "EquationFixture.h"
 #include "effects/TweenAnimator.h"
-#include "game/ControllButtons.h"
 #include "game/ChildLockPressEdition.h"
+#include "game/ControllButtons.h"
 #include "game/GamePage.h"
 #include "game/GameTasksManager.h"
 #include "game/Karaoke.h"

@@ -40,7 +40,8 @@ constexpr const char* kCatalog = R"({
 
 class HostRecorder : public IHostActivity {
   public:
-    HostResult Call(std::string_view method, const std::vector<HostArgument>& arguments, HostResultKind) override {
+    HostResult Call(std::string_view method, const std::vector<HostArgument>& arguments,
+                    HostResultKind) override {
         calls.push_back(std::string(method) + "(" +
                         (arguments.empty() ? std::string() : std::get<std::string>(arguments[0])) + ")");
         return std::monostate{};
@@ -54,8 +55,9 @@ Atlas& TestIcons() {
     Texture& picture = AssetStore::Create<Texture>(64, 16);
     Atlas& atlas = AssetStore::Create<Atlas>(picture);
     for (int i = 0; i < 6; ++i)
-        atlas.AddSprite(std::vector<std::string>{"icon_r1", "icon_r2", "icon_o1", "icon_o2", "icon_all", "template"}[i],
-                        {static_cast<float>(i * 8), 0, 8, 8});
+        atlas.AddSprite(
+            std::vector<std::string>{"icon_r1", "icon_r2", "icon_o1", "icon_o2", "icon_all", "template"}[i],
+            {static_cast<float>(i * 8), 0, 8, 8});
     return atlas;
 }
 
@@ -80,10 +82,13 @@ class MoreGamesTest : public StartUpFixture {
             page.ItemTemplate = &itemTemplate;
             page.IKAButton = Handle<UIMoreGamesItem>(*ika.GetComponent<UIMoreGamesItem>());
             page.ReserveEventSystem = Handle<Node>(spare);
-            for (const std::string& name : icons.SpriteNames()) page.Icons.emplace_back(icons.GetSprite(name));
+            for (const std::string& name : icons.SpriteNames())
+                page.Icons.emplace_back(icons.GetSprite(name));
         });
         NativePluginFactory::UseVariant(NativePluginFactory::Variant::Android);
-        NativePluginFactory::SetAndroidHostReader([this] { return NativePluginFactory::AndroidHost{host, nullptr}; });
+        NativePluginFactory::SetAndroidHostReader([this] {
+            return NativePluginFactory::AndroidHost{host, nullptr};
+        });
         entry->MoreGamesTemplate = pageTemplate.get();
         Activate();
         PromotionContext::SetCatalogSource([this] { return catalog; });
@@ -136,7 +141,8 @@ TEST_F(MoreGamesTest, ItemsAreNumberedAcrossBothListsRelatedFirstWithTheTemplate
 }
 
 TEST_F(MoreGamesTest, WithoutTheAllInOneAppInThisStoreTheButtonStaysAsTheTemplateMadeIt) {
-    catalog.replace(catalog.find(R"("googlePlayFree": {"id": "all.free"})"), 36, R"("nookFull": {"id": "all.nook"})");
+    catalog.replace(catalog.find(R"("googlePlayFree": {"id": "all.free"})"), 36,
+                    R"("nookFull": {"id": "all.nook"})");
     AppData::ResetTables();
     LogCapture log;
     UIMoreGames& page = Open(*pageTemplate);
@@ -184,7 +190,8 @@ TEST_F(MoreGamesTest, TouchingAnItemInAnAmazonFreeBuildOpensItThroughTheAmazonSt
     Frames(1);
     Input::QueuePointer({0, PointerPhase::Ended, at});
     Frames(1);
-    EXPECT_EQ(host->calls, std::vector<std::string>{"openAppInAmazonStore(com.brambleway.countcritters.amazon.free)"});
+    EXPECT_EQ(host->calls,
+              std::vector<std::string>{"openAppInAmazonStore(com.brambleway.countcritters.amazon.free)"});
 }
 
 }  // namespace

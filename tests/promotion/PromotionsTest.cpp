@@ -47,7 +47,8 @@ class DeviceHost : public IHostActivity {
             counted.push_back(std::get<std::vector<std::string>>(arguments.at(0)));
             return count;
         }
-        if (!arguments.empty()) opened.push_back(std::string(method) + "(" + std::get<std::string>(arguments[0]) + ")");
+        if (!arguments.empty())
+            opened.push_back(std::string(method) + "(" + std::get<std::string>(arguments[0]) + ")");
         return std::monostate{};
     }
     std::vector<std::string> installed{"a.free"};
@@ -60,7 +61,9 @@ class PromotionsTest : public StartUpFixture {
   protected:
     PromotionsTest() {
         NativePluginFactory::UseVariant(NativePluginFactory::Variant::Android);
-        NativePluginFactory::SetAndroidHostReader([this] { return NativePluginFactory::AndroidHost{host, nullptr}; });
+        NativePluginFactory::SetAndroidHostReader([this] {
+            return NativePluginFactory::AndroidHost{host, nullptr};
+        });
         Launch();
     }
     ~PromotionsTest() override {
@@ -69,7 +72,8 @@ class PromotionsTest : public StartUpFixture {
         AppData::ResetTables();
     }
 
-    void Launch(bool showPromotion = true, std::vector<std::string> promos = {"countcritters", "shapesprouts"}) {
+    void Launch(bool showPromotion = true,
+                std::vector<std::string> promos = {"countcritters", "shapesprouts"}) {
         entry->ShowPromotion = showPromotion;
         entry->Promos = std::move(promos);
         entry->ImagePopUpTemplate = &FrameworkTemplates::PosterPopUp();
@@ -94,7 +98,7 @@ class PromotionsTest : public StartUpFixture {
     }
     ImagePopUpBase* Poster() {
         return startPage->LivePopUpCount() == 1 ? dynamic_cast<ImagePopUpBase*>(startPage->PopUps[0].Get())
-                                                 : nullptr;
+                                                : nullptr;
     }
     static Texture* Picture(const std::string& promo) {
         return ResourcesLoaderBase::Shared()->Load<Texture>(PromotionsHelper::PicturePrefix + promo);
@@ -105,7 +109,8 @@ class PromotionsTest : public StartUpFixture {
         for (UIButtonSimpleBase* b : node->GetComponents<UIButtonSimpleBase>()) b->HandleUsersAction();
     }
     static bool Offers(ImagePopUpBase* poster, const std::string& promo) {
-        const auto* message = poster ? poster->GetNode().GetComponentInChildren<TextureWidget>(true) : nullptr;
+        const auto* message =
+            poster ? poster->GetNode().GetComponentInChildren<TextureWidget>(true) : nullptr;
         return message && message->GetTexture() == Picture(promo);
     }
 

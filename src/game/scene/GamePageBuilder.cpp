@@ -184,8 +184,8 @@ void BuildCounting(Node& page, GamePageBuilder::Parts& parts) {
 /// The settings menu's way to the publisher's other apps: the more-games page.
 Node& MoreGamesEntry(Node& menu) {
     SpriteMetaReader::Install();
-    Node& b = SceneKit::Button(menu, "MoreGames", Atlas::Load("Atlases/MoreGames"), "icon_tilebay", {0, 175}, 4,
-                               nullptr, "");
+    Node& b = SceneKit::Button(menu, "MoreGames", Atlas::Load("Atlases/MoreGames"), "icon_tilebay", {0, 175},
+                               4, nullptr, "");
     b.GetTransform().SetLocalScale({0.75f, 0.75f, 1});
     SceneKit::Caption(b, "More games", 110, 30);
     MoreGamesOpener& opener = b.AddComponent<MoreGamesOpener>();

@@ -129,7 +129,8 @@ void BuildPage(Node& root) {
     page.ReserveEventSystem = Handle<Node>(spare);
     name.SetText(page.TilebayBlock);
     if (Atlas* icons = IconAtlas())
-        for (const std::string& sprite : icons->SpriteNames()) page.Icons.emplace_back(icons->GetSprite(sprite));
+        for (const std::string& sprite : icons->SpriteNames())
+            page.Icons.emplace_back(icons->GetSprite(sprite));
 }
 
 }  // namespace

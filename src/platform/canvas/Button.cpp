@@ -34,7 +34,8 @@ void Button::Tint(bool down) {
     if (down) {
         released = graphic->GetColor();
         const Color c = released;
-        graphic->SetColor({c.r * pressedTint.r, c.g * pressedTint.g, c.b * pressedTint.b, c.a * pressedTint.a});
+        graphic->SetColor(
+            {c.r * pressedTint.r, c.g * pressedTint.g, c.b * pressedTint.b, c.a * pressedTint.a});
     } else {
         graphic->SetColor(released);
     }

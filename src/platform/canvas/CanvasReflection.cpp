@@ -24,7 +24,10 @@ void RegisterAll() {
         .Member<Vec2>("sizeDelta", &CanvasRect::sizeDelta)
         .Member<Vec2>("pivot", &CanvasRect::pivot)
         .Field<Vec2>(
-            "laidOutSize", [](const CanvasRect& r) { return Vec2{r.LaidOut().width, r.LaidOut().height}; },
+            "laidOutSize",
+            [](const CanvasRect& r) {
+                return Vec2{r.LaidOut().width, r.LaidOut().height};
+            },
             nullptr);
     Reflection::Register<Graphic>("Graphic")
         .Field<Color>(
@@ -45,7 +48,8 @@ void RegisterAll() {
         .Member<int>("fontSize", &Text::fontSize);
     Reflection::Register<Button>("Button")
         .Member<bool>("interactable", &Button::interactable)
-        .Field<bool>("pressed", [](const Button& b) { return b.IsPressed(); }, nullptr);
+        .Field<bool>(
+            "pressed", [](const Button& b) { return b.IsPressed(); }, nullptr);
     Reflection::Register<GridLayoutGroup>("GridLayoutGroup")
         .Member<Vec2>("cellSize", &GridLayoutGroup::cellSize)
         .Member<Vec2>("spacing", &GridLayoutGroup::spacing)

@@ -96,7 +96,8 @@ void Text::Fill(DrawList& list, const CanvasSpace& space, const Rect& rect) cons
             cmd.fontSize = pixelSize;
             cmd.text = line;
             cmd.corners = {space.ToScreen({left, top}), space.ToScreen({left + w, top}),
-                           space.ToScreen({left + w, top - lineHeight}), space.ToScreen({left, top - lineHeight})};
+                           space.ToScreen({left + w, top - lineHeight}),
+                           space.ToScreen({left, top - lineHeight})};
             cmd.color = color;
             list.Add(std::move(cmd));
         }

@@ -171,7 +171,8 @@ TEST_F(AutomationTest, PathsInDoubleQuotesMayHoldBlanks) {
     EXPECT_TRUE(Line("expect \"Page/Item 1\" name Item 1"));
     EXPECT_TRUE(Line("expect \"Page/Item 1\" activeSelf true"));
     EXPECT_FALSE(Line("expect Page/Item 1 activeSelf true"));
-    automation.SetPointLocator([](const Node& n) { return std::optional<Vec2>(n.GetTransform().Position().XY()); });
+    automation.SetPointLocator(
+        [](const Node& n) { return std::optional<Vec2>(n.GetTransform().Position().XY()); });
     EXPECT_TRUE(Line("tap \"Page/Item 1\""));
     EXPECT_EQ(probe->lastAt, (Vec2{20, 10}));
 }

@@ -99,7 +99,8 @@ TEST_F(CanvasTest, GridCentresEachRowFromTheTop) {
     grid.spacing = {20, 10};
     grid.constraintCount = 3;
     std::vector<CanvasRect*> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(Add(list, "Cell", {0, 0}, {1, 1}).GetNode().GetComponent<CanvasRect>());
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(Add(list, "Cell", {0, 0}, {1, 1}).GetNode().GetComponent<CanvasRect>());
     canvas->Layout();
     // Row one: 3 x 100 + 2 x 20 = 340 wide, centred in 1000; row two: 220 wide.
     EXPECT_EQ(cells[0]->LaidOut(), (Rect{330, 700, 100, 100}));
