@@ -6,6 +6,7 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasRect.h"
 #include "platform/canvas/EventSystem.h"
+#include "platform/canvas/Graphic.h"
 #include "platform/canvas/GraphicRaycaster.h"
 #include "platform/canvas/GridLayoutGroup.h"
 #include "platform/canvas/Image.h"
@@ -63,6 +64,7 @@ void BuildItem(Node& root) {
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     item.Icon = Handle<Image>(picture);
+    button.targetGraphic = Handle<Graphic>(picture);  // the icon darkens under the finger
 
     Text& label = Caption(root, "Label", "", 22, {0.5f, 0}, {0, 14}, {kCell.x, 30});
     item.Label = Handle<Text>(label);

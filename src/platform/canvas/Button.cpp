@@ -29,7 +29,7 @@ void Button::OnDisable() {
 void Button::Tint(bool down) {
     if (pressed == down) return;
     pressed = down;
-    Graphic* graphic = GetNode().GetComponent<Graphic>();
+    Graphic* graphic = targetGraphic ? targetGraphic.Get() : GetNode().GetComponent<Graphic>();
     if (!graphic) return;
     if (down) {
         released = graphic->GetColor();

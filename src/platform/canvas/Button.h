@@ -1,13 +1,16 @@
 #pragma once
 // The canvas's button: raises `onClick` when clicked through the event system while interactable, and
-// tints its node's graphic while pressed.
+// tints its target graphic (by default the graphic on its own node) while pressed.
 
 #include "platform/canvas/IPointerClickHandler.h"
 #include "platform/canvas/IPointerDownHandler.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 
 namespace ss {
+
+class Graphic;
 
 class Button : public Component, public IPointerClickHandler, public IPointerDownHandler {
     SS_COMPONENT(Button)
@@ -15,8 +18,10 @@ class Button : public Component, public IPointerClickHandler, public IPointerDow
 
     Event<> onClick;
     bool interactable = true;
-    /// Multiplies the graphic's colour while the button is held.
+    /// Multiplies the target graphic's colour while the button is held.
     Color pressedTint{0.85f, 0.85f, 0.85f, 1};
+    /// The graphic that shows the press; empty: the graphic on the button's node.
+    Handle<Graphic> targetGraphic;
 
     bool IsPressed() const { return pressed; }
 

@@ -180,11 +180,16 @@ TEST_F(CanvasTest, ClicksReachTheTopmostButtonAndOnlyWhenReleasedOverIt) {
     EXPECT_EQ(clicks.size(), 2u);
 }
 
-TEST_F(CanvasTest, ClicksOnAChildReachTheNearestHandlerAbove) {
+TEST_F(CanvasTest, ClicksOnAChildReachTheNearestHandlerAboveWhichTintsItsTarget) {
     Button& b = AddButton(*canvasNode, "Item", {0, 0}, {200, 200});
-    Add(b.GetNode(), "Icon", {0, 0}, {80, 80});
+    Image& icon = Add(b.GetNode(), "Icon", {0, 0}, {80, 80});
+    icon.SetColor({1, 0.5f, 1, 1});
+    b.targetGraphic = Handle<Graphic>(icon);
     engine.Step(1.0f / 60);
-    Click({500, 400});
+    Pointer(PointerPhase::Began, {500, 400});
+    EXPECT_EQ(icon.GetColor(), (Color{0.85f, 0.425f, 0.85f, 1}));
+    Pointer(PointerPhase::Ended, {500, 400});
+    EXPECT_EQ(icon.GetColor(), (Color{1, 0.5f, 1, 1}));
     EXPECT_EQ(clicks, std::vector<std::string>{"Item"});
 }
 
