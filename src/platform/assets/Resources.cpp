@@ -24,6 +24,8 @@ struct State {
     std::map<std::pair<AssetType, std::string>, Handle<Asset>> cache;
     std::map<std::string, std::vector<Handle<Sprite>>> sheets;
     std::map<std::string, ObjectTemplate::Factory, std::less<>> templates;
+    // Files found damaged: logged once, then given as nothing without decoding them again.
+    std::set<std::pair<AssetType, std::string>> damaged;
 };
 
 State& S() {
@@ -108,10 +110,12 @@ Asset* LoadTexture(const std::string& path) {
     auto bytes = Resources::ReadFile(*file);
     if (!bytes) return nullptr;
     Texture& texture = AssetStore::Create<Texture>();
-    if (!texture.LoadImage(*bytes)) {
-        Log::Error("Resources: '" + path + "' is damaged or not a picture (" + file->filename().string() +
-                   ")");
+    std::string reason;
+    if (!texture.LoadImage(*bytes, file->filename().string(), &reason)) {
+        Log::Error("Resources: the picture '" + path + "' (" + file->filename().string() +
+                   ") cannot be used: " + reason);
         AssetStore::Destroy(texture);
+        S().damaged.insert({AssetType::Texture, path});
         return nullptr;
     }
     texture.SetName(Resources::FileNameWithoutExtension(path));
@@ -138,6 +142,7 @@ Asset* LoadClip(const std::string& path) {
         Log::Error("Resources: '" + path + "' is damaged or not a WAV sound (" + file->filename().string() +
                    ")");
         AssetStore::Destroy(clip);
+        S().damaged.insert({AssetType::AudioClip, path});
         return nullptr;
     }
     clip.SetName(Resources::FileNameWithoutExtension(path));
@@ -187,6 +192,7 @@ void Resources::SetFolder(fs::path folder) {
     S().folder = std::move(folder);
     S().cache.clear();
     S().sheets.clear();
+    S().damaged.clear();
 }
 
 std::optional<std::string> Resources::CheckPath(std::string_view path) {
@@ -296,6 +302,7 @@ Asset* Resources::LoadAsset(std::string_view rawPath, AssetType type) {
     auto checked = CheckPath(rawPath);
     if (!checked) return nullptr;
     if (Asset* a = Cached(type, *checked)) return a;
+    if (S().damaged.count({type, *checked})) return nullptr;
     switch (type) {
         case AssetType::Texture:
             return Remember(type, *checked, LoadTexture(*checked));
@@ -415,6 +422,7 @@ std::size_t Resources::UnloadUnusedAssets() {
 void Resources::Reset() {
     S().cache.clear();
     S().sheets.clear();
+    S().damaged.clear();
     S().templates.clear();
 }
 

@@ -18,7 +18,7 @@
 // use (AudioClip::OpenWav).
 //
 // Caching. Each (path, type) is loaded once and handed out again while the asset lives; a damaged file
-// gives nothing and an error in the log. Missing files give nothing without a log line: the caller
+// gives nothing and one error in the log, and is not read again until the folder is set anew. Missing files give nothing without a log line: the caller
 // decides whether that is an error.
 
 #include <cstdint>
