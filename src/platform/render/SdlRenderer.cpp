@@ -16,6 +16,8 @@ namespace {
 constexpr float kAxisTolerance = 1e-3f;
 constexpr std::int64_t kPruneEveryFrames = 120;
 constexpr std::int64_t kUnusedTextureFrames = 600;
+// Upright pictures drawn scaled over at least this many pixels are scaled once and kept at that size.
+constexpr float kPrescaleArea = 256.0f * 256.0f;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -133,6 +135,24 @@ void SdlRenderer::DrawCommand(const ss::DrawCommand& command) {
         case ss::DrawCommand::Kind::Textured: {
             const Texture* t = command.texture.Get();
             if (!t || t->Width() == 0 || t->Height() == 0) return;
+            if (IsUprightRect(command.corners)) {
+                const SDL_FRect dst = BoundsOf(command.corners);
+                const SDL_Rect src{static_cast<int>(std::lround(command.uv.x * t->Width())),
+                                   static_cast<int>(std::lround(command.uv.y * t->Height())),
+                                   static_cast<int>(std::lround(command.uv.width * t->Width())),
+                                   static_cast<int>(std::lround(command.uv.height * t->Height()))};
+                const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+                if (dst.w * dst.h >= kPrescaleArea && src.w > 0 && src.h > 0 && (w != src.w || h != src.h)) {
+                    if (SDL_Texture* tex = PrescaledFor(*t, src, w, h)) {
+                        // An opaque picture drawn opaque is copied, not blended: several times faster.
+                        const bool copy = prescaled[{KeyOf(t->Ref()), src.x, src.y, src.w, src.h, w, h}].opaque &&
+                                          ToSdl(command.color).a == 255;
+                        SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                        DrawQuad(tex, command, {0, 0, 1, 1});
+                        break;
+                    }
+                }
+            }
             if (SDL_Texture* tex = TextureFor(*t)) DrawQuad(tex, command, command.uv);
             break;
         }
@@ -282,6 +302,47 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture& source) {
     return entry.texture.get();
 }
 
+SDL_Texture* SdlRenderer::PrescaledFor(const Texture& source, const SDL_Rect& src, int w, int h) {
+    const PrescaleKey key{KeyOf(source.Ref()), src.x, src.y, src.w, src.h, w, h};
+    UploadedTexture& entry = prescaled[key];
+    entry.lastUsedFrame = frame;
+    if (entry.texture && entry.version == source.Version()) return entry.texture.get();
+    SDL_Rect from = src;
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(source.Pixels().data()),
+                                                            source.Width(), source.Height(), 32,
+                                                            source.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = whole && scaled;
+    if (ok) {
+        SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+        SDL_Rect to{0, 0, w, h};
+        const bool point = source.Filter() == FilterMode::Point;
+        ok = (point ? SDL_SoftStretch(whole, &from, scaled, &to) : SDL_SoftStretchLinear(whole, &from, scaled, &to)) == 0;
+    }
+    if (ok) {
+        entry.opaque = true;
+        const auto* pixels = static_cast<const std::uint8_t*>(scaled->pixels);
+        for (int y = 0; y < h && entry.opaque; ++y)
+            for (int x = 0; x < w; ++x)
+                if (pixels[static_cast<std::size_t>(y) * scaled->pitch + x * 4 + 3] != 255) {
+                    entry.opaque = false;
+                    break;
+                }
+        entry.texture.reset(SDL_CreateTextureFromSurface(renderer, scaled));
+        ok = entry.texture != nullptr;
+    }
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(scaled);
+    if (!ok) {
+        prescaled.erase(key);  // drawn scaled every frame instead
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    entry.version = source.Version();
+    ++textureUploads;
+    return entry.texture.get();
+}
+
 const SdlRenderer::TextEntry* SdlRenderer::TextFor(const ss::DrawCommand& command) {
     if (command.text.empty()) return nullptr;
     const SDL_Color c = ToSdl(command.color);
@@ -316,15 +377,12 @@ const SdlRenderer::TextEntry* SdlRenderer::TextFor(const ss::DrawCommand& comman
 }
 
 void SdlRenderer::PruneTextures() {
-    for (auto it = textures.begin(); it != textures.end();) {
-        const ObjectRef ref{static_cast<std::uint32_t>(it->first >> 32),
-                            static_cast<std::uint32_t>(it->first)};
-        const bool gone = Object::Resolve(ref) == nullptr;
-        if (gone || frame - it->second.lastUsedFrame > kUnusedTextureFrames)
-            it = textures.erase(it);
-        else
-            ++it;
-    }
+    auto stale = [this](std::uint64_t key, const UploadedTexture& entry) {
+        const ObjectRef ref{static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key)};
+        return Object::Resolve(ref) == nullptr || frame - entry.lastUsedFrame > kUnusedTextureFrames;
+    };
+    std::erase_if(textures, [&](const auto& item) { return stale(item.first, item.second); });
+    std::erase_if(prescaled, [&](const auto& item) { return stale(std::get<0>(item.first), item.second); });
 }
 
 }  // namespace ss

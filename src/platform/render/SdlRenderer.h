@@ -66,6 +66,7 @@ class SdlRenderer final : public Renderer {
         TexturePtr texture;
         std::uint64_t version = 0;
         std::int64_t lastUsedFrame = 0;
+        bool opaque = false;  // every pixel's alpha is 255 (prescaled pictures only)
     };
     using TextKey = std::tuple<std::string, int, std::string, std::uint32_t>;
     struct TextEntry {
@@ -79,12 +80,18 @@ class SdlRenderer final : public Renderer {
     void SetClip(const SDL_Rect* clip);
     void DrawQuad(SDL_Texture* texture, const ss::DrawCommand& command, Rect uv);
     SDL_Texture* TextureFor(const Texture& texture);
+    /// `texture`'s `src` area scaled once to `w` x `h` pixels, kept while it is drawn at that size: a large
+    /// picture stretched every frame (the background) is most of a software-rendered frame otherwise.
+    SDL_Texture* PrescaledFor(const Texture& texture, const SDL_Rect& src, int w, int h);
     const TextEntry* TextFor(const ss::DrawCommand& command);
     void PruneTextures();
 
     SDL_Renderer* renderer = nullptr;                   // owned; destroyed before `surface`
     SDL_Surface* surface = nullptr;                     // owned when offscreen, else nullptr
     std::map<std::uint64_t, UploadedTexture> textures;  // by the Texture's ObjectRef
+    // Pictures scaled ahead: (ObjectRef, source x, y, w, h, width, height) -> texture of that size.
+    using PrescaleKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;
+    std::map<PrescaleKey, UploadedTexture> prescaled;
     std::map<TextKey, TextEntry> texts;
     std::list<TextKey> textLru;  // most recently used first
     std::size_t textCapacity = 512;
