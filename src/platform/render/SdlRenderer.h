@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -40,6 +41,19 @@ class SdlRenderer final : public Renderer {
     void Draw(const DrawList& list) override;
     void Present() override;
     bool SaveScreenshot(const std::string& path) override;
+    void Invalidate() override { previous.clear(); }
+
+    // --- partial redraw ---
+    /// Draws only the area where this frame's list differs from the last one drawn (the rest of the
+    /// target still shows it), and a window shows only that area. On for a software-rendered window;
+    /// a frame that changes over half the target, or whose list has other commands, is drawn whole.
+    void SetPartialRedraw(bool on);
+    /// An area of the target in pixels.
+    struct PixelArea {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    /// The area the last Draw redrew; the whole target when it was drawn whole.
+    PixelArea LastDamage() const { return damage; }
 
     // --- pixels ---
     /// Size in pixels of what is drawn into.
@@ -86,7 +100,11 @@ class SdlRenderer final : public Renderer {
     const TextEntry* TextFor(const ss::DrawCommand& command);
     void PruneTextures();
 
+    /// Where `next` differs from the last list drawn, or nothing when it must be drawn whole.
+    std::optional<PixelArea> ChangedArea(const std::vector<ss::DrawCommand>& next) const;
+
     SDL_Renderer* renderer = nullptr;                   // owned; destroyed before `surface`
+    SDL_Window* window = nullptr;                       // the window drawn into, not owned; or nullptr
     SDL_Surface* surface = nullptr;                     // owned when offscreen, else nullptr
     std::map<std::uint64_t, UploadedTexture> textures;  // by the Texture's ObjectRef
     // Pictures scaled ahead: (ObjectRef, source x, y, w, h, width, height) -> texture of that size.
@@ -99,6 +117,14 @@ class SdlRenderer final : public Renderer {
     struct {
         int x = 0, y = 0, w = 0, h = 0;
     } clipRect;
+    // Partial redraw: the last list drawn with its pictures' versions, this frame's area and clear colour.
+    bool partial = false;
+    std::vector<ss::DrawCommand> previous;
+    std::vector<std::uint64_t> previousVersions;
+    Color previousClear;
+    PixelArea damage;
+    bool damageIsWhole = true;
+    Color clearColor;
     std::int64_t frame = 0;
     std::int64_t textRenders = 0;
     std::int64_t textureUploads = 0;
