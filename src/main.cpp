@@ -137,6 +137,9 @@ int Run(const ss::CommandLine& options) {
     const std::string resources = ResourcesFolder(options);
     ss::FontCache::SetResourcesFolder(resources);
     ss::Resources::SetFolder(resources);
+    // The first screen's pictures decode on worker threads while the window opens and the scene builds.
+    if (options.demo.empty())
+        ss::Resources::PrefetchTextures({"Atlases/Game", "Atlases/Ui", "Textures/background", "Atlases/Pictures"});
     ss::SpriteMetaReader::Install();
     InstallPreferences(options);
     const auto seed = options.seed.value_or(

@@ -227,6 +227,7 @@ void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
         Node& b = SceneKit::Button(menu, name, ui, sprite, {x, 0}, 4, nullptr, "");
         b.GetTransform().SetLocalScale({1.25f, 1.25f, 1});
         SceneKit::Caption(b, caption, 62, 24);
+        b.SetActive(false);  // as the main menu leaves it: hidden from the page's first frame
         return b;
     };
     controls.levelButton = Handle<Node>(menuButton("Range", "btn_ok", -225, "Numbers"));
