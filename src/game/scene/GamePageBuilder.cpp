@@ -352,11 +352,12 @@ void BuildReport(Node& app, GamePageBuilder::Parts& parts) {
     ReportPage& report = ReportPageBuilder::Build(app, kReportDepth);
     parts.report = Handle<ReportPage>(report);
     Node& menu = *parts.controllButtons->GetNode().Find("Menu");
-    // Above the menu's row, where the equation stands during a game.
+    // Above the menu's row (where the equation stands during a game), beside "More games".
     Node& open =
-        SceneKit::Button(menu, "Report", SceneKit::UiAtlas(), "btn_report", {0, 160}, 4, nullptr, "");
+        SceneKit::Button(menu, "Report", SceneKit::UiAtlas(), "btn_report", {150, 175}, 4, nullptr, "");
     open.GetTransform().SetLocalScale({1.25f, 1.25f, 1});
     SceneKit::Caption(open, "Report", 62, 24);
+    parts.controllButtons->moreMenuButtons.emplace_back(open);
     open.AddComponent<UIButtonNavigateTo>().TargetPanel = Handle<Node>(report.GetNode());
 }
 
