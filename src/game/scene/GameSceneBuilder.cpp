@@ -7,6 +7,7 @@
 #include "game/Scaler.h"
 #include "game/TilebayTasksManager.h"
 #include "game/scene/ModuleFinish.h"
+#include "game/scene/ParentsPageBuilder.h"
 #include "platform/app/Screen.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture.h"
@@ -112,6 +113,7 @@ void GameSceneBuilder::Build(Engine& engine) {
     Last() = GamePageBuilder::Build(app, &MakeManager());
     Node& page = *Last().pageNode;
     if (ModuleTasks()) page.AddComponent<ModuleFinish>().page = Last().page;
+    if (Node* menu = page.Find("Controls/Menu")) ParentsPageBuilder::Build(app, *menu);
     entry.SetStartPage(page);
     NavigationControllerBase::ResetHistory();
     root.SetActive(true);

@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/DragScrollView.h"
 #include "platform/widgets/ITouchHandler.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScrollView.h"
@@ -84,7 +85,9 @@ void Send(Node* node, F&& f) {
 
 /// The scroll view above a node that has none of its own (drags bubble to it).
 ScrollView* BubbleScroll(Node* node) {
-    if (!node || node->GetComponent<ScrollView>() || !node->Parent()) return nullptr;
+    // A node with a scroll view or drag-to-scroll handling of its own does its scrolling itself.
+    if (!node || node->GetComponent<ScrollView>() || node->GetComponent<DragScrollView>() || !node->Parent())
+        return nullptr;
     ScrollView* s = node->Parent()->GetComponentInParent<ScrollView>();
     return s && s->IsActiveAndEnabled() ? s : nullptr;
 }
