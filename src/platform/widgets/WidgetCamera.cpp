@@ -204,7 +204,7 @@ void WidgetCamera::HandleEvent(const PointerEvent& e) {
         case PointerPhase::Moved: {
             auto it = touches.find(e.id);
             if (it == touches.end()) {
-                if (e.id != 0 || hovered.Get() == hit) return;
+                if (e.id != Input::MouseId || hovered.Get() == hit) return;
                 Send(hovered.Get(), [](ITouchHandler& h) { h.OnHover(false); });
                 hovered = Handle<Node>(hit);
                 Send(hit, [](ITouchHandler& h) { h.OnHover(true); });
