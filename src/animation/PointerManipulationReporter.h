@@ -1,7 +1,8 @@
 #pragma once
 // The toolkit pointer reporter: its area is the clipping rectangle of the panel on its node or above
-// it, for drag-and-drop areas. The rectangle is mapped to screen pixels as for a pixel-true root
-// centred on the screen (the panel's local units are pixels).
+// it, for drag-and-drop areas. Under a pixel-true root with the panel directly below it, the rectangle
+// is placed by the panel's local position around the screen's centre; under any other layout its
+// corners go through the panel's transform and the root to the screen.
 
 #include "animation/PointerManipulationReporterBase.h"
 #include "platform/core/Handle.h"

@@ -141,7 +141,8 @@ void BuildRadioButtonsGroup(Node& root) {
     // The group's own sprite: an invisible backing the group sizes to its rows.
     SpriteWidget& back = Sliced(root, "row", {kW, 100}, 1);
     back.SetAlpha(0);
-    Box(root, {kW, 100});
+    // The box gives the group its place in the list; touches go to the rows above it.
+    Box(root, {kW, 100}).SetEnabled(false);
     Node& content = Child(root, "Content", {0, 0});
     UIList& list = content.AddComponent<UIList>();
     Node& title = Child(content, "Title", {0, 0});
