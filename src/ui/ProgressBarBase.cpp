@@ -11,7 +11,7 @@ namespace ss {
 void ProgressBarBase::DrawProgressItems() {
     DestroyProgress();
     if (ItemsCount <= 0) {
-        Log::Error("ProgressBar: incorrect ItemsCount (" + GetNode().Path() + ")");
+        Log::Error("ProgressBar: incorrect ItemsCount");
         return;
     }
     InitItems();

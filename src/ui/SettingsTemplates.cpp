@@ -109,6 +109,8 @@ void BuildSlider(Node& root) {
 }
 
 void BuildTitle(Node& root) {
+    // An undrawn widget the size of the row: the list's scroll bounds then match the row's box.
+    root.AddComponent<Widget>().SetSize({kW, 90});
     Box(root, {kW, 90});
     Text(root, {0, 0}, 46, true, false, kW - 40).SetEffect(Label::Effect::Outline, Color::White(), {2, 2});
     root.AddComponent<SettingsTitle>();
