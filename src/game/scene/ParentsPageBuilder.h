@@ -12,6 +12,8 @@ class ParentsPageBuilder {
     /// Builds the page under `app` (left active: the entry deactivates its pages) and its button in
     /// `menu` (shown with the menu by the ControllButtons above it); applies the stored sound volume. Returns
     /// the page's node.
+    /// A page that should be reachable from it (the progress report) is offered by setting
+    /// `ParentsPage::ReportPage` on the page's "Settings" node before the page is first shown.
     static Node& Build(Node& app, Node& menu);
 };
 
