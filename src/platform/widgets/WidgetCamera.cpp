@@ -18,7 +18,9 @@ namespace ss {
 namespace {
 
 Vec2 currentPosition;
-int currentId = -1;
+// No touch is being dispatched (the mouse's id is -1).
+constexpr int kNoTouch = INT_MIN;
+int currentId = kNoTouch;
 Handle<Node> selected;
 
 struct HitSearch {
@@ -176,7 +178,7 @@ void WidgetCamera::Dispatch() {
     }
     const std::vector<PointerEvent> events = Input::PointerEvents();
     for (const PointerEvent& e : events) HandleEvent(e);
-    currentId = -1;
+    currentId = kNoTouch;
 }
 
 void WidgetCamera::HandleEvent(const PointerEvent& e) {
