@@ -111,6 +111,13 @@ TEST_F(MediaPlayerTest, PlayingANameRestartsItAndStopsTheOthers) {
     EXPECT_LT(Source("a").PlaybackTime(), 0.1f);
     EXPECT_TRUE(Sounding("a"));
     EXPECT_EQ(player->NameSoundMap.size(), 2u);  // one source per name
+
+    player->PlaySound("c", true, true);  // looped: still sounding after twice its length
+    Seconds(1.1f);
+    EXPECT_TRUE(Source("c").Loop());
+    EXPECT_TRUE(Sounding("c"));
+    player->PlaySound("c");  // the plain form ends the loop
+    EXPECT_FALSE(Source("c").Loop());
 }
 
 TEST_F(MediaPlayerTest, StoppingALineStopsOnlyALineStillKept) {
