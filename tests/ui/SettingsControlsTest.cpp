@@ -221,9 +221,14 @@ TEST_F(SettingsControlsTest, ARadioGroupOffersEveryMemberInOrderAndEachGroupHasI
     // Only the current member's row is on; tapping another reports it and switches the rest off.
     EXPECT_TRUE(first->ToggleOf(4)->Value());
     EXPECT_FALSE(first->ToggleOf(2)->Value());
+    // A page's own toggle with a small group number by hand is not switched off by the radio rows.
+    Toggle& own = root.CreateChild("Own").AddComponent<Toggle>();
+    own.group = first->GroupIndex();
+    own.Set(true, false);
     std::vector<std::string> reports;
     first->OnChange.Add([&reports](const EnumValue& v) { reports.push_back(v.Name()); });
     first->ToggleOf(7)->OnClick();
+    EXPECT_TRUE(own.Value());
     EXPECT_EQ(reports, (std::vector<std::string>{"Pear"}));
     EXPECT_FALSE(first->ToggleOf(4)->Value());
     EXPECT_TRUE(second->ToggleOf(2)->Value());  // the other group is untouched
