@@ -23,15 +23,14 @@ std::string_view Trim(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
-/// Splits `line` into its first `count` words and the trimmed rest.
+/// Splits `line` into its first `count` words and the trimmed rest. A word in double quotes may hold
+/// spaces (a node named "1. English"); the quotes are not part of it.
 std::vector<std::string> Words(std::string_view line, std::size_t count, std::string_view& rest) {
     std::vector<std::string> words;
     rest = Trim(line);
     while (words.size() < count && !rest.empty()) {
-        // A word in double quotes may hold blanks (a path through nodes named "Item 1").
         if (rest.front() == '"') {
-            const auto close = rest.find('"', 1);
-            if (close != std::string_view::npos) {
+            if (const auto close = rest.find('"', 1); close != std::string_view::npos) {
                 words.emplace_back(rest.substr(1, close - 1));
                 rest = Trim(rest.substr(close + 1));
                 continue;
