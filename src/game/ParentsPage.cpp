@@ -11,6 +11,7 @@
 #include "shell/EntryPointBase.h"
 #include "shell/NavigationControllerBase.h"
 #include "shell/UIButtonSimple.h"
+#include "tasks/OptionsProvider.h"
 #include "ui/SettingsButtonSimple.h"
 #include "ui/SettingsCheckbox.h"
 #include "ui/SettingsHelper.h"
@@ -46,6 +47,7 @@ void ParentsPage::BuildRows(SettingsHelper& settings) {
     AddVolume(settings);
     AddSpokenTasks(settings);
     AddLanguage(settings);
+    AddPractiseMissed(settings);
     AddReport(settings);
     AddBack(settings);
 }
@@ -91,6 +93,14 @@ void ParentsPage::AddLanguage(SettingsHelper& settings) {
         const auto i = static_cast<std::size_t>(value.Number());
         if (i < languages.size()) ParentsOptions::Instance().SetLanguage(languages[i].code);
     });
+}
+
+void ParentsPage::AddPractiseMissed(SettingsHelper& settings) {
+    auto* box = settings.AddControl<SettingsCheckbox>();
+    if (!box) return;
+    box->Label = "Practise what was missed";
+    box->InitValue(OptionsProvider::Instance().PractiseMissed());
+    box->OnChange.Add([](bool on) { OptionsProvider::Instance().SetPractiseMissed(on); });
 }
 
 void ParentsPage::AddReport(SettingsHelper& settings) {

@@ -5,7 +5,8 @@
 //
 // Rows, top to bottom ("ParentsPage/Settings/List/<n>.<kind>"): 0.Title, 1.Slider (sound volume, applied
 // to every sound at once), 2.Checkbox (tasks read aloud), 3.RadioGroup (language, from
-// AvailableLanguages()), then the redirect to the progress report when `ReportPage` is set, then Back.
+// AvailableLanguages()), 4.Checkbox (practise what was missed), then the redirect to the progress report
+// when `ReportPage` is set, then Back.
 //
 // Adding a row: write an Add... function like AddSpokenTasks (AddControl<kind>(), caption, InitValue
 // from the options, OnChange saving to them) and call it from BuildRows where the row should show. A
@@ -36,6 +37,7 @@ class ParentsPage : public Component {
     void AddTitle(SettingsHelper& settings);
     void AddVolume(SettingsHelper& settings);
     void AddSpokenTasks(SettingsHelper& settings);
+    void AddPractiseMissed(SettingsHelper& settings);
     void AddLanguage(SettingsHelper& settings);
     void AddReport(SettingsHelper& settings);
     void AddBack(SettingsHelper& settings);

@@ -358,7 +358,8 @@ void BuildReport(Node& app, GamePageBuilder::Parts& parts) {
         SceneKit::Button(menu, "Report", SceneKit::UiAtlas(), "btn_report", {150, 175}, 4, nullptr, "");
     open.GetTransform().SetLocalScale({1.25f, 1.25f, 1});
     SceneKit::Caption(open, "Report", 62, 24);
-    parts.controllButtons->moreMenuButtons.emplace_back(open);
+    open.SetActive(false);  // shown with the settings menu
+    parts.controllButtons->menuButtons.emplace_back(open);
     open.AddComponent<UIButtonNavigateTo>().TargetPanel = Handle<Node>(report.GetNode());
 }
 

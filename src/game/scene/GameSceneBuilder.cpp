@@ -4,6 +4,8 @@
 
 #include "game/GamePage.h"
 #include "game/GameTasksManager.h"
+#include "game/ParentsPage.h"
+#include "game/ReportPage.h"
 #include "game/Scaler.h"
 #include "game/TilebayTasksManager.h"
 #include "game/scene/ModuleFinish.h"
@@ -116,7 +118,13 @@ void GameSceneBuilder::Build(Engine& engine) {
     Last() = GamePageBuilder::Build(app, &MakeManager());
     Node& page = *Last().pageNode;
     if (ModuleTasks()) page.AddComponent<ModuleFinish>().page = Last().page;
-    if (Node* menu = page.Find("Controls/Menu")) ParentsPageBuilder::Build(app, *menu);
+    if (Node* menu = page.Find("Controls/Menu")) {
+        Node& parents = ParentsPageBuilder::Build(app, *menu);
+        // The parents' page offers the progress report as a row (made when the page wakes).
+        Node* settings = parents.Find("Settings");
+        ParentsPage* rows = settings ? settings->GetComponent<ParentsPage>() : nullptr;
+        if (rows && Last().report) rows->ReportPage = Handle<Node>(Last().report->GetNode());
+    }
     entry.SetStartPage(page);
     NavigationControllerBase::ResetHistory();
     root.SetActive(true);
