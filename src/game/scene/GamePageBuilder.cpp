@@ -318,6 +318,7 @@ void BuildNotification(Node& page, GamePageBuilder::Parts& parts) {
     notification.levelSettingsWindow = parts.dialogs.range;
     notification.choseProlemTypesWindow = parts.dialogs.forms;
     notification.childLockWindow = parts.dialogs.gate;
+    notification.questionWindow = parts.dialogs.question;
     parts.notification = Handle<GameNotification>(notification);
 
     ControllButtons& controls = *parts.controllButtons;
