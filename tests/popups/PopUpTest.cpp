@@ -142,7 +142,8 @@ TEST_F(PopUpTest, NoButtonOfAnyKindTakesTouchesWhileThePopupCloses) {
             for (Node* b : buttons) {
                 if (!b) continue;
                 const BoxCollider* box = b->GetComponent<BoxCollider>();
-                EXPECT_TRUE(!box || !box->Enabled()) << kind.kind << ": " << b->Name() << " at frame " << frame;
+                EXPECT_TRUE(!box || !box->Enabled())
+                    << kind.kind << ": " << b->Name() << " at frame " << frame;
             }
         }
         Engine::Current()->Destroy(popup->GetNode());
