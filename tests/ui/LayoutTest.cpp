@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/app/Screen.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/BoxCollider.h"
@@ -8,6 +12,7 @@
 #include "platform/widgets/WidgetRoot.h"
 #include "ui/NotchLayoutWidget.h"
 #include "ui/OrientationManager.h"
+#include "ui/Scaler.h"
 #include "ui/ScreenRatioManager.h"
 #include "ui/UICornerLayout.h"
 #include "ui/UIList.h"
@@ -38,6 +43,35 @@ class LayoutFiguresTest : public ::testing::Test {
     Engine engine;
     Node* root = nullptr;
 };
+
+TEST_F(LayoutFiguresTest, SmartScalerTakesTheCoefficientOfTheScalingRules) {
+    const std::filesystem::path folder = std::filesystem::path(STARSUMS_TEST_TMP) / "scaling-rules";
+    std::filesystem::create_directories(folder);
+    const struct {
+        const char* rules;  // nullptr: no scaling-rules file
+        int w, h;
+        float factor;
+    } cases[] = {
+        {"{\"scaleCoeff\": \"0,5\"}", 480, 360, 0.5f},  // the work area at 0.5 fits: the coefficient itself
+        {"{\"scaleCoeff\": \"0,5\"}", 1280, 800, 800.0f / 769},  // larger than the content at 0.5: fit
+        {nullptr, 900, 700, 1.0f},                               // no rules: the coefficient is 1
+        {nullptr, 480, 360, 360.0f / 769},                       // at 1 the work area does not fit
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(folder / "ScalingRules.json");
+        if (c.rules) std::ofstream(folder / "ScalingRules.json") << c.rules;
+        Resources::SetFolder(folder);
+        Screen::SetSize(c.w, c.h);
+        Scaler& scaler = root->CreateChild("Content").AddComponent<Scaler>();
+        scaler.IsSmartScaler = true;
+        scaler.WorkareaSize = {800, 600};
+        engine.Step(1.0f / 60);
+        EXPECT_NEAR(scaler.GetTransform().LocalScale().x, c.factor, 1e-4) << (c.rules ? c.rules : "none");
+        engine.Destroy(scaler.GetNode());
+    }
+    Resources::SetFolder(STARSUMS_BUILD_RESOURCES);
+    std::filesystem::remove_all(folder);
+}
 
 TEST_F(LayoutFiguresTest, CornerLayoutScalesFromTheReferenceScreenAndGrowsItsTouchArea) {
     Screen::SetSize(1296, 776);
