@@ -47,6 +47,8 @@ class PopUpBase : public Component {
     void Start() override {}
     void Update() override {}
     void OnDestroy() override;
+    /// A popup made on a page that was never shown is closed all the same when it goes.
+    void OnDestroyUnawoken() override { OnClosedEvent(); }
     virtual void DisableTouches() {}
     void OnDisable() override;
     /// True from Close on: a kind that switches touches on by itself must leave them off.

@@ -152,6 +152,30 @@ TEST_F(PopUpTest, NoButtonOfAnyKindTakesTouchesWhileThePopupCloses) {
     AssetStore::Destroy(picture);
 }
 
+TEST_F(PopUpTest, APopupNeverShownRaisesClosedOnceWhenDestroyed) {
+    // Made on a page that is not shown, and destroyed before that page ever was: by itself, with its
+    // page, or after its page has been shown after all.
+    const struct {
+        const char* how;
+        bool destroyPage;
+        bool showFirst;
+    } cases[] = {{"the popup", false, false}, {"its page", true, false}, {"after showing", false, true}};
+    for (const auto& c : cases) {
+        RecordingPage& hidden = AddPage(std::string("Hidden ") + c.how);
+        TextPopUpBase* popup = hidden.CreatePopUp();
+        ASSERT_NE(popup, nullptr) << c.how;
+        int closed = 0;
+        popup->ClosedEvent.Add([&] { ++closed; });
+        if (c.showFirst) {
+            hidden.GetNode().SetActive(true);
+            Frames(1);
+        }
+        Engine::Current()->Destroy(c.destroyPage ? hidden.GetNode() : popup->GetNode());
+        Frames(2);
+        EXPECT_EQ(closed, 1) << c.how;
+    }
+}
+
 TEST_F(PopUpTest, AKindThatSurvivesDeactivationRunsItsCompletionAgainAndClosedStaysOnce) {
     Texture& picture = AssetStore::Create<Texture>(200, 100);
     ImagePopUpBase* popup = page->CreateImagePopUp();
