@@ -8,6 +8,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/ProgressBarWidget.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Widget.h"
 #include "platform/widgets/WidgetRoot.h"
 #include "ui/NotchLayoutWidget.h"
@@ -145,6 +147,34 @@ TEST_F(LayoutFiguresTest, VerticalListStacksByColliderHeights) {
     EXPECT_EQ(list.Child(1).GetTransform().LocalPosition(), Vec3(25, -15, 0));
     EXPECT_EQ(list.Child(2).GetTransform().LocalPosition(), Vec3(25, -40, 0));
     EXPECT_EQ(list.Child(3).GetTransform().LocalPosition(), Vec3::Zero());
+}
+
+TEST_F(LayoutFiguresTest, AListLaidOutAgainRefreshesItsScrollViewWithoutMovingTheContent) {
+    Node& view = root->CreateChild("View");
+    view.AddComponent<BoxCollider>().size = {100, 100, 0};
+    ScrollView& scroll = view.AddComponent<ScrollView>();
+    Node& list = view.CreateChild("List");
+    list.GetTransform().SetLocalPosition({-25, 30, 0});  // the first item's top at the view's top
+    for (int i = 0; i < 5; ++i) {
+        Node& item = list.CreateChild("Item" + std::to_string(i));
+        item.AddComponent<BoxCollider>().size = {50, 40, 0};
+        item.AddComponent<Widget>().SetSize({50, 40});
+    }
+    ProgressBarWidget& bar = root->CreateChild("Bar").AddComponent<ProgressBarWidget>();
+    scroll.verticalScrollBar = Handle<ProgressBarWidget>(bar);
+    UIList& layout = list.AddComponent<UIList>();
+    engine.Step(1.0f / 60);
+    EXPECT_NEAR(bar.Value(), 0, 1e-4);  // the list's first layout: at the top
+    scroll.MoveContent({0, 60});        // scrolled down: 60 of the 100 units that lie beyond the view
+    const Vec3 scrolled = list.GetTransform().LocalPosition();
+    EXPECT_NEAR(scrolled.y, 90, 1e-3);
+    EXPECT_NEAR(bar.Value(), 0.6f, 1e-4);
+
+    for (int i = 2; i < 5; ++i) list.Child(static_cast<std::size_t>(i)).SetActive(false);
+    layout.Reposition = true;
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(list.GetTransform().LocalPosition(), scrolled) << "the list does not move scrolled content";
+    EXPECT_NEAR(bar.Value(), 0, 1e-4) << "the two items left fit the view";
 }
 
 TEST_F(LayoutFiguresTest, AspectMoverInterpolatesBetweenTheTwoRatios) {
