@@ -68,8 +68,11 @@ constexpr float kHelpY = -310;
 // The counting panel: its centre line, clear of the left column and of the keypad.
 constexpr float kPanelX = -125;
 
+/// The clip at `path`; a missing one is said in the log (a damaged one the loader has already named).
 Handle<AudioClip> Clip(const char* path) {
     AudioClip* clip = Resources::Load<AudioClip>(path);
+    if (!clip && !Resources::FindFile(path, Resources::ExtensionsOf(AssetType::AudioClip)))
+        Log::Error("GamePage: the sound '" + std::string(path) + "' is missing from the resources");
     return clip ? Handle<AudioClip>(*clip) : Handle<AudioClip>();
 }
 
