@@ -164,3 +164,42 @@ TEST(HostileInput, WindowedRunWithoutADisplayTouchesNothing) {
 }
 
 }  // namespace ss
+
+namespace ss {
+namespace {
+
+/// run-script.sh on `out`, its status; the script plays the start screen once.
+int RunScriptInto(const fs::path& out) {
+    const fs::path runner = fs::path(__FILE__).parent_path() / "run-script.sh";
+    const fs::path script = fs::path(__FILE__).parent_path() / "start_screen.script";
+    const std::string command = "'" + runner.string() + "' '" + std::getenv("STARSUMS_EXE") + "' '" +
+                                script.string() + "' '" + out.string() + "' >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+// The runner empties its output folder of what it made before, and of nothing else.
+TEST(HostileInput, RunScriptRemovesOnlyWhatItMade) {
+    ASSERT_NE(std::getenv("STARSUMS_EXE"), nullptr) << "run through ctest";
+    const fs::path foreign = Folder() / "foreign";
+    fs::create_directories(foreign);
+    WriteFile("foreign/mine.txt", "keep");
+    EXPECT_EQ(RunScriptInto(foreign), 2);
+    EXPECT_TRUE(fs::exists(foreign / "mine.txt"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(foreign), fs::directory_iterator()), 1);
+
+    const fs::path own = Folder() / "own";
+    EXPECT_EQ(RunScriptInto(own), 0);
+    EXPECT_TRUE(fs::exists(own / "start_screen.png"));
+    EXPECT_EQ(RunScriptInto(own), 0);  // its own earlier output is replaced
+    WriteFile("own/placed.txt", "keep");
+    EXPECT_EQ(RunScriptInto(own), 2);
+    EXPECT_TRUE(fs::exists(own / "placed.txt"));
+    EXPECT_FALSE(fs::exists(own / "start_screen.png"));
+
+    EXPECT_EQ(RunScriptInto(Folder() / "foreign" / "mine.txt"), 2);  // a file is no folder
+}
+
+}  // namespace ss
