@@ -203,3 +203,32 @@ TEST(HostileInput, RunScriptRemovesOnlyWhatItMade) {
 }
 
 }  // namespace ss
+
+namespace ss {
+
+// A resources folder whose task database is damaged: the game page says so in the task's place (and in
+// the log), and the back key still leads back to the main screen.
+TEST(HostileInput, DamagedTaskDatabaseIsShownOnTheGamePageAndBackStillWorks) {
+    const fs::path data = Folder() / "damaged-data";
+    fs::copy(STARSUMS_BUILD_RESOURCES, data, fs::copy_options::recursive);
+    WriteFile("damaged-data/Data/DataBase.json", R"({"x1plusx2Tasks": [)");
+    const std::string script =
+        "frames 10\n"
+        "tap Game/Application/GamePage/Controls/Play\n"
+        "wait 1.5\n"
+        "expect Game/Application/GamePage/Field/NoTasks activeInHierarchy true\n"
+        "expect Game/Application/GamePage/Field/NoTasks Label.text There are no tasks to play: the task "
+        "database is missing or damaged.\n"
+        "key Escape\n"
+        "frames 5\n"
+        "expect Game/Application/GamePage GamePage.currentActivity none\n"
+        "expect Game/Application/GamePage/Field/NoTasks activeInHierarchy false\n";
+    const Outcome outcome = RunStarsums({"--headless", "--data", data.string(), "--script", "-"}, script);
+    EXPECT_EQ(outcome.status, 0);
+    int shown = 0;
+    for (const std::string& line : outcome.errorLines)
+        shown += line == "[error] GamePage: There are no tasks to play: the task database is missing or damaged.";
+    EXPECT_EQ(shown, 1);
+}
+
+}  // namespace ss
