@@ -73,6 +73,54 @@ bool PngChunksIntact(std::span<const std::uint8_t> bytes, std::string& error) {
     return true;
 }
 
+std::uint32_t BigEndian16(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return (std::uint32_t{bytes[at]} << 8) | bytes[at + 1];
+}
+
+/// Walks the JPEG's segments (and the coded data between them) and checks every Huffman table: one whose
+/// code counts add up to more than 256 symbols would make the decoder write past its tables.
+bool JpegTablesIntact(std::span<const std::uint8_t> bytes, std::string& error) {
+    std::size_t pos = 2;  // after the start-of-image marker
+    while (pos + 4 <= bytes.size()) {
+        if (bytes[pos] != 0xFF) {
+            ++pos;
+            continue;
+        }
+        const std::uint8_t marker = bytes[pos + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++pos;
+            continue;
+        }
+        if (marker == 0xD9) break;  // end of image
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            pos += 2;  // stuffed byte, or a marker without a length
+            continue;
+        }
+        const std::size_t length = BigEndian16(bytes, pos + 2);
+        if (length < 2) break;  // the decoder refuses it
+        const std::size_t end = std::min(bytes.size(), pos + 2 + length);
+        if (marker == 0xC4) {
+            for (std::size_t table = pos + 4; table < end;) {
+                if (end - table < 17) break;  // cut short: the decoder reads zeros
+                std::size_t symbols = 0;
+                for (std::size_t i = 1; i <= 16; ++i) symbols += bytes[table + i];
+                if (symbols > 256) {
+                    error = "JPEG Huffman table is damaged (" + std::to_string(symbols) + " codes)";
+                    return false;
+                }
+                table += 17 + symbols;
+            }
+        }
+        pos += 2 + length;
+        if (marker == 0xDA) {  // start of scan: skip the coded data to the next marker
+            while (pos + 1 < bytes.size() &&
+                   !(bytes[pos] == 0xFF && bytes[pos + 1] != 0x00 && (bytes[pos + 1] < 0xD0 || bytes[pos + 1] > 0xD7)))
+                ++pos;
+        }
+    }
+    return true;
+}
+
 /// The picture's size from the header of exactly that format (the decoder's own guessing would let a
 /// damaged BMP be taken for a TGA). Once this holds, the decoder's dispatch picks the same format.
 bool HeaderOf(ImageFormat format, std::span<const std::uint8_t> bytes, int& w, int& h, int& channels) {
@@ -157,6 +205,7 @@ std::optional<DecodedImage> ImageDecoder::Decode(std::span<const std::uint8_t> b
         return std::nullopt;
     }
     if (*format == ImageFormat::Png && !PngChunksIntact(bytes, error)) return std::nullopt;
+    if (*format == ImageFormat::Jpeg && !JpegTablesIntact(bytes, error)) return std::nullopt;
 
     const int size = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;

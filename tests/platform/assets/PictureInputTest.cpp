@@ -54,6 +54,15 @@ Bytes PngWithEmptyImageData() {
     return out;
 }
 
+/// A JPEG whose Huffman table claims 16 x 17 = 272 codes (at most 256 fit the decoder's tables).
+Bytes JpegWithOversizedHuffmanTable() {
+    Bytes out = {0xFF, 0xD8, 0xFF, 0xC4, 0x01, 0x23, 0x00};
+    out.insert(out.end(), 16, 17);
+    out.insert(out.end(), 272, 0);
+    out.insert(out.end(), {0xFF, 0xD9});
+    return out;
+}
+
 Bytes Cut(Bytes bytes, std::size_t size) {
     bytes.resize(size);
     return bytes;
@@ -84,6 +93,8 @@ std::vector<PictureCase> PictureCases() {
         {"jpeg_named_png", "a.png", testing::Picture(8, 8, 0xff0000ff, true), 0, "the content is not PNG but JPEG"},
         {"png_named_tga", "a.tga", testing::Picture(8, 8), 0, "the content is not TGA but PNG"},
         {"bmp_garbage", "a.bmp", bmp, 0, "BMP header is damaged"},
+        {"jpeg_huffman_table_too_large", "a.jpg", JpegWithOversizedHuffmanTable(), 0,
+         "JPEG Huffman table is damaged (272 codes)"},
         {"empty", "a.png", {}, 0, "the file is empty"},
         {"gif", "a.gif", testing::Bytes("GIF89a\x01\x00\x01\x00"), 0, "names no picture format"},
         {"tiff", "a.tif", testing::Bytes("II*\0"), 0, "names no picture format"},
