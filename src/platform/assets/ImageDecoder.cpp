@@ -98,17 +98,20 @@ bool JpegTablesIntact(std::span<const std::uint8_t> bytes, std::string& error) {
         }
         const std::size_t length = BigEndian16(bytes, pos + 2);
         if (length < 2) break;  // the decoder refuses it
-        const std::size_t end = std::min(bytes.size(), pos + 2 + length);
         if (marker == 0xC4) {
-            for (std::size_t table = pos + 4; table < end;) {
-                if (end - table < 17) break;  // cut short: the decoder reads zeros
+            // Read as the decoder reads it: table after table while the segment's length lasts, bytes past
+            // the end of the file reading as zero.
+            const auto at = [&](std::size_t i) -> std::uint32_t { return i < bytes.size() ? bytes[i] : 0; };
+            std::size_t table = pos + 4;
+            for (long remaining = static_cast<long>(length) - 2; remaining > 0;) {
                 std::size_t symbols = 0;
-                for (std::size_t i = 1; i <= 16; ++i) symbols += bytes[table + i];
+                for (std::size_t i = 1; i <= 16; ++i) symbols += at(table + i);
                 if (symbols > 256) {
                     error = "JPEG Huffman table is damaged (" + std::to_string(symbols) + " codes)";
                     return false;
                 }
                 table += 17 + symbols;
+                remaining -= static_cast<long>(17 + symbols);
             }
         }
         pos += 2 + length;

@@ -63,6 +63,13 @@ Bytes JpegWithOversizedHuffmanTable() {
     return out;
 }
 
+/// A JPEG ending inside a Huffman table whose first seven counts already add up to 7 x 255 codes.
+Bytes JpegEndingInsideAnOversizedHuffmanTable() {
+    Bytes out = {0xFF, 0xD8, 0xFF, 0xC4, 0x01, 0xA2, 0x00};
+    out.insert(out.end(), 7, 0xFF);
+    return out;
+}
+
 Bytes Cut(Bytes bytes, std::size_t size) {
     bytes.resize(size);
     return bytes;
@@ -95,6 +102,8 @@ std::vector<PictureCase> PictureCases() {
         {"bmp_garbage", "a.bmp", bmp, 0, "BMP header is damaged"},
         {"jpeg_huffman_table_too_large", "a.jpg", JpegWithOversizedHuffmanTable(), 0,
          "JPEG Huffman table is damaged (272 codes)"},
+        {"jpeg_huffman_table_cut_short", "a.jpg", JpegEndingInsideAnOversizedHuffmanTable(), 0,
+         "JPEG Huffman table is damaged (1785 codes)"},
         {"empty", "a.png", {}, 0, "the file is empty"},
         {"gif", "a.gif", testing::Bytes("GIF89a\x01\x00\x01\x00"), 0, "names no picture format"},
         {"tiff", "a.tif", testing::Bytes("II*\0"), 0, "names no picture format"},
