@@ -231,4 +231,25 @@ TEST(HostileInput, DamagedTaskDatabaseIsShownOnTheGamePageAndBackStillWorks) {
     EXPECT_EQ(shown, 1);
 }
 
+// Without the right-answer sound the game still plays; the missing sound is said once, not per answer.
+TEST(HostileInput, MissingFeedbackSoundIsLoggedOnce) {
+    const fs::path data = Folder() / "no-correct-sound";
+    fs::copy(STARSUMS_BUILD_RESOURCES, data, fs::copy_options::recursive);
+    fs::remove(data / "Sounds" / "Correct.wav");
+    const std::string script =
+        "frames 10\n"
+        "tap Game/Application/GamePage/Controls/Play\n"
+        "wait 1.5\n"
+        "tap Game/Application/GamePage/Field/Keypad/Key_5\n"
+        "tap Game/Application/GamePage/Field/Keypad/Key_Enter\n"
+        "expect Game/Application/GamePage GamePage.counter 1\n"
+        "wait 1.5\n";
+    const Outcome outcome = RunStarsums({"--headless", "--data", data.string(), "--script", "-"}, script);
+    EXPECT_EQ(outcome.status, 0);
+    std::string all;
+    for (const std::string& line : outcome.errorLines) all += line + "\n";
+    ASSERT_EQ(outcome.errorLines.size(), 1u) << all;
+    EXPECT_EQ(outcome.errorLines[0], "[error] GamePage: the sound 'Sounds/Correct' is missing from the resources");
+}
+
 }  // namespace ss
