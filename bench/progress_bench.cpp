@@ -21,7 +21,8 @@ std::string CompletedList(int n) {
                                   "QUESTIONPLUSX1Type", "X1MINUSQUESTIONType", "QUESTIONMINUSX1Type"};
     std::string text = "[";
     for (int i = 0; i < n; ++i)
-        text += std::string(i ? "," : "") + "{\"form\":\"" + forms[i % 6] + "\",\"id\":" + std::to_string(i) + "}";
+        text += std::string(i ? "," : "") + "{\"form\":\"" + forms[i % 6] + "\",\"id\":" + std::to_string(i) +
+                "}";
     return text + "]";
 }
 

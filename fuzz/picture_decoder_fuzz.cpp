@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                              ss::ImageFormat::Tga,  ss::ImageFormat::Psd};
     const std::optional<ss::ImageFormat> expected = formats[data[0] % 6];
     std::string error;
-    const auto image = ss::ImageDecoder::Decode(std::span<const std::uint8_t>(data + 1, size - 1), expected, error);
+    const auto image =
+        ss::ImageDecoder::Decode(std::span<const std::uint8_t>(data + 1, size - 1), expected, error);
     if (!image) {
         if (error.empty()) __builtin_trap();  // every refusal says why
         return 0;
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         image->height > ss::ImageDecoder::MaxSide ||
         static_cast<std::int64_t>(image->width) * image->height > ss::ImageDecoder::MaxPixels)
         __builtin_trap();
-    if (image->rgba.size() != static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4)
+    if (image->rgba.size() !=
+        static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4)
         __builtin_trap();
     if (expected && ss::ImageDecoder::Sniff(std::span<const std::uint8_t>(data + 1, size - 1)) != expected &&
         *expected != ss::ImageFormat::Tga)

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 rounds=${1:-100}
 exe=${2:-build/release/starsums}
 [ -x "$exe" ] || exe=build/asan/starsums
-work=$(mktemp -d)
+mkdir -p build
+work=$(mktemp -d -p build kill-while-saving.XXXXXX)  # on the disk the game saves to, not a memory folder
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 printf '%s\n' "frames 10" "tap Game/Application/GamePage/Controls/Play" "wait 1.5" \
@@ -25,7 +26,7 @@ for round in $(seq 1 "$rounds"); do
   while IFS= read -r line; do
     case $line in screenshot*) break ;; esac
   done <"$work/out"
-  sleep "0.$(printf '%03d' $((RANDOM % 13)))"
+  sleep "$(printf "0.%04d" $((RANDOM % 121)))"  # 0 to 12 ms in steps of 0.1 ms
   if kill -KILL "$pid" 2>/dev/null; then :; else finished=$((finished + 1)); fi
   wait "$pid" 2>/dev/null
   if [ "$(sqlite3 "$prefs" 'PRAGMA quick_check' 2>&1)" != ok ]; then

@@ -55,7 +55,8 @@ std::string ResourcesFolder(const ss::CommandLine& options) {
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         const std::filesystem::path bin = exe.parent_path();
-        for (const std::filesystem::path& candidate : {bin.parent_path() / "share" / "starsums", bin / "resources"})
+        for (const std::filesystem::path& candidate :
+             {bin.parent_path() / "share" / "starsums", bin / "resources"})
             if (std::filesystem::is_directory(candidate, ec)) return candidate.string();
     }
     return STARSUMS_BUILD_RESOURCES;
@@ -65,7 +66,8 @@ std::string ResourcesFolder(const ss::CommandLine& options) {
 
 /// A file an option names, read whole when it is a regular file of at most `maxSize` bytes. Nothing, with
 /// the reason in `error`, otherwise (a folder, a device such as /dev/zero, a file too large).
-std::optional<std::string> ReadOptionFile(const std::string& path, std::uintmax_t maxSize, std::string& error) {
+std::optional<std::string> ReadOptionFile(const std::string& path, std::uintmax_t maxSize,
+                                          std::string& error) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (!std::filesystem::exists(status)) {
@@ -114,8 +116,9 @@ bool ReadModule(const ss::CommandLine& options, std::optional<std::vector<ss::Ga
     }
     const auto database = ss::Resources::ReadBytes(std::string(ss::DataBase::DocumentPath) + ".json");
     const std::string beyond = ss::ModuleFile::CheckAgainstDatabase(
-        result.tasks, database ? std::string_view(reinterpret_cast<const char*>(database->data()), database->size())
-                               : std::string_view());
+        result.tasks,
+        database ? std::string_view(reinterpret_cast<const char*>(database->data()), database->size())
+                 : std::string_view());
     if (!beyond.empty()) {
         std::fprintf(stderr, "starsums: module file %s: %s\n", options.moduleFile.c_str(), beyond.c_str());
         return false;
@@ -172,7 +175,8 @@ bool ReadScript(const ss::CommandLine& options, std::optional<std::string>& text
     if (options.script.empty() || options.script == "-") return true;
     std::string error;
     text = ReadOptionFile(options.script, kMaxScriptSize, error);
-    if (!text) std::fprintf(stderr, "starsums: cannot read script %s: %s\n", options.script.c_str(), error.c_str());
+    if (!text)
+        std::fprintf(stderr, "starsums: cannot read script %s: %s\n", options.script.c_str(), error.c_str());
     return text.has_value();
 }
 

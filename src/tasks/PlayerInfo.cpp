@@ -67,13 +67,14 @@ void PlayerInfo::Load() {
 
 std::size_t PlayerInfo::DropCompletedTasks(const std::function<bool(Activities, int32_t)>& unknown) {
     const std::size_t before = completedTasksData.size();
-    completedTasksData.erase(std::remove_if(completedTasksData.begin(), completedTasksData.end(),
-                                            [&](const ActivityIdPair& record) {
-                                                if (!unknown(record.Key(), record.Value())) return false;
-                                                completedKeys.erase(CompletionKey(record.Key(), record.Value()));
-                                                return true;
-                                            }),
-                             completedTasksData.end());
+    completedTasksData.erase(
+        std::remove_if(completedTasksData.begin(), completedTasksData.end(),
+                       [&](const ActivityIdPair& record) {
+                           if (!unknown(record.Key(), record.Value())) return false;
+                           completedKeys.erase(CompletionKey(record.Key(), record.Value()));
+                           return true;
+                       }),
+        completedTasksData.end());
     const std::size_t dropped = before - completedTasksData.size();
     if (dropped > 0)
         Log::Warning("PlayerInfo: dropped " + std::to_string(dropped) +

@@ -95,7 +95,7 @@ class PlayerInfo {
     std::string CompletedTasksJson() const;
 
     std::vector<CheckBoxesData> checkBoxesData;
-    std::vector<ActivityIdPair> completedTasksData;  // no duplicates, in completion order
+    std::vector<ActivityIdPair> completedTasksData;   // no duplicates, in completion order
     std::unordered_set<std::uint64_t> completedKeys;  // CompletionKey of every record above
     bool tutorialCompleted = false;
     bool gameCompleted = false;

@@ -41,7 +41,7 @@ fs::path WriteFile(const std::string& name, const std::string& text) {
 /// Runs the executable with `args` (and `input` on stdin), in an environment of its own: SDL's dummy
 /// drivers unless `env` says otherwise, and XDG_DATA_HOME in the test's folder.
 Outcome RunStarsums(const std::vector<std::string>& args, const std::string& input = {},
-            std::vector<std::string> env = {}) {
+                    std::vector<std::string> env = {}) {
     const char* exe = std::getenv("STARSUMS_EXE");
     if (!exe) return {};
     const fs::path in = WriteFile("stdin.txt", input), err = Folder() / "stderr.txt";
@@ -111,7 +111,8 @@ TEST(HostileInput, ModuleFilesBeyondTheDatabaseEmptyOrUnboundedAreRefused) {
         {"negative index", run(negative), "", 2, "indexes must be whole numbers from 0 up"},
         {"empty index list", run(empty), "", 2, "entry 0: \"indexes\" names no task"},
         {"no entries", run(none), "", 2, "names no tasks"},
-        {"endless device", run("/dev/zero"), "", 2, "cannot read module file /dev/zero: it is not a regular file"},
+        {"endless device", run("/dev/zero"), "", 2,
+         "cannot read module file /dev/zero: it is not a regular file"},
         {"folder", run(Folder().string()), "", 2, "it is a folder"},
         {"larger than a module file can be", run(large), "", 2, "larger than 1048576 bytes"},
         {"missing", run((Folder() / "missing.json").string()), "", 2, "no such file"},
@@ -135,10 +136,18 @@ TEST(HostileInput, DataFoldersThatHoldNoGameAreRefused) {
 TEST(HostileInput, ScriptFailuresEndTheRunWithTheirLine) {
     const std::vector<std::string> stdinScript = {"--headless", "--script", "-"};
     Check({
-        {"script is a folder", {"--headless", "--script", Folder().string()}, "", 2,
+        {"script is a folder",
+         {"--headless", "--script", Folder().string()},
+         "",
+         2,
          "cannot read script " + Folder().string() + ": it is a folder"},
-        {"script is missing", {"--headless", "--script", (Folder() / "nope").string()}, "", 2, "no such file"},
-        {"endless wait", stdinScript, "frames 1\nwait 1e9\n", 1, "script line 2: wait 1e9: at most 3600 seconds"},
+        {"script is missing",
+         {"--headless", "--script", (Folder() / "nope").string()},
+         "",
+         2,
+         "no such file"},
+        {"endless wait", stdinScript, "frames 1\nwait 1e9\n", 1,
+         "script line 2: wait 1e9: at most 3600 seconds"},
         {"frame count beyond an int", stdinScript, "frames 99999999999999\n", 1,
          "script line 1: frames 99999999999999: at most 216000 frames"},
         {"negative wait", stdinScript, "wait -1\n", 1, "script line 1: usage: wait SECONDS"},
@@ -227,7 +236,8 @@ TEST(HostileInput, DamagedTaskDatabaseIsShownOnTheGamePageAndBackStillWorks) {
     EXPECT_EQ(outcome.status, 0);
     int shown = 0;
     for (const std::string& line : outcome.errorLines)
-        shown += line == "[error] GamePage: There are no tasks to play: the task database is missing or damaged.";
+        shown +=
+            line == "[error] GamePage: There are no tasks to play: the task database is missing or damaged.";
     EXPECT_EQ(shown, 1);
 }
 
@@ -249,7 +259,8 @@ TEST(HostileInput, MissingFeedbackSoundIsLoggedOnce) {
     std::string all;
     for (const std::string& line : outcome.errorLines) all += line + "\n";
     ASSERT_EQ(outcome.errorLines.size(), 1u) << all;
-    EXPECT_EQ(outcome.errorLines[0], "[error] GamePage: the sound 'Sounds/Correct' is missing from the resources");
+    EXPECT_EQ(outcome.errorLines[0],
+              "[error] GamePage: the sound 'Sounds/Correct' is missing from the resources");
 }
 
 }  // namespace ss

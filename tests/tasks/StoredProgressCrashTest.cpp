@@ -45,7 +45,8 @@ struct Stored {
 
 Stored Read(SqlitePreferencesStore& store) {
     Stored s;
-    if (auto list = JsonValue::Parse(store.GetString("CompletedTasksNameValue", "[]")); list && list->IsArray()) {
+    if (auto list = JsonValue::Parse(store.GetString("CompletedTasksNameValue", "[]"));
+        list && list->IsArray()) {
         const auto records = list->Elements();
         s.completed = static_cast<int>(records.size());
         if (!records.empty()) s.lastInList = records.back().GetInt("id", -1);

@@ -36,8 +36,8 @@ class StoredProgressTest : public testing::Test {
         Preferences::Use(std::move(owned));
         PlayerInfo::ResetInstance();
         DataManager::ResetInstance();
-        Resources::RegisterTemplate("Data/DataBase",
-                                    [](Node& root) { root.AddComponent<DataBase>().ReadDocument(kDocument); });
+        Resources::RegisterTemplate(
+            "Data/DataBase", [](Node& root) { root.AddComponent<DataBase>().ReadDocument(kDocument); });
     }
     void TearDown() override {
         DataManager::ResetInstance();
@@ -105,8 +105,18 @@ TEST_F(StoredProgressTest, ValuesOutsideTheirDomainAreReplacedWithOneWarningEach
     const std::vector<CheckBoxesData> defaults = PlayerInfo::DefaultCheckBoxData();
     const std::vector<Case> cases = {
         {"intact", {{"MaxNumberName", 15}, {"MinNumberName", 2}}, 15, defaults, {}, ""},
-        {"negative largest", {{"MaxNumberName", -5}}, 10, defaults, {}, "largest number -5 is outside 10 to 20"},
-        {"largest above twenty", {{"MaxNumberName", 1000}}, 10, defaults, {}, "largest number 1000 is outside"},
+        {"negative largest",
+         {{"MaxNumberName", -5}},
+         10,
+         defaults,
+         {},
+         "largest number -5 is outside 10 to 20"},
+        {"largest above twenty",
+         {{"MaxNumberName", 1000}},
+         10,
+         defaults,
+         {},
+         "largest number 1000 is outside"},
         {"odd largest within the range is kept", {{"MaxNumberName", 12}}, 12, defaults, {}, ""},
         {"smallest above largest",
          {{"MaxNumberName", 10}, {"MinNumberName", 30}},
@@ -114,7 +124,12 @@ TEST_F(StoredProgressTest, ValuesOutsideTheirDomainAreReplacedWithOneWarningEach
          defaults,
          {},
          "smallest number 30 is outside 0 to 10"},
-        {"negative smallest", {{"MinNumberName", -1}}, 10, defaults, {}, "smallest number -1 is outside 0 to 10"},
+        {"negative smallest",
+         {{"MinNumberName", -1}},
+         10,
+         defaults,
+         {},
+         "smallest number -1 is outside 0 to 10"},
         {"every form off",
          {{"CheckBoxesDataName", std::string(R"({"X1MINUSX2Type":false,"X1PLUSX2Type":false})")}},
          10,
@@ -146,7 +161,8 @@ TEST_F(StoredProgressTest, ValuesOutsideTheirDomainAreReplacedWithOneWarningEach
         if (*c.warning) {
             ASSERT_EQ(log.Entries().size(), 1u);
             EXPECT_EQ(log.Entries()[0].level, LogLevelKind::Warning);
-            EXPECT_NE(log.Entries()[0].message.find(c.warning), std::string::npos) << log.Entries()[0].message;
+            EXPECT_NE(log.Entries()[0].message.find(c.warning), std::string::npos)
+                << log.Entries()[0].message;
         } else {
             EXPECT_TRUE(log.Entries().empty()) << log.Entries()[0].message;
         }

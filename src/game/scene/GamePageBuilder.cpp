@@ -377,7 +377,8 @@ GamePageBuilder::Parts GamePageBuilder::Build(Node& parent, GameTasksManagerBase
     Node& field = SceneKit::Child(page, "Field");
     Node& equation = SceneKit::Child(field, "Equation", kEquationAt);
     // Shown in the equation's place when there is no task to play (no usable task database).
-    Label& noTasks = SceneKit::Text(field, "NoTasks", GamePage::NoTasksText, 36, SceneKit::Red, kNoTasksAt, 6);
+    Label& noTasks =
+        SceneKit::Text(field, "NoTasks", GamePage::NoTasksText, 36, SceneKit::Red, kNoTasksAt, 6);
     noTasks.SetOverflow(Label::Overflow::ResizeHeight);
     noTasks.SetMultiLine(true);
     noTasks.SetWidth(600);

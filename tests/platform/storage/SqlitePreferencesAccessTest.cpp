@@ -30,7 +30,8 @@ std::string ReadAll(const fs::path& file) {
 
 /// A fresh folder outside the build tree (so that an unprivileged user can reach it), owned by nobody.
 fs::path FreshFolder(const std::string& name) {
-    fs::path folder = fs::temp_directory_path() / ("starsums-access-" + std::to_string(::getpid()) + "-" + name);
+    fs::path folder =
+        fs::temp_directory_path() / ("starsums-access-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(folder);
     fs::create_directories(folder);
     if (::geteuid() == 0 && ::chown(folder.c_str(), kNobody, kNobody) != 0) ADD_FAILURE() << "chown";
@@ -79,11 +80,13 @@ std::string ObserveAsNobody(const fs::path& file) {
     close(ends[1]);
     std::string line;
     char buffer[512];
-    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) line.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+        line.append(buffer, static_cast<size_t>(n));
     close(ends[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed, status " + std::to_string(status);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "child failed, status " + std::to_string(status);
     return line;
 }
 
