@@ -37,6 +37,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SqlitePreferencesStore.h"
 #include "platform/storage/UserDataPaths.h"
+#include "promotion/NativePluginFactory.h"
 #include "resources/SpriteMetaReader.h"
 #include "tasks/DataBase.h"
 #include "ui/FrameworkDemoScene.h"
@@ -203,6 +204,9 @@ int Run(const ss::CommandLine& options) {
     if (!ReadScript(options, script)) return 2;
     ss::GameSceneBuilder::SetModuleTasks(std::move(module));
     ss::FontCache::SetResourcesFolder(resources);
+    // The first screen's pictures decode on worker threads while the window opens and the scene builds.
+    if (options.demo.empty())
+        ss::Resources::PrefetchTextures({"Atlases/Game", "Atlases/Ui", "Textures/background", "Atlases/Pictures"});
     ss::SpriteMetaReader::Install();
     const auto seed = options.seed.value_or(
         options.headless
@@ -228,6 +232,9 @@ int Run(const ss::CommandLine& options) {
     }
     // Only now that the display is known: a run that cannot open its window leaves no file behind.
     InstallPreferences(options);
+    // A window sends the player to store pages in the browser; headless runs only log where they would go.
+    ss::NativePluginFactory::UseVariant(options.headless ? ss::NativePluginFactory::Variant::Editor
+                                                         : ss::NativePluginFactory::Variant::Desktop);
     // A window plays through the sound card when there is one; headless runs mix nothing.
     ss::Audio::Open(!options.headless);
     if (options.demo == "framework")

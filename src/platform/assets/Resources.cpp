@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <map>
 #include <set>
 
+#include "platform/assets/ImageDecoder.h"
 #include "platform/assets/SpriteSheet.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture.h"
@@ -19,6 +22,13 @@ namespace {
 
 constexpr std::uintmax_t kMaxFileSize = 512ull << 20;
 
+/// A picture decoded off the main thread: the file it came from, and its pixels or why it failed.
+struct Prefetched {
+    fs::path file;
+    std::optional<DecodedImage> image;
+    std::string reason;
+};
+
 struct State {
     fs::path folder{STARSUMS_BUILD_RESOURCES};
     std::map<std::pair<AssetType, std::string>, Handle<Asset>> cache;
@@ -26,6 +36,8 @@ struct State {
     std::map<std::string, ObjectTemplate::Factory, std::less<>> templates;
     // Files found damaged: logged once, then given as nothing without decoding them again.
     std::set<std::pair<AssetType, std::string>> damaged;
+    // Pictures being decoded on worker threads (PrefetchTextures), by checked path; taken by LoadTexture.
+    std::map<std::string, std::future<Prefetched>> prefetched;
 };
 
 State& S() {
@@ -104,14 +116,36 @@ TextureWrapMode WrapModeBeside(const fs::path& file, int height) {
     return SpriteSheet::Read(text, height).wrapMode;
 }
 
+/// The prefetched decode of `path`, waited for and taken out of the table, or nothing.
+std::optional<Prefetched> TakePrefetched(const std::string& path) {
+    auto it = S().prefetched.find(path);
+    if (it == S().prefetched.end()) return std::nullopt;
+    Prefetched done = it->second.get();
+    S().prefetched.erase(it);
+    return done;
+}
+
 Asset* LoadTexture(const std::string& path) {
-    auto file = Resources::FindFile(path, Resources::ExtensionsOf(AssetType::Texture));
-    if (!file) return nullptr;
-    auto bytes = Resources::ReadFile(*file);
-    if (!bytes) return nullptr;
-    Texture& texture = AssetStore::Create<Texture>();
+    std::optional<fs::path> file;
     std::string reason;
-    if (!texture.LoadImage(*bytes, file->filename().string(), &reason)) {
+    bool loaded = false;
+    Texture& texture = AssetStore::Create<Texture>();
+    if (std::optional<Prefetched> done = TakePrefetched(path)) {
+        file = std::move(done->file);
+        if (done->image) texture.Adopt(std::move(*done->image));
+        loaded = done->image.has_value();
+        reason = std::move(done->reason);
+    } else {
+        file = Resources::FindFile(path, Resources::ExtensionsOf(AssetType::Texture));
+        std::optional<std::vector<std::uint8_t>> bytes;
+        if (file) bytes = Resources::ReadFile(*file);
+        if (!bytes) {
+            AssetStore::Destroy(texture);
+            return nullptr;
+        }
+        loaded = texture.LoadImage(*bytes, file->filename().string(), &reason);
+    }
+    if (!loaded) {
         Log::Error("Resources: the picture '" + path + "' (" + file->filename().string() +
                    ") cannot be used: " + reason);
         AssetStore::Destroy(texture);
@@ -189,10 +223,36 @@ const fs::path& Resources::Folder() {
 }
 
 void Resources::SetFolder(fs::path folder) {
+    S().prefetched.clear();  // waits for decodes still running
     S().folder = std::move(folder);
     S().cache.clear();
     S().sheets.clear();
     S().damaged.clear();
+}
+
+void Resources::PrefetchTextures(const std::vector<std::string>& paths) {
+    for (const std::string& raw : paths) {
+        std::optional<std::string> path = CheckPath(raw);
+        if (!path || S().prefetched.count(*path) || S().cache.count({AssetType::Texture, *path})) continue;
+        std::optional<fs::path> file = FindFile(*path, ExtensionsOf(AssetType::Texture));
+        std::error_code ec;
+        const std::uintmax_t size = file ? fs::file_size(*file, ec) : 0;
+        if (!file || ec || size > kMaxFileSize) continue;  // the first Load reports it
+        // The worker only reads and decodes: no log lines, no asset store, nothing shared.
+        S().prefetched.emplace(*path, std::async(std::launch::async, [file = *file, size] {
+            Prefetched done{file, std::nullopt, {}};
+            std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+            std::ifstream in(file, std::ios::binary);
+            if (!in || (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()),
+                                             static_cast<std::streamsize>(size)))) {
+                done.reason = "the file cannot be read";
+                return done;
+            }
+            done.image = ImageDecoder::Decode(bytes, ImageDecoder::FormatOfName(file.filename().string()),
+                                              done.reason);
+            return done;
+        }));
+    }
 }
 
 std::optional<std::string> Resources::CheckPath(std::string_view path) {
@@ -374,16 +434,23 @@ void Resources::UnloadAsset(Asset& asset) {
     AssetStore::Destroy(asset);
 }
 
-std::size_t Resources::UnloadUnusedAssets() {
+namespace {
+
+/// The unused-asset pass over the pictures and sprites that `concerns` picks (all when it is empty).
+std::size_t UnloadUnused(const std::function<bool(const Asset&)>& concerns) {
     std::set<const Asset*> used;
     if (Engine* engine = Engine::Current())
         for (std::size_t i = 0; i < engine->RootCount(); ++i) CollectUsed(engine->Root(i), used);
+    auto picked = [&](const Asset& a) { return !concerns || concerns(a); };
     std::size_t destroyed = 0;
     // The sprites of one sheet live and go together: one in use keeps the sheet and its picture.
     for (auto& [path, sheet] : S().sheets) {
         const bool inUse = std::any_of(sheet.begin(), sheet.end(),
                                        [&](const Handle<Sprite>& h) { return h && used.count(h.Get()); });
-        if (inUse) {
+        const bool ofPicked = std::any_of(sheet.begin(), sheet.end(), [&](const Handle<Sprite>& h) {
+            return h && (picked(*h) || (h->GetTexture() && picked(*h->GetTexture())));
+        });
+        if (inUse || !ofPicked) {
             for (const auto& h : sheet)
                 if (h) used.insert(h->GetTexture());
             continue;
@@ -403,7 +470,7 @@ std::size_t Resources::UnloadUnusedAssets() {
     for (auto it = S().cache.begin(); it != S().cache.end();) {
         Asset* a = it->second.Get();
         const bool picture = it->first.first == AssetType::Texture;
-        if (a && picture && !used.count(a)) {
+        if (a && picture && picked(*a) && !used.count(a)) {
             AssetStore::Destroy(*a);
             ++destroyed;
             a = nullptr;
@@ -419,7 +486,25 @@ std::size_t Resources::UnloadUnusedAssets() {
     return destroyed;
 }
 
+}  // namespace
+
+std::size_t Resources::UnloadUnusedAssets() {
+    return UnloadUnused(nullptr);
+}
+
+void Resources::ReleaseAsset(Asset& asset) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&asset);
+    if (!sprite && !dynamic_cast<const Texture*>(&asset)) {
+        UnloadAsset(asset);
+        return;
+    }
+    // A sprite's claim is one on its picture too.
+    const Asset* picture = sprite ? sprite->GetTexture() : &asset;
+    UnloadUnused([&](const Asset& a) { return &a == &asset || &a == picture; });
+}
+
 void Resources::Reset() {
+    S().prefetched.clear();
     S().cache.clear();
     S().sheets.clear();
     S().damaged.clear();

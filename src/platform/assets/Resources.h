@@ -54,6 +54,11 @@ class Resources {
     /// Every sprite of the picture at `path`, as its meta file beside it ("<file>.meta") cuts them; one
     /// sprite over the whole picture, named after it, when the meta has no sprite list or is missing.
     static std::vector<Sprite*> LoadSprites(std::string_view path);
+    /// Starts reading and decoding the pictures at `paths` on worker threads, so that their first Load
+    /// finds them decoded (it waits for a decode still running). Refused and missing paths are skipped;
+    /// errors are logged by that first Load, as without a prefetch. Start-up calls it before opening the
+    /// window, whose creation then overlaps the decoding.
+    static void PrefetchTextures(const std::vector<std::string>& paths);
 
     // --- templates ---
     /// Registers (or replaces) the template loaded by `Load<ObjectTemplate>(path)`; its name is the
@@ -71,6 +76,11 @@ class Resources {
     /// Text, clips and templates stay until UnloadAsset: no scene field can tell whether they are in
     /// use. Returns the number of assets destroyed.
     static std::size_t UnloadUnusedAssets();
+    /// Gives up one holder's claim on `asset`. A picture (and the sprites LoadSprites cut from it) or a
+    /// sprite goes only when nothing refers to it, by the rules of UnloadUnusedAssets, so that another
+    /// holder of the same cached picture, or an atlas drawing from it, keeps it. Any other asset is
+    /// unloaded at once (UnloadAsset).
+    static void ReleaseAsset(Asset& asset);
     /// Forgets every cached entry and registered template without destroying anything (tests).
     static void Reset();
 

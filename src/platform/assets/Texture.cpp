@@ -31,12 +31,16 @@ bool Texture::LoadImage(std::span<const std::uint8_t> bytes, std::string_view fi
         if (error) *error = std::move(reason);
         return false;
     }
-    width = image->width;
-    height = image->height;
-    pixels = std::move(image->rgba);
+    Adopt(std::move(*image));
+    return true;
+}
+
+void Texture::Adopt(DecodedImage image) {
+    width = image.width;
+    height = image.height;
+    pixels = std::move(image.rgba);
     ++version;
     Engine::MarkSceneChanged();
-    return true;
 }
 
 std::vector<std::uint8_t>& Texture::MutablePixels() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/assets/Asset.h"
+#include "platform/assets/ImageDecoder.h"
 
 namespace ss {
 
@@ -32,6 +33,8 @@ class Texture : public Asset {
     /// are not such a picture.
     bool LoadImage(std::span<const std::uint8_t> bytes, std::string_view fileName = {},
                    std::string* error = nullptr);
+    /// Takes pixels decoded elsewhere (a prefetch on a worker thread), as LoadImage would have set them.
+    void Adopt(DecodedImage image);
     void Resize(int width, int height);
     const std::vector<std::uint8_t>& Pixels() const { return pixels; }
     std::vector<std::uint8_t>& MutablePixels();
