@@ -59,6 +59,7 @@ constexpr Vec2 kPlayAt{-150, 40};
 // The equation area: rows centred on this point, the first row's top on it (three rows fit above the
 // answer box).
 constexpr Vec2 kEquationAt{-150, 250};
+constexpr Vec2 kNoTasksAt{-175, 140};
 constexpr float kLeftColumn = -458;
 constexpr float kTopRow = 330;
 // The left column under the exit: repeat, counting panel, help.
@@ -68,8 +69,11 @@ constexpr float kHelpY = -310;
 // The counting panel: its centre line, clear of the left column and of the keypad.
 constexpr float kPanelX = -125;
 
+/// The clip at `path`; a missing one is said in the log (a damaged one the loader has already named).
 Handle<AudioClip> Clip(const char* path) {
     AudioClip* clip = Resources::Load<AudioClip>(path);
+    if (!clip && !Resources::FindFile(path, Resources::ExtensionsOf(AssetType::AudioClip)))
+        Log::Error("GamePage: the sound '" + std::string(path) + "' is missing from the resources");
     return clip ? Handle<AudioClip>(*clip) : Handle<AudioClip>();
 }
 
@@ -360,6 +364,7 @@ GamePage& BuildPage(Node& page, GamePageBuilder::Parts& parts, GameTasksManagerB
     game.tutorialController = parts.tutorialController;
     game.movingPanel = parts.movingPanel;
     game.Karaoke = parts.karaoke;
+    game.noTasksMessage = parts.noTasksMessage;
     game.delayBetweenTask = 1;
     if (manager) game.TasksManager = Handle<GameTasksManagerBase>(*manager);
 
@@ -383,6 +388,14 @@ GamePageBuilder::Parts GamePageBuilder::Build(Node& parent, GameTasksManagerBase
     BuildStars(page, parts);
     Node& field = SceneKit::Child(page, "Field");
     Node& equation = SceneKit::Child(field, "Equation", kEquationAt);
+    // Shown in the equation's place when there is no task to play (no usable task database).
+    Label& noTasks =
+        SceneKit::Text(field, "NoTasks", GamePage::NoTasksText, 36, SceneKit::Red, kNoTasksAt, 6);
+    noTasks.SetOverflow(Label::Overflow::ResizeHeight);
+    noTasks.SetMultiLine(true);
+    noTasks.SetWidth(600);
+    noTasks.GetNode().SetActive(false);
+    parts.noTasksMessage = Handle<Label>(noTasks);
     BuildAnswerBox(field, parts);
     parts.keyboard = Handle<Keyboard>(KeypadBuilder::Build(field, kKeypadAt));
     BuildSound(page, parts);

@@ -186,6 +186,8 @@ bool Automation::RunLine(std::string_view rawLine) {
     if (command == "wait") {
         const auto s = n == 1 ? Number(args[1]) : std::nullopt;
         if (!s || *s < 0) return usage("wait SECONDS");
+        if (*s > MaxWaitSeconds)
+            return Fail("wait " + args[1] + ": at most " + std::to_string(MaxWaitSeconds) + " seconds");
         host.RunFor(*s);
         return true;
     }
@@ -199,6 +201,8 @@ bool Automation::RunLine(std::string_view rawLine) {
     if (command == "frames") {
         const auto f = n == 1 ? Number(args[1]) : std::nullopt;
         if (!f || *f < 0 || *f != std::floor(*f)) return usage("frames N");
+        if (*f > MaxFrames)
+            return Fail("frames " + args[1] + ": at most " + std::to_string(MaxFrames) + " frames");
         host.RunFrames(static_cast<int>(*f));
         return true;
     }
