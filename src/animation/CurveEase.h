@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animation/AnimationCurve.h"
+#include "platform/anim/AnimationCurve.h"
 #include "animation/EasingFunctionBase.h"
 
 namespace ss {
