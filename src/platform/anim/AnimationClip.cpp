@@ -19,10 +19,14 @@ IAnimatedVisual* VisualOf(const Node& node) {
 
 float& ColorChannel(Color& c, AnimatedProperty p) {
     switch (p) {
-        case AnimatedProperty::ColorR: return c.r;
-        case AnimatedProperty::ColorG: return c.g;
-        case AnimatedProperty::ColorB: return c.b;
-        default: return c.a;
+        case AnimatedProperty::ColorR:
+            return c.r;
+        case AnimatedProperty::ColorG:
+            return c.g;
+        case AnimatedProperty::ColorB:
+            return c.b;
+        default:
+            return c.a;
     }
 }
 
@@ -72,7 +76,9 @@ void Apply(Node& node, AnimatedProperty p, float value) {
                 w->SetDepth(static_cast<int>(value));
             }
             return;
-        default: ApplyColor(node, p, value); return;
+        default:
+            ApplyColor(node, p, value);
+            return;
     }
 }
 

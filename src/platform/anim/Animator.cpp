@@ -132,7 +132,8 @@ void Animator::FireEvents(float from, float to) {
             EventRaised.Invoke(e.function);
             if (!self) return;
             Node& node = GetNode();
-            for (std::size_t i = 0; i < node.ComponentCount(); ++i) Reflection::Invoke(node.ComponentAt(i), e.function);
+            for (std::size_t i = 0; i < node.ComponentCount(); ++i)
+                Reflection::Invoke(node.ComponentAt(i), e.function);
             if (!self || entries != entry) return;  // the event entered a state
         }
     }

@@ -5,8 +5,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "platform/render/DrawList.h"
 #include "platform/reflect/Reflection.h"
+#include "platform/render/DrawList.h"
 
 namespace ss {
 

@@ -1,7 +1,8 @@
 #include "platform/physics/PhysicsWorld2D.h"
 
-#include <algorithm>
 #include <box2d/box2d.h>
+
+#include <algorithm>
 
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -57,7 +58,8 @@ void PhysicsWorld2D::Add(Rigidbody2D& body) {
 void PhysicsWorld2D::Remove(Rigidbody2D& body) {
     if (b2Body* b = body.Body()) {
         for (SpringJoint2D* joint : joints)
-            if (b2Joint* j = joint->Joint(); j && (j->GetBodyA() == b || j->GetBodyB() == b)) joint->Forget(j);
+            if (b2Joint* j = joint->Joint(); j && (j->GetBodyA() == b || j->GetBodyB() == b))
+                joint->Forget(j);
     }
     bodies.erase(std::remove(bodies.begin(), bodies.end(), &body), bodies.end());
     ReleaseIfEmpty();

@@ -52,10 +52,10 @@ class PhysicsWorld2D {
     void ReleaseIfEmpty();
 
     std::unique_ptr<b2World> world;
-    b2Body* ground = nullptr;  // owned by `world`
-    std::vector<Rigidbody2D*> bodies;   // not owning: each removes itself when it goes
+    b2Body* ground = nullptr;            // owned by `world`
+    std::vector<Rigidbody2D*> bodies;    // not owning: each removes itself when it goes
     std::vector<SpringJoint2D*> joints;  // not owning: likewise
-    Engine* engine = nullptr;           // not owning: the engine whose fixed steps drive this world
+    Engine* engine = nullptr;            // not owning: the engine whose fixed steps drive this world
     ListenerId fixedListener = 0;
     long steps = 0;
 };

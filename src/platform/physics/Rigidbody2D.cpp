@@ -13,9 +13,12 @@ constexpr float kU = PhysicsWorld2D::kUnitsPerMeter;
 
 b2BodyType ToSolver(Rigidbody2D::BodyType t) {
     switch (t) {
-        case Rigidbody2D::BodyType::Kinematic: return b2_kinematicBody;
-        case Rigidbody2D::BodyType::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case Rigidbody2D::BodyType::Kinematic:
+            return b2_kinematicBody;
+        case Rigidbody2D::BodyType::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 

@@ -50,7 +50,7 @@ class Rigidbody2D : public Component {
 
     BodyType bodyType = BodyType::Dynamic;
     b2Body* body = nullptr;  // owned by the world's solver
-    Vec2 written;             // the node position the last step wrote
+    Vec2 written;            // the node position the last step wrote
     bool hasWritten = false;
 };
 

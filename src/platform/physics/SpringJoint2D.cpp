@@ -71,7 +71,8 @@ void SpringJoint2D::Sync() {
     b2DistanceJointDef def;
     def.bodyA = a;
     def.bodyB = b;
-    def.localAnchorA = own && own->Body() ? b2Vec2(anchor.x / kU, anchor.y / kU) : b2Vec2(at.x / kU, at.y / kU);
+    def.localAnchorA =
+        own && own->Body() ? b2Vec2(anchor.x / kU, anchor.y / kU) : b2Vec2(at.x / kU, at.y / kU);
     // The connected anchor is in the connected node's space; the body has no rotation of its own.
     const Vec3 scale = other->GetTransform().LossyScale();
     def.localAnchorB = b2Vec2(connectedAnchor.x * scale.x / kU, connectedAnchor.y * scale.y / kU);

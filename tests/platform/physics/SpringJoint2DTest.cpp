@@ -64,7 +64,8 @@ TEST_F(SpringJoint2DTest, FrequencyGivesTheSpringsSwingWhateverTheMass) {
     }
     engine.StepFrames(12);  // 0.2 s: ten fixed steps
     // An undamped 1 Hz spring: x = 200 cos(2 pi t), give or take the solver's own damping.
-    for (Node* n : bodies) EXPECT_NEAR(n->GetTransform().Position().x, 200 * std::cos(2 * 3.14159265f * 0.2f), 10);
+    for (Node* n : bodies)
+        EXPECT_NEAR(n->GetTransform().Position().x, 200 * std::cos(2 * 3.14159265f * 0.2f), 10);
 }
 
 TEST_F(SpringJoint2DTest, KinematicBodyFollowsItsNodeAndDisabledSpringLetsGo) {
