@@ -38,6 +38,7 @@ Rigidbody2D::Rigidbody2D() {
 }
 
 void Rigidbody2D::SetBodyType(BodyType value) {
+    if (bodyType == value) return;
     bodyType = value;
     if (!body) return;
     body->SetType(ToSolver(value));

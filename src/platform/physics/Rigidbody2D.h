@@ -19,7 +19,7 @@ class Rigidbody2D : public Component {
     BodyType GetBodyType() const { return bodyType; }
     void SetBodyType(BodyType value);
     bool IsKinematic() const { return bodyType == BodyType::Kinematic; }
-    /// Kinematic (true) or dynamic (false); the velocity is cleared on every change.
+    /// Kinematic (true) or dynamic (false); a change of type clears the velocity.
     void SetKinematic(bool value) { SetBodyType(value ? BodyType::Kinematic : BodyType::Dynamic); }
 
     /// Kilograms (> 0).
