@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "effects/ParticleEffect.h"
 #include "effects/TweenAnimator.h"
 #include "game/ActivityButton.h"
 #include "game/AnswerField.h"
@@ -20,8 +21,10 @@
 #include "game/PaintManager.h"
 #include "game/Progressbar.h"
 #include "game/SoundController.h"
+#include "game/StarSparkle.h"
 #include "game/ToonEffectController.h"
 #include "game/TutorialController.h"
+#include "game/scene/CelebrationEffects.h"
 #include "game/scene/EquationBuilder.h"
 #include "game/scene/KeypadBuilder.h"
 #include "game/scene/SceneKit.h"
@@ -84,6 +87,9 @@ void BuildStars(Node& page, GamePageBuilder::Parts& parts) {
                                                     "star_empty", {x, 0}, 3));
     }
     parts.progressbar = Handle<Progressbar>(bar);
+    StarSparkle& sparkle = stars.AddComponent<StarSparkle>();
+    sparkle.progressbar = parts.progressbar;
+    sparkle.sparkle = Handle<Effect>(CelebrationEffects::Sparkle(stars, 6));
 }
 
 void BuildAnswerBox(Node& field, GamePageBuilder::Parts& parts) {
@@ -277,15 +283,11 @@ void BuildCelebration(Node& page, GamePageBuilder::Parts& parts) {
     SpriteWidget& block = SceneKit::Blocker(layer, "Block", Color::Hex(0xFFFFFF, 0.25f), 0);
     block.GetNode().SetActive(false);
 
-    AudioSource& sound = layer.AddComponent<AudioSource>();
-    sound.SetClip(Clip("Sounds/Celebration"));
+    // The sound and the confetti are effects of the celebration's template, playing when created.
     ToonEffectController& toon = layer.AddComponent<ToonEffectController>();
     toon.blockCollider = Handle<Node>(block.GetNode());
     toon.TimeToShow = 3;
-    Handle<AudioSource> source(sound);
-    toon.PlaySound = [source] {
-        if (AudioSource* s = source.Get()) s->Play();
-    };
+    toon.effectsTemplate = &CelebrationEffects::Template();
 
     std::vector<Handle<Sprite>> frames;
     if (Atlas* game = SceneKit::GameAtlas())
