@@ -14,5 +14,7 @@ std::vector<GalleryPage> GalleryPages();
 std::vector<GalleryPage> UiKitGalleryPages();
 /// Value animations and input (AnimationGalleryPages.cpp).
 std::vector<GalleryPage> AnimationGalleryPages();
+/// Hand hints, the strip and effects (MotionGalleryPages.cpp).
+std::vector<GalleryPage> MotionGalleryPages();
 
 }  // namespace ss
