@@ -47,6 +47,7 @@ ParticleEmitter& CelebrationEffects::ConfettiRain(Node& node, int depth) {
     e.aspect = 0.55f;
     e.spinMin = -400;
     e.spinMax = 400;
+    e.flutter = true;
     e.startColors = kConfetti;
     e.colorOverLife = FadeAtEnd(0.8f);
     e.seed = 11;
@@ -72,6 +73,7 @@ ParticleEmitter& CelebrationEffects::Popper(Node& node, float direction, int dep
     e.aspect = 0.6f;
     e.spinMin = -600;
     e.spinMax = 600;
+    e.flutter = true;
     e.startColors = kConfetti;
     e.colorOverLife = FadeAtEnd(0.75f);
     e.seed = direction > 90 ? 23 : 17;

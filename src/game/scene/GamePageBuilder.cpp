@@ -280,7 +280,13 @@ void BuildTutorial(Node& page, GamePageBuilder::Parts& parts) {
 
 void BuildCelebration(Node& page, GamePageBuilder::Parts& parts) {
     Node& layer = SceneKit::Layer(page, "Celebration", kCelebrationDepth).GetNode();
-    SpriteWidget& block = SceneKit::Blocker(layer, "Block", Color::Hex(0xFFFFFF, 0.25f), 0);
+    // A veil of plain colour over the whole screen that also catches touches: it looks like a stretched
+    // white picture and is a single fill to draw.
+    Widget& block = SceneKit::Child(layer, "Block").AddComponent<Widget>();
+    block.SetDrawSolid(true);
+    block.SetSize({4096, 4096});
+    block.SetColor(Color::Hex(0xFFFFFF, 0.25f));
+    block.GetNode().AddComponent<BoxCollider>().autoResizeToWidget = true;
     block.GetNode().SetActive(false);
 
     // The sound and the confetti are effects of the celebration's template, playing when created.

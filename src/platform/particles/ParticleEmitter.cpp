@@ -169,9 +169,15 @@ void ParticleEmitter::Fill(DrawList& list, const WidgetDrawContext& context) {
         Color c{p.color.r * over.r * tint.r, p.color.g * over.g * tint.g, p.color.b * over.b * tint.b,
                 p.color.a * over.a * tint.a};
         if (c.a <= 0) continue;
-        const float hx = size * aspect / 2, hy = size / 2;
         const float rad = p.angle * kDegToRad;
-        const float cs = std::cos(rad), sn = std::sin(rad);
+        float hx = size * aspect / 2;
+        const float hy = size / 2;
+        float cs = std::cos(rad), sn = std::sin(rad);
+        if (flutter) {
+            hx *= std::max(0.15f, std::abs(cs));
+            cs = 1;
+            sn = 0;
+        }
         auto corner = [&](float x, float y) {
             const Vec3 v{p.position.x + x * cs - y * sn, p.position.y + x * sn + y * cs, 0};
             return a.Apply(v).XY();

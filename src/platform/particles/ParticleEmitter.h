@@ -59,6 +59,9 @@ class ParticleEmitter : public Widget {
     /// Width over height of each particle's quad.
     float aspect = 1;
     float spinMin = 0, spinMax = 0;
+    /// Instead of turning in the plane, each particle flutters like paper turning over: its quad stays
+    /// upright and its width follows the spin. Upright quads are much cheaper for a software renderer.
+    bool flutter = false;
     /// Multiplies the size over the life (0..1); 1 throughout when empty.
     AnimationCurve sizeOverLife;
     /// Multiplies the colour over the life; white throughout when empty.
