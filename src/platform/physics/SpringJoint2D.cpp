@@ -60,6 +60,13 @@ void SpringJoint2D::Sync() {
         return;
     }
     Rigidbody2D* own = GetNode().GetComponent<Rigidbody2D>();
+    // A spring pulls only what physics moves: between two bodies that follow their nodes it does nothing
+    // (and the solver could not weigh it).
+    const bool ownDynamic = own && own->Body() && own->GetBodyType() == Rigidbody2D::BodyType::Dynamic;
+    if (other->GetBodyType() != Rigidbody2D::BodyType::Dynamic && !ownDynamic) {
+        DestroyJoint();
+        return;
+    }
     const Vec2 at = OwnWorldAnchor();
     // A joint made for another anchor or body is made again; a fixed end follows its node.
     if (joint && (madeOn != other || !(madeWith == connectedAnchor) || (!own && !(madeAt == at))))
