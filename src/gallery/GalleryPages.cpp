@@ -8,6 +8,7 @@ std::vector<GalleryPage> GalleryPages() {
         UiKitGalleryPages,
         AnimationGalleryPages,
         MotionGalleryPages,
+        CanvasGalleryPages,
     };
     std::vector<GalleryPage> pages;
     for (auto group : groups)

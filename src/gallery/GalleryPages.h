@@ -16,5 +16,7 @@ std::vector<GalleryPage> UiKitGalleryPages();
 std::vector<GalleryPage> AnimationGalleryPages();
 /// Hand hints, the strip and effects (MotionGalleryPages.cpp).
 std::vector<GalleryPage> MotionGalleryPages();
+/// The engine's own canvas widgets (CanvasGalleryPages.cpp).
+std::vector<GalleryPage> CanvasGalleryPages();
 
 }  // namespace ss
