@@ -1,6 +1,6 @@
 // The motion kit where it runs every frame: a frame of the celebration with its confetti (headless, and
-// drawn by the software renderer at 1280x800), the particle emitter's own step, and the strip's fixed
-// step with its spring pulling the row back.
+// drawn by the software renderer at 1280x800), the animator, the particle emitter's own step, and the
+// strip's fixed step with its spring pulling the row back.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,7 @@
 #include "game/scene/CelebrationEffects.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/StartupScene.h"
+#include "platform/anim/Animator.h"
 #include "platform/app/Screen.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/Audio.h"
@@ -29,6 +30,7 @@
 #include "platform/storage/MemoryPreferencesStore.h"
 #include "platform/storage/Preferences.h"
 #include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/WidgetCamera.h"
 #include "platform/widgets/WidgetRoot.h"
 #include "tasks/DataManager.h"
@@ -121,6 +123,32 @@ void BM_CelebrationFrameSoftware(benchmark::State& state) {
     scene.Report(state);
 }
 BENCHMARK(BM_CelebrationFrameSoftware)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+/// An animator playing a looped clip of a hand: position, scale, alpha and rotation curves on a child,
+/// with an event per pass; `state.range(0)` such animators stepped per frame.
+void BM_AnimatorFrame(benchmark::State& state) {
+    Engine engine;
+    auto clip = std::make_shared<AnimationClip>();
+    clip->loop = true;
+    clip->length = 1.2f;
+    clip->Curve("Picture", AnimatedProperty::PositionX, AnimationCurve::Polyline({{0, -160}, {1.1f, 160}}))
+        .Curve("Picture", AnimatedProperty::ScaleX,
+               AnimationCurve::Polyline({{0, 1}, {0.3f, 0.85f}, {1.2f, 1}}))
+        .Curve("Picture", AnimatedProperty::ScaleY,
+               AnimationCurve::Polyline({{0, 1}, {0.3f, 0.85f}, {1.2f, 1}}))
+        .Curve("Picture", AnimatedProperty::ColorA, AnimationCurve::Polyline({{0, 0}, {0.2f, 1}, {1.2f, 0}}))
+        .Curve("Picture", AnimatedProperty::RotationZ, AnimationCurve::Polyline({{0, -10}, {1.2f, 10}}))
+        .Event(1.2f, "Finished");
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("hand_swipe", clip);
+    for (int i = 0; i < state.range(0); ++i) {
+        Node& hand = engine.CreateNode("Hand" + std::to_string(i));
+        hand.CreateChild("Picture").AddComponent<SpriteWidget>();
+        hand.AddComponent<Animator>().controller = controller;
+    }
+    for (auto _ : state) engine.Step(1.0f / 60);
+}
+BENCHMARK(BM_AnimatorFrame)->Arg(1)->Arg(10);
 
 /// A looping emitter kept at `count` living particles; one frame's step and its draw commands.
 void BM_ParticleEmitterFrame(benchmark::State& state) {
