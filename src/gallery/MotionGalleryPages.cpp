@@ -126,6 +126,17 @@ const char* const kPictures[] = {"apple",  "ball",      "balloon",    "banana", 
                                  "dog",    "duck",      "fish",       "flower", "orange", "pear",
                                  "pencil", "star",      "strawberry", "teddy"};
 
+/// Lays the strip out once its manager has collected its items (when the page is first shown).
+class StripLayout : public Component {
+    SS_COMPONENT(StripLayout)
+    Handle<StripManager> manager;
+
+  protected:
+    void Awake() override {
+        if (StripManager* m = manager.Get()) m->Redraw();
+    }
+};
+
 void BuildStripPage(Node& content) {
     constexpr float kItemWidth = 190;
     GalleryKit::Box(content, "Point", {0, 130}, {14, 40}, GalleryKit::Red(), 6);
@@ -159,8 +170,7 @@ void BuildStripPage(Node& content) {
     // Drags arrive in screen pixels: one design unit is PixelsPerUnit of them.
     const WidgetRoot* root = WidgetRoot::Of(content);
     manager.ScaleCoeffForDrag = root ? root->PixelsPerUnit() : 1;
-    for (StripItemBase* item : row.GetComponentsInChildren<StripItemBase>(true)) manager.AddNewItem(*item);
-    manager.Redraw();
+    managerNode.AddComponent<StripLayout>().manager = Handle<StripManager>(manager);
     Handle<StripManager> m(manager);
     UIButtonSimple& step = GalleryKit::Button(content, "OneItem", "One per swipe", {0, -250}, {260, 60});
     OnClick(step, [m] {
