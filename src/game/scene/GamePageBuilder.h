@@ -21,6 +21,7 @@ namespace ss {
 class AnswerField;
 class CheckBoxItem;
 class ControllButtons;
+class Label;
 class GameNotification;
 class GameTasksManagerBase;
 class GamePage;
@@ -60,6 +61,7 @@ class GamePageBuilder {
         Handle<SpriteWidget> blockCollider;
         Handle<TutorialController> tutorialController;
         Handle<Karaoke> karaoke;
+        Handle<Label> noTasksMessage;
         Handle<GameNotification> notification;
         DialogBuilders::Dialogs dialogs;
         Handle<ReportPage> report;
