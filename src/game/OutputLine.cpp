@@ -4,6 +4,7 @@
 #include "game/GameReflection.h"
 #include "game/NumberLabel.h"
 #include "platform/core/Node.h"
+#include "platform/core/Utf8.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/Table.h"
@@ -43,7 +44,7 @@ void OutputLine::Awake() {
 
 bool OutputLine::CanSymbolInsert(std::string_view text) const {
     return static_cast<int64_t>(maxInLine) >=
-           static_cast<int64_t>(countInLine) + static_cast<int64_t>(text.size());
+           static_cast<int64_t>(countInLine) + static_cast<int64_t>(utf8::Length(text));
 }
 
 std::string OutputLine::ItemName(std::string_view pattern) const {
@@ -66,7 +67,7 @@ Label* OutputLine::AddSymbol(const std::string& text) {
     node->SetName(ItemName(LabelName));
     Label* label = node->GetComponent<Label>();
     if (label) label->SetText(text);
-    countInLine += static_cast<int32_t>(text.size());
+    countInLine += static_cast<int32_t>(utf8::Length(text));
     return label;
 }
 
@@ -76,7 +77,7 @@ NumberLabel* OutputLine::AddNumberLabel(const std::string& text) {
     NumberLabel& number = node->AddComponent<NumberLabel>();
     node->SetName(ItemName(LabelName));
     number.SetText(text);
-    countInLine += static_cast<int32_t>(text.size());
+    countInLine += static_cast<int32_t>(utf8::Length(text));
     return &number;
 }
 

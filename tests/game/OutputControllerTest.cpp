@@ -46,6 +46,11 @@ TEST_F(OutputControllerTest, FullRowsLongWordsAndEmptyWords) {
          {"abcde", "fghij", "k"}},
         // A word longer than a row overfills a row of its own; the next word starts another.
         {"abcdefghijkl x", {{"FAKEICON", "0_label"}, {"FAKEICON", "0_label"}}, {"abcdefghijkl", "x"}},
+        // The budget counts characters: "−" and "é" are one each, so "5 − été" (1 + 1 + 3) and "abcde" fill
+        // exactly ten.
+        {"a \u2212 \u00e9t\u00e9 abcde z",
+         {{"FAKEICON", "0_label", "1_label", "2_label", "5_label"}, {"FAKEICON", "0_label"}},
+         {"a", "\u2212", "\u00e9t\u00e9", "abcde", "z"}},
         // Two blanks give an empty word, which is a label of its own.
         {"a  b", {{"FAKEICON", "0_label", "1_label", "1_label"}}, {"a", "", "b"}},
     };
