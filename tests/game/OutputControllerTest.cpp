@@ -18,14 +18,16 @@ TEST_F(OutputControllerTest, WordsNumbersAndPicturesFillRowsByCharacterBudget) {
     Task& task = MakeTask("cat dog #X1# #ICON1# and");
     output->Print(task);
 
-    // cat (3) + dog (3) + x1 (1 or 2 digits) leave too little room for a picture (4).
+    // cat (3) + dog (3) + x1 (1 or 2 digits) leave too little room for a picture (4), and a number stays
+    // with the picture after it: both start the second row.
     ASSERT_EQ(output->lines.size(), 2u);
-    EXPECT_EQ(RowItems(0), (Items{"FAKEICON", "0_label", "3_label", "6_label"}));
-    EXPECT_EQ(RowItems(1), (Items{"FAKEICON", "0_icon", "4_label"}));
     const auto x1Digits = static_cast<int>(output->firstNumber->numberLabel->Text().size());
-    EXPECT_EQ(output->lines[0]->countInLine, 6 + x1Digits);
-    EXPECT_EQ(output->lines[1]->countInLine, 7);
-    EXPECT_EQ(output->lines[1]->GetNode().Child(1).GetComponent<SpriteWidget>()->SpriteName(), "apple");
+    EXPECT_EQ(RowItems(0), (Items{"FAKEICON", "0_label", "3_label"}));
+    EXPECT_EQ(RowItems(1), (Items{"FAKEICON", "0_label", std::to_string(x1Digits) + "_icon",
+                                  std::to_string(x1Digits + 4) + "_label"}));
+    EXPECT_EQ(output->lines[0]->countInLine, 6);
+    EXPECT_EQ(output->lines[1]->countInLine, x1Digits + 7);
+    EXPECT_EQ(output->lines[1]->GetNode().Child(2).GetComponent<SpriteWidget>()->SpriteName(), "apple");
 
     // Numbers and pictures are not word labels; the karaoke gets the words in reading order.
     EXPECT_EQ(LabelTexts(), (Items{"cat", "dog", "and"}));

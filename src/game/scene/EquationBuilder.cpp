@@ -84,7 +84,7 @@ const ObjectTemplate& Row() {
 
 }  // namespace
 
-OutputController& EquationBuilder::Build(Node& area, SoundController& sound, AnswerField& answer) {
+OutputController& EquationBuilder::Build(Node& area, SoundController& sound, AnswerField& answer, Vec2 size) {
     OutputController& output = area.AddComponent<OutputController>();
     output.lineTemplate = &Row();
     output.textWrapper = Handle<Node>(area);
@@ -92,6 +92,7 @@ OutputController& EquationBuilder::Build(Node& area, SoundController& sound, Ans
     output.answerLabel = Handle<AnswerField>(answer);
     output.step_Y = RowStep;
     output.centreRows = true;
+    output.areaSize = size;
     return output;
 }
 
