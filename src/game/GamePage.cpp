@@ -294,6 +294,9 @@ void GamePage::OnWrongAnswer() {
         return;
     }
     sound->PlayAudioClip(sound->incorrectAnswer);
+    // Every wrong answer flashes from the start: a flash that has played (or is playing) is put back to
+    // its beginning first.
+    PlayButtonTween(answerLabelTweener.Get(), false);
     PlayButtonTween(answerLabelTweener.Get(), true);
     ComponentExtensions::WaitAndDo(*this, WAIT_BEFORE_CHANGE_COLOR, [this] {
         number.Reset();

@@ -5,6 +5,7 @@
 #include "effects/TweenAnimator.h"
 #include "game/ActivityButton.h"
 #include "game/AnswerField.h"
+#include "game/AnswerFlash.h"
 #include "game/CheckBoxItem.h"
 #include "game/ChildLock.h"
 #include "game/ChildLockPressEdition.h"
@@ -86,10 +87,14 @@ void BuildAnswerBox(Node& field, GamePageBuilder::Parts& parts) {
     value.SetEffect(Label::Effect::Outline, SceneKit::OrangeRim, {3, 3});
     AnswerField& answer = n.AddComponent<AnswerField>();
     answer.label = Handle<Label>(value);
-    // A wrong answer flashes the box red and lets it fade back to white: the tween ends at rest.
-    auto& flash = n.AddComponent<TweenColor>();
-    flash.from = Color::Hex(0xFF5964);
+    // A wrong answer flashes the box red and lets it fade back to white: the tween ends at rest. The
+    // digits turn white on the red, so that they stay readable while it fades.
+    auto& flash = n.AddComponent<AnswerFlash>();
+    flash.from = SceneKit::FlashRed;
     flash.to = Color::White();
+    flash.digits = Handle<Label>(value);
+    flash.digitsFrom = Color::White();
+    flash.digitsTo = value.GetColor();
     flash.duration = 0.9f;
     flash.method = Tweener::Method::EaseIn;
     flash.SetEnabled(false);

@@ -27,6 +27,8 @@ class SceneKit {
     static constexpr Color Deep = Color::Hex(0x2479C8);
     static constexpr Color Green = Color::Hex(0x2E9E4F);
     static constexpr Color Red = Color::Hex(0xD63A47);
+    /// The answer box's tint on a wrong answer (white digits on it read at 4:1).
+    static constexpr Color FlashRed = Color::Hex(0xE63946);
 
     static constexpr const char* BoldFont = "Fonts/Andika-Bold";
 
