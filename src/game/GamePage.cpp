@@ -117,8 +117,9 @@ void GamePage::OnNavigatedTo(std::any arg) {
     Check(*this, "TasksManager", static_cast<bool>(TasksManager), LogLevel::Error);
 
     playerInfo = &PlayerInfo::Instance();
-    if (Progressbar* bar = progressbar.Get())
-        bar->PrintProgress(static_cast<int>(playerInfo->CompletedTasksData().size()));
+    // The stars count what was solved since the game started; the completed list that goes on from an
+    // earlier run only steers the selection.
+    if (Progressbar* bar = progressbar.Get()) bar->PrintProgress(playerInfo->CompletedSinceStart());
 
     ChildLockPressEdition::PromoClosed.Remove(this, &GamePage::NextTaskPromo);
     ChildLockPressEdition::PromoClosed.Add(this, &GamePage::NextTaskPromo);
@@ -201,8 +202,7 @@ void GamePage::ResetTask() {
 }
 
 void GamePage::ShowProgress() {
-    if (Progressbar* bar = progressbar.Get())
-        bar->PrintProgress(static_cast<int>(Player().CompletedTasksData().size()));
+    if (Progressbar* bar = progressbar.Get()) bar->PrintProgress(Player().CompletedSinceStart());
 }
 
 Routine GamePage::BetweenTascks(float time) {
@@ -273,7 +273,7 @@ void GamePage::OnCorrectAnswer() {
     if (SoundController* sound = soundController.Get()) sound->PlayAudioClip(sound->correctAnswer);
 
     GameTasksManagerBase* manager = TasksManager.Get();
-    const auto completed = static_cast<int64_t>(player.CompletedTasksData().size());
+    const auto completed = static_cast<int64_t>(player.CompletedSinceStart());
     ToonEffectController* toon = toonEffectController.Get();
     if (manager && completed == manager->GetLastIndexInProgress() && player.GameComplete() && toon) {
         player.Save();

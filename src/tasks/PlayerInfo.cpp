@@ -62,6 +62,7 @@ void PlayerInfo::LoadCheckBoxes(const std::string& text) {
 
 void PlayerInfo::LoadCompletedTasks(const std::string& text) {
     completedTasksData.clear();
+    completedSinceStart = 0;
     if (text.empty()) return;
     auto json = JsonValue::Parse(text);
     if (!json || !json->IsArray()) {
@@ -74,7 +75,9 @@ void PlayerInfo::LoadCompletedTasks(const std::string& text) {
             Log::Warning("PlayerInfo: skipped the stored completed task " + record.Dump());
             continue;
         }
+        loading = true;
         AddCompletedTaskData(*activity, record.GetInt("id", -1));
+        loading = false;
     }
 }
 
@@ -119,6 +122,7 @@ std::string PlayerInfo::CompletedTasksJson() const {
 
 void PlayerInfo::ResetData() {
     completedTasksData.clear();
+    completedSinceStart = 0;
     tutorialCompleted = false;
     gameCompleted = false;
     Save();
@@ -148,6 +152,7 @@ void PlayerInfo::AddCompletedTaskData(Activities activity, int32_t id) {
     if (std::find(completedTasksData.begin(), completedTasksData.end(), record) != completedTasksData.end())
         return;
     completedTasksData.push_back(record);
+    if (!loading) ++completedSinceStart;
 }
 
 PlayerInfo::Ranges PlayerInfo::NumberRange() const {
