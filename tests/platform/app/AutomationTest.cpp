@@ -244,6 +244,14 @@ TEST_F(AutomationTest, RunStopsAtTheFirstFailureOrWhenTheApplicationQuits) {
         ScriptReader::FromText("tap Root/Button\nframes 100\nexpect Root/Button nothing 0\n");
     EXPECT_EQ(automation.Run(quitting), 0);
     EXPECT_LT(Time::FrameCount(), 10);
+
+    // "quit" asks for the quit itself; nothing after it runs.
+    Application::Reset();
+    probe->quitOnTouch = false;
+    ScriptReader closing = ScriptReader::FromText("quit\nexpect Root/Button nothing 0\n");
+    EXPECT_EQ(automation.Run(closing), 0);
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_NE(out.str().find("quit\n"), std::string::npos);
 }
 
 TEST(ScriptReader, LinesArriveFromADescriptor) {
