@@ -349,8 +349,8 @@ void GamePage::OnRestartButton() {
     if (!currentTask) return;
     OutputController* output = outputController.Get();
     if (!output) return;
-    for (const Handle<Label>& label : output->GetLables())
-        if (Label* l = label.Get()) l->SetColor(Color::Black());
+    // The words go back to the colour they were printed in, not to black.
+    output->RestoreLabelColours();
     if (ss::Karaoke* karaoke = Karaoke.Get())
         karaoke->Run(output->GetLables(), currentTask->GetTaskName() + kKaraokeSuffix);
 }

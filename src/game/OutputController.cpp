@@ -114,6 +114,7 @@ void OutputController::Print(const Task& task) {
                 secondNumber = Handle<NumberLabel>(row->AddNumberLabel(word));
             } else if (Label* label = row->AddSymbol(word)) {
                 labels.emplace_back(*label);
+                labelColours.push_back(label->GetColor());
             }
         }
         first = end;
@@ -127,10 +128,16 @@ void OutputController::Clear() {
     for (const Handle<OutputLine>& line : lines)
         if (OutputLine* l = line.Get()) NodeExtendetMethods::Destroy(&l->GetNode());
     labels.clear();
+    labelColours.clear();
     lines.clear();
     firstNumber.Reset();
     secondNumber.Reset();
     HideAnswerLabel();
+}
+
+void OutputController::RestoreLabelColours() {
+    for (std::size_t i = 0; i < labels.size() && i < labelColours.size(); ++i)
+        if (Label* l = labels[i].Get()) l->SetColor(labelColours[i]);
 }
 
 void OutputController::PrintAnswer(const Number& number) {

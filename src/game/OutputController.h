@@ -49,8 +49,9 @@ class OutputController : public Component {
     // --- run-time state ---
     std::vector<Handle<OutputLine>> lines;  // top to bottom
     Handle<OutputLine> currentLine;
-    /// The word labels (not numbers, not pictures) in reading order.
+    /// The word labels (not numbers, not pictures) in reading order, and the colour each was made in.
     std::vector<Handle<Label>> labels;
+    std::vector<Color> labelColours;
     Handle<NumberLabel> firstNumber;
     Handle<NumberLabel> secondNumber;
     std::string firstIconName;
@@ -63,6 +64,8 @@ class OutputController : public Component {
     void Print(const Task& task);
     /// Destroys every row, forgets the labels and hides the answer field.
     void Clear();
+    /// Every word label back in the colour it was made in (the karaoke's colouring undone).
+    void RestoreLabelColours();
     /// Shows the typed value; nothing for 0 (nothing typed).
     void PrintAnswer(const Number& number);
     void AddAnswerLabel();

@@ -291,6 +291,18 @@ TEST_F(GamePageTest, AfterARestartTheStarsCountOnlyWhatWasSolvedSinceWhileTheSel
     EXPECT_EQ(PlayerInfo::Instance().CompletedSinceStart(), GameTasksManager::CELEBRATION_MARK);
 }
 
+TEST_F(GamePageTest, RepeatPutsTheWordsBackInTheColourTheyWerePrintedIn) {
+    Enter(*standAlone);
+    page->StartPlay();
+    ASSERT_FALSE(output->labels.empty());
+    Label& word = *output->labels.front();
+    const Color printed = word.GetColor();
+    ASSERT_NE(printed, Color::Black());
+    word.SetColor(Color::Hex(0xC62828));  // coloured by the karaoke
+    page->OnRestartButton();
+    EXPECT_EQ(word.GetColor(), printed);
+}
+
 TEST_F(GamePageTest, SetTasksManagerKeepsOnlyGameManagers) {
     Enter(*standAlone);
     struct Other : TasksManagerBase {};
