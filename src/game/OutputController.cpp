@@ -169,7 +169,10 @@ std::size_t OutputController::GluedEnd(const std::vector<std::string>& words, st
         (words[end].find(TaskText::ICON_1_CODE) != std::string::npos ||
          words[end].find(TaskText::ICON_2_CODE) != std::string::npos))
         ++end;
-    while (end < words.size() && OutputLine::IsTrailingPunctuation(words[end])) ++end;
+    // A "?" after a sign is the unknown of the equation, not the end of a sentence: it stands apart.
+    while (end < words.size() && !OutputLine::IsOperator(words[end - 1]) &&
+           OutputLine::IsTrailingPunctuation(words[end]))
+        ++end;
     return end;
 }
 

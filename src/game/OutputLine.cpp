@@ -35,6 +35,7 @@ OutputLine::OutputLine() {
             .Member<Vec2>("iconSize", &OutputLine::iconSize)
             .Member<Vec2>("numberSize", &OutputLine::numberSize)
             .Member<int>("countInLine", &OutputLine::countInLine)
+            .Member<int>("operatorFontSize", &OutputLine::operatorFontSize)
             .Method("Reposition", [](OutputLine& l) { l.Reposition(); })
             .Method("MakeVisible", [](OutputLine& l) { l.MakeVisible(); })
             .Method("MakeInvisible", [](OutputLine& l) { l.MakeInvisible(); });
@@ -66,6 +67,11 @@ bool OutputLine::IsTrailingPunctuation(std::string_view word) {
         pos += d.length;
     }
     return true;
+}
+
+bool OutputLine::IsOperator(std::string_view word) {
+    return word == "+" || word == "-" || word == "=" || word == "\u2212" || word == "\u00d7" ||
+           word == "\u00f7";
 }
 
 float OutputLine::Padding() const {
@@ -128,6 +134,7 @@ Label* OutputLine::AddSymbol(const std::string& text) {
     if (!node) return nullptr;
     node->SetName(ItemName(LabelName));
     Label* label = node->GetComponent<Label>();
+    if (label && operatorFontSize > 0 && IsOperator(text)) label->SetFontSize(operatorFontSize);
     if (label) label->SetText(text);
     countInLine += static_cast<int32_t>(utf8::Length(text));
     Count(*node);
@@ -179,14 +186,17 @@ void OutputLine::Reposition() {
     if (!table) return;
     table->Reposition();
     // The table leaves its padding on both sides of every item; a full stop or a question mark closes up
-    // to the word before it instead, and everything after it moves along.
+    // to the word before it instead, and everything after it moves along. A "?" after a sign is the
+    // equation's unknown and keeps its space.
     const float gap = 2 * table->padding.x;
     float shift = 0;
     Node& row = GetNode();
     for (std::size_t i = 1; i < row.ChildCount(); ++i) {
         Node& item = row.Child(i);
         const Label* label = item.GetComponent<Label>();
-        if (i > 1 && label && IsTrailingPunctuation(label->Text())) shift += gap;
+        const Label* before = row.Child(i - 1).GetComponent<Label>();
+        const bool afterSign = before && IsOperator(before->Text());
+        if (i > 1 && label && !afterSign && IsTrailingPunctuation(label->Text())) shift += gap;
         if (shift == 0) continue;
         Vec3 p = item.GetTransform().LocalPosition();
         p.x -= shift;

@@ -44,6 +44,9 @@ class OutputLine : public Component {
     Vec2 labelSize{2, 2};
     Vec2 iconSize{2, 2};
     Vec2 numberSize{2, 2};
+    /// Font size of a word that is an arithmetic sign ("+", "−", "=", "×", "÷"), so that it reads as part
+    /// of the equation beside the numbers rather than as a small word (0: the word template's size).
+    int operatorFontSize = 0;
 
     /// Characters used so far.
     int32_t countInLine = 0;
@@ -67,6 +70,8 @@ class OutputLine : public Component {
     float PictureWidth() const;
     /// A word of trailing punctuation only (". , ? ! ; : …"): it sits against the item before it.
     static bool IsTrailingPunctuation(std::string_view word);
+    /// A word that is one arithmetic sign.
+    static bool IsOperator(std::string_view word);
 
     // Each item operation does nothing and answers nullptr when the row is full or its template is missing.
     Label* AddSymbol(const std::string& text);

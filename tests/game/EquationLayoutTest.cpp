@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/NumberLabel.h"
 #include "game/OutputController.h"
 #include "game/OutputLine.h"
 #include "game/scene/GameSceneBuilder.h"
@@ -20,6 +21,7 @@
 #include "platform/render/FontCache.h"
 #include "platform/storage/MemoryPreferencesStore.h"
 #include "platform/storage/Preferences.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/WidgetRoot.h"
 #include "resources/SpriteMetaReader.h"
 #include "tasks/DataManager.h"
@@ -155,6 +157,29 @@ TEST_P(EquationLayoutTest, WordsAreNoSmallerThanOnA1280x800Screen) {
         EXPECT_GE(scale * 1.0001f, reference) << scale;
     }
     EXPECT_NEAR(scale, fit, 1e-4f);
+}
+
+// "+" and "=" are drawn at the numbers' size, so that they read as part of the equation; the other words
+// keep theirs.
+TEST_P(EquationLayoutTest, SignsTakeTheNumbersSize) {
+    OutputController& output = *GameSceneBuilder::LastParts().outputController;
+    Task* task = DataManager::Instance().GetRange(Activities::X1PLUSX2Type).front();
+    task->InitText(7, 8);
+    output.Print(*task);
+    engine.StepFrames(1);
+    ASSERT_TRUE(output.firstNumber);
+    const int numberSize = output.firstNumber->numberLabel->FontSize();
+    int signs = 0;
+    for (const auto& label : output.labels) {
+        ASSERT_TRUE(label);
+        if (OutputLine::IsOperator(label->Text())) {
+            EXPECT_EQ(label->FontSize(), numberSize) << label->Text();
+            ++signs;
+        } else {
+            EXPECT_LT(label->FontSize(), numberSize) << label->Text();
+        }
+    }
+    EXPECT_EQ(signs, 2);  // "+" and "="
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EquationLayoutTest,

@@ -53,6 +53,18 @@ TEST_F(OutputControllerTest, FullRowsLongWordsAndEmptyWords) {
         {"a \u2212 \u00e9t\u00e9 abcde z",
          {{"FAKEICON", "0_label", "1_label", "2_label", "5_label"}, {"FAKEICON", "0_label"}},
          {"a", "\u2212", "\u00e9t\u00e9", "abcde", "z"}},
+        // Trailing punctuation never starts a row: it goes with the word before it, which moves along
+        // when both do not fit.
+        {"abcdefg abc . x",
+         {{"FAKEICON", "0_label"}, {"FAKEICON", "0_label", "3_label", "4_label"}},
+         {"abcdefg", "abc", ".", "x"}},
+        {"abcdefg abc ?! x",
+         {{"FAKEICON", "0_label"}, {"FAKEICON", "0_label", "3_label", "5_label"}},
+         {"abcdefg", "abc", "?!", "x"}},
+        // A "?" after a sign is the unknown, not punctuation: it may start a row.
+        {"abcdefg ab = ?",
+         {{"FAKEICON", "0_label", "7_label", "9_label"}, {"FAKEICON", "0_label"}},
+         {"abcdefg", "ab", "=", "?"}},
         // Two blanks give an empty word, which is a label of its own.
         {"a  b", {{"FAKEICON", "0_label", "1_label", "1_label"}}, {"a", "", "b"}},
     };
