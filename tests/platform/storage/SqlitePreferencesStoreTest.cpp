@@ -166,6 +166,9 @@ TEST_P(SqlitePreferencesDamage, FileIsSetAsideWithAnErrorAndStoreStartsFromDefau
             EXPECT_EQ(ReadFile(aside[0]), original);
         }
         EXPECT_EQ(SqlitePreferencesStore(file).GetInt("count"), round);  // the fresh file works
+        // Closing leaves the commits in the log, which would still hold the whole database: damage the
+        // file with its log gone, as a file arriving damaged would be.
+        fs::remove(file.string() + "-wal");
         GetParam().damage(file);
     }
 }
