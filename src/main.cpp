@@ -14,6 +14,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "gallery/GalleryScene.h"
 #include "game/ModuleFile.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/StartupScene.h"
@@ -36,6 +37,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SqlitePreferencesStore.h"
 #include "platform/storage/UserDataPaths.h"
+#include "promotion/NativePluginFactory.h"
 #include "resources/SpriteMetaReader.h"
 #include "ui/FrameworkDemoScene.h"
 
@@ -45,14 +47,16 @@ constexpr std::uint32_t kHeadlessSeed = 1;
 
 // --- resources folder ---
 
-/// --data, else "resources" beside the executable, else the build's resources folder.
+/// --data, else the installed folder (`../share/starsums` from the executable), else "resources" beside
+/// the executable (a build folder), else the build's resources folder.
 std::string ResourcesFolder(const ss::CommandLine& options) {
     if (!options.dataFolder.empty()) return options.dataFolder;
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const std::filesystem::path beside = exe.parent_path() / "resources";
-        if (std::filesystem::is_directory(beside, ec)) return beside.string();
+        const std::filesystem::path bin = exe.parent_path();
+        for (const std::filesystem::path& candidate : {bin.parent_path() / "share" / "starsums", bin / "resources"})
+            if (std::filesystem::is_directory(candidate, ec)) return candidate.string();
     }
     return STARSUMS_BUILD_RESOURCES;
 }
@@ -133,6 +137,9 @@ int Run(const ss::CommandLine& options) {
     const std::string resources = ResourcesFolder(options);
     ss::FontCache::SetResourcesFolder(resources);
     ss::Resources::SetFolder(resources);
+    // The first screen's pictures decode on worker threads while the window opens and the scene builds.
+    if (options.demo.empty())
+        ss::Resources::PrefetchTextures({"Atlases/Game", "Atlases/Ui", "Textures/background", "Atlases/Pictures"});
     ss::SpriteMetaReader::Install();
     InstallPreferences(options);
     const auto seed = options.seed.value_or(
@@ -157,12 +164,17 @@ int Run(const ss::CommandLine& options) {
             return 1;
         }
     }
+    // A window sends the player to store pages in the browser; headless runs only log where they would go.
+    ss::NativePluginFactory::UseVariant(options.headless ? ss::NativePluginFactory::Variant::Editor
+                                                         : ss::NativePluginFactory::Variant::Desktop);
     // A window plays through the sound card when there is one; headless runs mix nothing.
     ss::Audio::Open(!options.headless);
     if (options.demo == "framework")
         ss::BuildFrameworkDemoScene(engine);
     else if (options.demo == "start")
         ss::BuildStartScene(engine);
+    else if (options.demo == "gallery")
+        ss::BuildGalleryScene(engine);
     else
         ss::StartupScene::Load(engine);
     WireScene(*host, engine);

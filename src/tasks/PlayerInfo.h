@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,7 @@ class PlayerInfo {
 
     /// Restores the flags, numbers, form records and completed tasks from the options.
     void Load();
-    /// Writes every value to the options, each flushed at once.
+    /// Writes every value to the options as one transaction of the preferences store.
     void Save();
     /// Clears the completed tasks and both flags, saves, raises `Reseted`, logs "PlayerInfo: Data reseted!".
     void ResetData();
@@ -92,9 +93,10 @@ class PlayerInfo {
     std::string CompletedTasksJson() const;
 
     std::vector<CheckBoxesData> checkBoxesData;
-    std::vector<ActivityIdPair> completedTasksData;  // no duplicates, in completion order
-    int32_t completedSinceStart = 0;                 // records added in this process since the last reset
-    bool loading = false;                            // records read from the store do not count
+    std::vector<ActivityIdPair> completedTasksData;   // no duplicates, in completion order
+    std::unordered_set<std::uint64_t> completedKeys;  // CompletionKey of every record above
+    int32_t completedSinceStart = 0;                  // records added in this process since the last reset
+    bool loading = false;                             // records read from the store do not count
     bool tutorialCompleted = false;
     bool gameCompleted = false;
     int32_t minNumber = 2;  // stored and restored only
@@ -103,6 +105,7 @@ class PlayerInfo {
     std::string shortName;
     std::string buildName;
 
+    static std::uint64_t CompletionKey(Activities activity, int32_t id);
     static std::unique_ptr<PlayerInfo>& Slot();
 };
 

@@ -28,6 +28,15 @@ std::vector<std::string> Words(std::string_view line, std::size_t count, std::st
     std::vector<std::string> words;
     rest = Trim(line);
     while (words.size() < count && !rest.empty()) {
+        // A word in double quotes may hold blanks (a path through nodes named "Item 1").
+        if (rest.front() == '"') {
+            const auto close = rest.find('"', 1);
+            if (close != std::string_view::npos) {
+                words.emplace_back(rest.substr(1, close - 1));
+                rest = Trim(rest.substr(close + 1));
+                continue;
+            }
+        }
         const auto end = rest.find_first_of(" \t");
         words.emplace_back(rest.substr(0, end));
         rest = end == std::string_view::npos ? std::string_view{} : Trim(rest.substr(end));
