@@ -159,9 +159,9 @@ TEST_P(EquationLayoutTest, WordsAreNoSmallerThanOnA1280x800Screen) {
     EXPECT_NEAR(scale, fit, 1e-4f);
 }
 
-// "+" and "=" are drawn at the numbers' size, so that they read as part of the equation; the other words
-// keep theirs.
-TEST_P(EquationLayoutTest, SignsTakeTheNumbersSize) {
+// "+" and "=" are drawn larger than the words, at least at the numbers' size, so that they read as part
+// of the equation; the other words keep theirs.
+TEST_P(EquationLayoutTest, SignsAreAtLeastAsLargeAsTheNumbers) {
     OutputController& output = *GameSceneBuilder::LastParts().outputController;
     Task* task = DataManager::Instance().GetRange(Activities::X1PLUSX2Type).front();
     task->InitText(7, 8);
@@ -173,7 +173,7 @@ TEST_P(EquationLayoutTest, SignsTakeTheNumbersSize) {
     for (const auto& label : output.labels) {
         ASSERT_TRUE(label);
         if (OutputLine::IsOperator(label->Text())) {
-            EXPECT_EQ(label->FontSize(), numberSize) << label->Text();
+            EXPECT_GE(label->FontSize(), numberSize) << label->Text();
             ++signs;
         } else {
             EXPECT_LT(label->FontSize(), numberSize) << label->Text();

@@ -79,7 +79,7 @@ const ObjectTemplate& Row() {
         line.labelSize = {1, 1};
         line.numberSize = {1, 1};
         line.iconSize = {p, p};
-        line.operatorFontSize = EquationBuilder::NumberFontSize;
+        line.operatorFontSize = EquationBuilder::SignFontSize;
     });
 }
 

@@ -23,6 +23,8 @@ class EquationBuilder {
     static constexpr int RowStep = 78;
     static constexpr int WordFontSize = 56;
     static constexpr int NumberFontSize = 72;
+    /// "+" and "=": at this size the plus is about 70% as high as a digit of the numbers.
+    static constexpr int SignFontSize = 90;
     /// Pictures are 96 x 96 in the atlas; shown at this scale.
     static constexpr float PictureScale = 0.8f;
 
