@@ -72,6 +72,8 @@ void ChildLock::Show(Numbers a, Numbers b) {
     }
     if (Label* l = label.Get()) l->SetText(Question(NumberName(a), NumberName(b)));
     answer = static_cast<int32_t>(a) * static_cast<int32_t>(b);
+    // Up like any game window: the back key closes it instead of leaving the application.
+    GameNotification::Instance().someWindowOpen = true;
 }
 
 void ChildLock::CheckAnswer() {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "effects/ComponentExtensions.h"
+#include "game/ParentsOptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
@@ -30,12 +32,8 @@ SoundController::SoundController() {
 }
 
 void SoundController::Start() {
-    // The editor-reference check; ComponentExtensions::Check takes this over once it is in.
-    if (listener) return;
-    std::string message = ToString();  // appended, not "'" + ...: g++ 12 warns falsely on that at -O2
-    message.insert(0, 1, '\'');
-    message += "' has invalid 'listener' value";
-    Log::Warning(message);
+    // At start rather than at creation: the scene builders set the references after adding the component.
+    ComponentExtensions::Check(*this, "listener", listener.Get() != nullptr, LogLevel::Warning);
 }
 
 AudioSource* SoundController::audio() {
@@ -52,13 +50,10 @@ void SoundController::Play(std::optional<Clips> sequence) {
 void SoundController::Play(float seconds, std::optional<Clips> sequence) {
     const bool given = sequence && !sequence->empty();
     if (sequence) clips = std::move(*sequence);
-    // The delayed start; ComponentExtensions::WaitAndDo takes this over once it is in.
-    StartRoutine(WaitAndPlay(seconds, given));
-}
-
-Routine SoundController::WaitAndPlay(float seconds, bool given) {
-    co_await WaitForSeconds{seconds};
-    if (given && playingRoutine == 0) playingRoutine = StartRoutine(PlayingRoutine());
+    // The wait is a routine of this component: it cannot outlive it.
+    ComponentExtensions::WaitAndDo(*this, seconds, [this, given] {
+        if (given && playingRoutine == 0) playingRoutine = StartRoutine(PlayingRoutine());
+    });
 }
 
 Routine SoundController::PlayingRoutine() {
@@ -73,6 +68,9 @@ Routine SoundController::PlayingRoutine() {
         AudioSource* source = audio();
         if (!source) break;
         source->SetClip(clip);
+        // A task's phrases play silently when the grown-ups turned the spoken tasks off: the words still
+        // light up in step with the clip.
+        source->SetVolume(ParentsOptions::Instance().SpokenTasks() ? 1.0f : 0.0f);
         source->Play();
         ClipStartPlaying.Invoke(static_cast<int>(i));
         while (true) {
@@ -99,6 +97,7 @@ void SoundController::PlayAudioClip(Handle<AudioClip> clip) {
     StopRoutineAndForget();
     if (AudioSource* source = audio()) {
         source->SetClip(clip);
+        source->SetVolume(1);
         source->Play();
     }
     ClipStartPlaying.Invoke(-1);

@@ -187,6 +187,7 @@ Node& MoreGamesEntry(Node& menu) {
     SceneKit::Caption(b, "More games", 110, 30);
     MoreGamesOpener& opener = b.AddComponent<MoreGamesOpener>();
     SceneKit::Message(b, &opener, "Open");
+    b.SetActive(false);  // shown with the settings menu
     return b;
 }
 
@@ -233,7 +234,7 @@ void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
     controls.resetButton = Handle<Node>(menuButton("Reset", "btn_no", 75, "Reset"));
     controls.mainMenuButton = Handle<Node>(menuButton("Back", "btn_back", 225, "Back"));
     SceneKit::Message(*controls.mainMenuButton, &controls, "ToMainMenu");
-    controls.moreMenuButtons.emplace_back(MoreGamesEntry(menu));
+    controls.menuButtons.emplace_back(MoreGamesEntry(menu));
 
     Node& repeat = Control(node, "Repeat", "repeat", {L().leftColumn, L().repeatY}, nullptr, "", nullptr);
     (void)repeat;
@@ -329,6 +330,7 @@ void BuildNotification(Node& page, GamePageBuilder::Parts& parts) {
     notification.replayWindow = parts.dialogs.replay;
     notification.levelSettingsWindow = parts.dialogs.range;
     notification.choseProlemTypesWindow = parts.dialogs.forms;
+    notification.questionWindow = parts.dialogs.question;
     parts.notification = Handle<GameNotification>(notification);
 
     ControllButtons& controls = *parts.controllButtons;

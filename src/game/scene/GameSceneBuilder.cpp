@@ -8,6 +8,7 @@
 #include "game/TilebayTasksManager.h"
 #include "game/scene/ModuleFinish.h"
 #include "game/scene/MoreGamesBuilder.h"
+#include "game/scene/ParentsPageBuilder.h"
 #include "platform/app/Screen.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture.h"
@@ -115,6 +116,7 @@ void GameSceneBuilder::Build(Engine& engine) {
     Last() = GamePageBuilder::Build(app, &MakeManager());
     Node& page = *Last().pageNode;
     if (ModuleTasks()) page.AddComponent<ModuleFinish>().page = Last().page;
+    if (Node* menu = page.Find("Controls/Menu")) ParentsPageBuilder::Build(app, *menu);
     entry.SetStartPage(page);
     NavigationControllerBase::ResetHistory();
     root.SetActive(true);

@@ -254,15 +254,16 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             if (down == mouseDown) break;
             mouseDown = down;
-            Input::QueuePointer({0,
+            Input::QueuePointer({Input::MouseId,
                                  down ? PointerPhase::Began : PointerPhase::Ended,
                                  {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
             break;
         }
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) break;
-            Input::QueuePointer(
-                {0, PointerPhase::Moved, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            Input::QueuePointer({Input::MouseId,
+                                 PointerPhase::Moved,
+                                 {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
