@@ -26,7 +26,10 @@ class PlayerInfo {
     /// start-up and for tests; references to the old instance dangle afterwards.
     static void ResetInstance();
 
-    /// Restores the flags, numbers, form records and completed tasks from the options.
+    /// Restores the flags, numbers, form records and completed tasks from the options. Values outside their
+    /// domain are replaced, each kind with one warning: a largest number outside 10 to 20 by 10, a
+    /// smallest number outside 0 to the largest by 2, form records that switch every form off by the
+    /// same records with the first form switched on.
     void Load();
     /// Writes every value to the options as one transaction of the preferences store.
     void Save();
@@ -46,6 +49,9 @@ class PlayerInfo {
     /// celebration waits for. The completed list itself survives a restart, so that the selection goes on
     /// where the child stopped; this count does not.
     int32_t CompletedSinceStart() const { return completedSinceStart; }
+    /// Removes the completion records for which `unknown` is true, with one warning giving their number.
+    /// Does not save. Returns the number removed.
+    std::size_t DropCompletedTasks(const std::function<bool(Activities, int32_t)>& unknown);
 
     bool TutorialComplete() const { return tutorialCompleted; }
     void SetTutorialComplete(bool value) { tutorialCompleted = value; }
