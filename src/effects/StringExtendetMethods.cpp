@@ -1,21 +1,51 @@
 #include "effects/StringExtendetMethods.h"
 
-#include <cctype>
+#include <vector>
+
+#include "platform/core/Utf8.h"
 
 namespace ss {
 
 namespace {
 
-bool IsWhite(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
+/// The text as code points with the byte offset of each (and one past the last), so that widths and
+/// positions count characters while pieces are cut from the original bytes.
+struct CodePoints {
+    explicit CodePoints(std::string_view text) {
+        for (std::size_t pos = 0; pos < text.size();) {
+            const utf8::Decoded d = utf8::Decode(text, pos);
+            chars.push_back(d.codePoint);
+            offsets.push_back(pos);
+            pos += d.length;
+        }
+        offsets.push_back(text.size());
+    }
+    int Size() const { return static_cast<int>(chars.size()); }
+    bool White(int i) const { return utf8::IsWhiteSpace(chars[static_cast<std::size_t>(i)]); }
+    std::size_t Byte(int i) const { return offsets[static_cast<std::size_t>(i)]; }
+
+    std::vector<char32_t> chars;
+    std::vector<std::size_t> offsets;
+};
+
+int BreakLine(const CodePoints& text, int pos, int max) {
+    if (pos < 0 || pos >= text.Size() || max <= 0) return 0;
+    const int available = text.Size() - pos;
+    if (max > available) max = available;
+    int i = max - 1;
+    while (i >= 0 && !text.White(pos + i)) --i;
+    if (i < 0) return max;
+    while (i >= 0 && text.White(pos + i)) --i;
+    return i + 1;
 }
 
 std::string_view Trim(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsWhite(text[begin])) ++begin;
-    while (end > begin && IsWhite(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
+    const CodePoints cp(text);
+    int begin = 0;
+    int end = cp.Size();
+    while (begin < end && cp.White(begin)) ++begin;
+    while (end > begin && cp.White(end - 1)) --end;
+    return text.substr(cp.Byte(begin), cp.Byte(end) - cp.Byte(begin));
 }
 
 }  // namespace
@@ -26,42 +56,33 @@ const std::string& StringExtendetMethods::Newline() {
 }
 
 int StringExtendetMethods::BreakLine(std::string_view text, int pos, int max) {
-    if (pos < 0 || static_cast<std::size_t>(pos) >= text.size() || max <= 0) return 0;
-    const int available = static_cast<int>(text.size()) - pos;
-    if (max > available) max = available;
-    int i = max - 1;
-    while (i >= 0 && !IsWhite(text[pos + i])) --i;
-    if (i < 0) return max;
-    while (i >= 0 && IsWhite(text[pos + i])) --i;
-    return i + 1;
+    return ss::BreakLine(CodePoints(text), pos, max);
 }
 
 std::string StringExtendetMethods::WordWrap(std::string_view text, int width) {
     if (width < 1) return std::string(text);
     const std::string& newline = Newline();
-    const int length = static_cast<int>(text.size());
+    const CodePoints cp(text);
+    const int length = cp.Size();
+    // The newline is one code point ("\n"): paragraphs end where it stands.
+    const char32_t separator = static_cast<unsigned char>(newline.front());
     std::string result;
     int next = 0;
     for (int pos = 0; pos < length; pos = next) {
-        const std::size_t found = text.find(newline, static_cast<std::size_t>(pos));
-        int eol;
-        if (found == std::string_view::npos) {
-            eol = next = length;
-        } else {
-            eol = static_cast<int>(found);
-            next = eol + static_cast<int>(newline.size());
-        }
+        int eol = pos;
+        while (eol < length && cp.chars[static_cast<std::size_t>(eol)] != separator) ++eol;
+        next = eol < length ? eol + 1 : length;
         if (eol == pos) {
             result += newline;
             continue;
         }
         while (eol > pos) {
             int piece = eol - pos;
-            if (piece > width) piece = BreakLine(text, pos, width);
-            result.append(text.substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(piece)));
+            if (piece > width) piece = ss::BreakLine(cp, pos, width);
+            result.append(text.substr(cp.Byte(pos), cp.Byte(pos + piece) - cp.Byte(pos)));
             result += newline;
             pos += piece;
-            while (pos < eol && IsWhite(text[pos])) ++pos;
+            while (pos < eol && cp.White(pos)) ++pos;
         }
     }
     return std::string(Trim(result));

@@ -5,6 +5,7 @@
 
 #include "game/GameNotification.h"
 #include "game/GameReflection.h"
+#include "platform/core/Input.h"
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"
 #include "platform/widgets/Label.h"
@@ -22,9 +23,11 @@ constexpr std::array<ChildLock::Numbers, 8> kNumbers = {
 constexpr std::array<std::string_view, 8> kNames = {"two", "three", "four",  "five",
                                                     "six", "seven", "eight", "nine"};
 
+// The store is named generically: on the desktop the right answer opens the app's page in whichever
+// store serves this build.
 std::string Question(std::string_view a, std::string_view b) {
-    return "To go to the Play Store and rate \nthe app, answer:\nWhat is " + std::string(a) + " times " +
-           std::string(b);
+    return "To rate the app on its store page,\nanswer this question:\nWhat is " + std::string(a) +
+           " times " + std::string(b) + "?";
 }
 
 }  // namespace
@@ -63,7 +66,10 @@ void ChildLock::Show() {
 
 void ChildLock::Show(Numbers a, Numbers b) {
     GetNode().SetActive(true);
-    if (TextInput* field = input.Get()) field->SetValue("");
+    if (TextInput* field = input.Get()) {
+        field->SetValue("");
+        field->SetSelected(true);
+    }
     if (Label* l = label.Get()) l->SetText(Question(NumberName(a), NumberName(b)));
     answer = static_cast<int32_t>(a) * static_cast<int32_t>(b);
     // Up like any game window: the back key closes it instead of leaving the application.
@@ -77,6 +83,14 @@ void ChildLock::CheckAnswer() {
     GameNotification::Instance().CloseAllWindows();
     // The question itself is not one of the registered windows: close it too, answered either way.
     Dialog::Close();
+}
+
+void ChildLock::Update() {
+    TextInput* field = input.Get();
+    if (!field) return;
+    // A tap elsewhere in the dialog must not take the keyboard away from the answer.
+    if (!field->IsSelected()) field->SetSelected(true);
+    if (Input::GetKeyDown(Key::Return)) CheckAnswer();
 }
 
 void ChildLock::CLose() {

@@ -48,6 +48,10 @@ class ChildLock : public Dialog {
     /// "two" ... "nine"; empty for other values.
     static std::string_view NumberName(Numbers n);
 
+  protected:
+    /// While open, the answer field keeps the keyboard: digits go to it, Return checks the answer.
+    void Update() override;
+
   private:
     NativePluginFactory plugins;
 };

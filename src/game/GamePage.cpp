@@ -118,8 +118,9 @@ void GamePage::OnNavigatedTo(std::any arg) {
     Check(*this, "TasksManager", static_cast<bool>(TasksManager), LogLevel::Error);
 
     playerInfo = &PlayerInfo::Instance();
-    if (Progressbar* bar = progressbar.Get())
-        bar->PrintProgress(static_cast<int>(playerInfo->CompletedTasksData().size()));
+    // The stars count what was solved since the game started; the completed list that goes on from an
+    // earlier run only steers the selection.
+    if (Progressbar* bar = progressbar.Get()) bar->PrintProgress(playerInfo->CompletedSinceStart());
 
     ChildLockPressEdition::PromoClosed.Remove(this, &GamePage::NextTaskPromo);
     ChildLockPressEdition::PromoClosed.Add(this, &GamePage::NextTaskPromo);
@@ -244,8 +245,7 @@ void GamePage::ResetTask() {
 }
 
 void GamePage::ShowProgress() {
-    if (Progressbar* bar = progressbar.Get())
-        bar->PrintProgress(static_cast<int>(Player().CompletedTasksData().size()));
+    if (Progressbar* bar = progressbar.Get()) bar->PrintProgress(Player().CompletedSinceStart());
 }
 
 Routine GamePage::BetweenTascks(float time) {
@@ -321,7 +321,7 @@ void GamePage::OnCorrectAnswer() {
     if (SoundController* sound = soundController.Get()) sound->PlayAudioClip(sound->correctAnswer);
 
     GameTasksManagerBase* manager = TasksManager.Get();
-    const auto completed = static_cast<int64_t>(player.CompletedTasksData().size());
+    const auto completed = static_cast<int64_t>(player.CompletedSinceStart());
     ToonEffectController* toon = toonEffectController.Get();
     if (manager && newStar && completed == manager->GetLastIndexInProgress() && player.GameComplete() &&
         toon) {
@@ -343,6 +343,9 @@ void GamePage::OnWrongAnswer() {
         return;
     }
     sound->PlayAudioClip(sound->incorrectAnswer);
+    // Every wrong answer flashes from the start: a flash that has played (or is playing) is put back to
+    // its beginning first.
+    PlayButtonTween(answerLabelTweener.Get(), false);
     PlayButtonTween(answerLabelTweener.Get(), true);
     ComponentExtensions::WaitAndDo(*this, WAIT_BEFORE_CHANGE_COLOR, [this] {
         number.Reset();
@@ -411,8 +414,8 @@ void GamePage::OnRestartButton() {
     if (!currentTask) return;
     OutputController* output = outputController.Get();
     if (!output) return;
-    for (const Handle<Label>& label : output->GetLables())
-        if (Label* l = label.Get()) l->SetColor(Color::Black());
+    // The words go back to the colour they were printed in, not to black.
+    output->RestoreLabelColours();
     if (ss::Karaoke* karaoke = Karaoke.Get())
         karaoke->Run(output->GetLables(), currentTask->GetTaskName() + kKaraokeSuffix);
 }

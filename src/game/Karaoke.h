@@ -61,7 +61,7 @@ class Karaoke : public Component {
     static bool IsPunctuationLabel(std::string_view text);
 
     // Editor-set.
-    Color ReadColor = Color::Hex(0xE8483A);
+    Color ReadColor = Color::Hex(0xD32F2F);
     Handle<AudioSource> Source;
 
     bool IsRunning() const { return _isRunning; }

@@ -78,6 +78,12 @@ void MovingPanel::MoveDefault() {
     PlayFromHere(*t, false);
 }
 
+bool MovingPanel::IsIn() const {
+    const TweenPosition* t = tweenPosition.Get();
+    if (t && t->Enabled()) return t->Forward();
+    return LocalY() < fromY;
+}
+
 void MovingPanel::SetDefaultTweenValue() {
     TweenPosition* t = tweenPosition.Get();
     if (!t) return;

@@ -25,6 +25,8 @@ class MovingPanel : public Component {
     void MovePanel();
     /// Slides back to the start.
     void MoveDefault();
+    /// True when the panel is in, or sliding in: what the child sees or is about to see.
+    bool IsIn() const;
     /// Restores the tweener's heights as built.
     void SetDefaultTweenValue();
     /// True while the panel is in, or sliding in: away from its start and not on its way back.

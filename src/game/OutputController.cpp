@@ -13,6 +13,7 @@
 #include "game/SoundController.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Widget.h"
 #include "tasks/Task.h"
@@ -31,6 +32,7 @@ OutputController::OutputController() {
         game_reflection::ComponentRef(type, "answerLabel", &OutputController::answerLabel);
         type.Member<int>("step_Y", &OutputController::step_Y);
         type.Member<bool>("centreRows", &OutputController::centreRows);
+        type.Member<Vec2>("areaSize", &OutputController::areaSize);
         game_reflection::ComponentList(type, "lines", &OutputController::lines);
         game_reflection::ComponentList(type, "labels", &OutputController::labels);
         type.Field<int>(
@@ -71,27 +73,51 @@ void OutputController::Print(const Task& task) {
     secondNumberIndex = task.SecondNumberIndex();
 
     const std::vector<std::string> words = TaskText::SplitWords(task.Text());
-    for (std::size_t w = 0; w < words.size(); ++w) {
-        const std::string& word = words[w];
-        const auto i = static_cast<int32_t>(w);
-        const bool icon1 = word.find(TaskText::ICON_1_CODE) != std::string::npos;
-        if (icon1 || word.find(TaskText::ICON_2_CODE) != std::string::npos) {
-            OutputLine* line = CurrentLine();
-            if (line && !line->CanPictureInsert() && line->countInLine > 0) line = NewCurrentLine();
-            if (line) line->AddPicture(icon1 ? firstIconName : secondIconName);
-            continue;
-        }
+    auto isIcon = [](const std::string& word) {
+        return word.find(TaskText::ICON_1_CODE) != std::string::npos ||
+               word.find(TaskText::ICON_2_CODE) != std::string::npos;
+    };
+    for (std::size_t first = 0; first < words.size();) {
+        const std::size_t end = GluedEnd(words, first);
+        // What the glued items take together, so that they start a row together.
         OutputLine* line = CurrentLine();
-        // A word longer than a whole row goes alone into a row; an empty row is never left behind.
-        if (line && !line->CanSymbolInsert(word) && line->countInLine > 0) line = NewCurrentLine();
-        if (!line) continue;
-        if (i == firstNumberIndex) {
-            firstNumber = Handle<NumberLabel>(line->AddNumberLabel(word));
-        } else if (i == secondNumberIndex) {
-            secondNumber = Handle<NumberLabel>(line->AddNumberLabel(word));
-        } else if (Label* label = line->AddSymbol(word)) {
-            labels.emplace_back(*label);
+        if (!line) break;
+        int64_t chars = 0;
+        float width = 0;
+        for (std::size_t w = first; w < end; ++w) {
+            const auto i = static_cast<int32_t>(w);
+            if (isIcon(words[w])) {
+                chars += line->pictureInLineSize;
+                if (line->maxWidth > 0) width += line->PictureWidth();
+            } else {
+                chars += static_cast<int64_t>(utf8::Length(words[w]));
+                if (line->maxWidth > 0)
+                    width += i == firstNumberIndex || i == secondNumberIndex ? line->NumberWidth(words[w])
+                                                                             : line->SymbolWidth(words[w]);
+            }
         }
+        const bool fits =
+            static_cast<int64_t>(line->maxInLine) >= line->countInLine + chars && line->CanWidthInsert(width);
+        // Items longer than a whole row go alone into a row; an empty row is never left behind.
+        if (!fits && line->countInLine > 0) NewCurrentLine();
+        for (std::size_t w = first; w < end; ++w) {
+            const std::string& word = words[w];
+            const auto i = static_cast<int32_t>(w);
+            OutputLine* row = CurrentLine();
+            if (!row) break;
+            if (isIcon(word)) {
+                const bool icon1 = word.find(TaskText::ICON_1_CODE) != std::string::npos;
+                row->AddPicture(icon1 ? firstIconName : secondIconName);
+            } else if (i == firstNumberIndex) {
+                firstNumber = Handle<NumberLabel>(row->AddNumberLabel(word));
+            } else if (i == secondNumberIndex) {
+                secondNumber = Handle<NumberLabel>(row->AddNumberLabel(word));
+            } else if (Label* label = row->AddSymbol(word)) {
+                labels.emplace_back(*label);
+                labelColours.push_back(label->GetColor());
+            }
+        }
+        first = end;
     }
     AddAnswerLabel();
     StartRoutine(Reposition());
@@ -102,10 +128,16 @@ void OutputController::Clear() {
     for (const Handle<OutputLine>& line : lines)
         if (OutputLine* l = line.Get()) NodeExtendetMethods::Destroy(&l->GetNode());
     labels.clear();
+    labelColours.clear();
     lines.clear();
     firstNumber.Reset();
     secondNumber.Reset();
     HideAnswerLabel();
+}
+
+void OutputController::RestoreLabelColours() {
+    for (std::size_t i = 0; i < labels.size() && i < labelColours.size(); ++i)
+        if (Label* l = labels[i].Get()) l->SetColor(labelColours[i]);
 }
 
 void OutputController::PrintAnswer(const Number& number) {
@@ -129,6 +161,21 @@ OutputLine* OutputController::CurrentLine() {
     return NewCurrentLine();
 }
 
+std::size_t OutputController::GluedEnd(const std::vector<std::string>& words, std::size_t first) const {
+    std::size_t end = first + 1;
+    const auto i = static_cast<int32_t>(first);
+    const bool number = i == firstNumberIndex || i == secondNumberIndex;
+    if (number && end < words.size() &&
+        (words[end].find(TaskText::ICON_1_CODE) != std::string::npos ||
+         words[end].find(TaskText::ICON_2_CODE) != std::string::npos))
+        ++end;
+    // A "?" after a sign is the unknown of the equation, not the end of a sentence: it stands apart.
+    while (end < words.size() && !OutputLine::IsOperator(words[end - 1]) &&
+           OutputLine::IsTrailingPunctuation(words[end]))
+        ++end;
+    return end;
+}
+
 OutputLine* OutputController::NewCurrentLine() {
     OutputLine* line = AddLine();
     currentLine = Handle<OutputLine>(line);
@@ -147,6 +194,7 @@ OutputLine* OutputController::AddLine() {
     const auto index = static_cast<float>(lines.size());
     node.GetTransform().SetLocal({0, -static_cast<float>(step_Y) * index, 0}, Quat::Identity(), Vec3::One());
     node.SetName(node.Name() + "_" + std::to_string(lines.size()));
+    if (areaSize.x > 0) line->maxWidth = areaSize.x;
     line->MakeInvisible();
     lines.emplace_back(*line);
     return line;
@@ -178,6 +226,30 @@ Routine OutputController::Reposition() {
                     {-(x0 + x1) / 2, -static_cast<float>(step_Y) * static_cast<float>(i), 0});
         }
         line->MakeVisible();
+    }
+    if (areaSize.y > 0) CentreBlock();
+}
+
+void OutputController::CentreBlock() {
+    Node& wrapper = Wrapper();
+    const Transform& t = wrapper.GetTransform();
+    float y0 = FLT_MAX, y1 = -FLT_MAX;
+    for (const Handle<OutputLine>& line : lines) {
+        if (!line) continue;
+        for (const Widget* w : line->GetNode().GetComponentsInChildren<Widget>(true))
+            for (const Vec3& corner : w->WorldCorners()) {
+                const float y = t.InverseTransformPoint(corner).y;
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    }
+    if (y0 > y1) return;
+    const float shift = -(y0 + y1) / 2;
+    for (const Handle<OutputLine>& line : lines) {
+        if (!line) continue;
+        Transform& lt = line->GetNode().GetTransform();
+        Vec3 p = lt.LocalPosition();
+        p.y += shift;
+        lt.SetLocalPosition(p);
     }
 }
 

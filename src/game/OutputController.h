@@ -13,6 +13,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Math.h"
 #include "platform/core/Node.h"
 
 namespace ss {
@@ -40,12 +41,17 @@ class OutputController : public Component {
     int32_t step_Y = 40;
     /// Each row centred on the wrapper's origin once laid out (otherwise rows start at the origin).
     bool centreRows = false;
+    /// The equation area around the wrapper's origin, in the wrapper's units (0: unbounded). A row takes
+    /// no more items than its width holds; with a height, the block of rows is centred on the origin
+    /// vertically too.
+    Vec2 areaSize{0, 0};
 
     // --- run-time state ---
     std::vector<Handle<OutputLine>> lines;  // top to bottom
     Handle<OutputLine> currentLine;
-    /// The word labels (not numbers, not pictures) in reading order.
+    /// The word labels (not numbers, not pictures) in reading order, and the colour each was made in.
     std::vector<Handle<Label>> labels;
+    std::vector<Color> labelColours;
     Handle<NumberLabel> firstNumber;
     Handle<NumberLabel> secondNumber;
     std::string firstIconName;
@@ -58,6 +64,8 @@ class OutputController : public Component {
     void Print(const Task& task);
     /// Destroys every row, forgets the labels and hides the answer field.
     void Clear();
+    /// Every word label back in the colour it was made in (the karaoke's colouring undone).
+    void RestoreLabelColours();
     /// Shows the typed value; nothing for 0 (nothing typed).
     void PrintAnswer(const Number& number);
     void AddAnswerLabel();
@@ -79,6 +87,10 @@ class OutputController : public Component {
     /// shows them.
     Routine Reposition();
     OutputLine* NewCurrentLine();
+    /// Where the words from `first` on that must share a row end (one past the last): a number with the
+    /// picture right after it, and any item with the trailing punctuation that follows it.
+    std::size_t GluedEnd(const std::vector<std::string>& words, std::size_t first) const;
+    void CentreBlock();
     Node& Wrapper();
 };
 

@@ -109,9 +109,14 @@ Routine TutorialController::Tutorial() {
     MoveTo(buttonPos);
     PlayHandTap();
     co_await WaitForSeconds{2};
-    if (MovingPanel* panel = movingPanel.Get()) panel->MovePanel();
+    // The hand shows the boxes on screen: a panel the child has already opened stays open (a slide
+    // would hide it), and it stays so at the end.
+    const bool wasIn = movingPanel && movingPanel->IsIn();
+    if (MovingPanel* panel = movingPanel.Get(); panel && !wasIn) panel->MovePanel();
     co_await WaitForSeconds{1};
     MoveTo(greenPaintPos);
+    // The boxes take the colour the hand points at, whichever the child chose last.
+    if (PaintManager* paint = paintManager.Get()) paint->OnGreenPaint();
     co_await WaitForSeconds{2};
     MoveTo(firstGreenPos);
     Paint(checkBoxItem1);
@@ -130,7 +135,7 @@ Routine TutorialController::Tutorial() {
     Paint(checkBoxItem4);
     co_await WaitForSeconds{2};
     SetActive(hand, false);
-    if (MovingPanel* panel = movingPanel.Get()) panel->MovePanel();
+    if (MovingPanel* panel = movingPanel.Get(); panel && !wasIn) panel->MovePanel();
     co_await WaitForSeconds{1};
     SetActive(blockPanel, false);
     ClearBoxes();

@@ -99,6 +99,7 @@ void PlayerInfo::LoadCheckBoxes(const std::string& text) {
 void PlayerInfo::LoadCompletedTasks(const std::string& text) {
     completedTasksData.clear();
     completedKeys.clear();
+    completedSinceStart = 0;
     if (text.empty()) return;
     auto json = JsonValue::Parse(text);
     if (!json || !json->IsArray()) {
@@ -111,7 +112,9 @@ void PlayerInfo::LoadCompletedTasks(const std::string& text) {
             Log::Warning("PlayerInfo: skipped the stored completed task " + record.Dump());
             continue;
         }
+        loading = true;
         AddCompletedTaskData(*activity, record.GetInt("id", -1));
+        loading = false;
     }
 }
 
@@ -159,6 +162,7 @@ std::string PlayerInfo::CompletedTasksJson() const {
 void PlayerInfo::ResetData() {
     completedTasksData.clear();
     completedKeys.clear();
+    completedSinceStart = 0;
     tutorialCompleted = false;
     gameCompleted = false;
     Save();
@@ -186,6 +190,7 @@ void PlayerInfo::AddCheckBoxData(Activities activity, bool isChecked) {
 void PlayerInfo::AddCompletedTaskData(Activities activity, int32_t id) {
     if (!completedKeys.insert(CompletionKey(activity, id)).second) return;
     completedTasksData.emplace_back(activity, id);
+    if (!loading) ++completedSinceStart;
 }
 
 std::uint64_t PlayerInfo::CompletionKey(Activities activity, int32_t id) {

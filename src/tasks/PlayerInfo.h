@@ -45,6 +45,10 @@ class PlayerInfo {
     const std::vector<ActivityIdPair>& CompletedTasksData() const { return completedTasksData; }
     /// Appends the record unless the same (form, id) is already there. Does not save.
     void AddCompletedTaskData(Activities activity, int32_t id);
+    /// Tasks completed since this process started (or since the last reset): what the stars count and the
+    /// celebration waits for. The completed list itself survives a restart, so that the selection goes on
+    /// where the child stopped; this count does not.
+    int32_t CompletedSinceStart() const { return completedSinceStart; }
     /// Removes the completion records for which `unknown` is true, with one warning giving their number.
     /// Does not save. Returns the number removed.
     std::size_t DropCompletedTasks(const std::function<bool(Activities, int32_t)>& unknown);
@@ -97,6 +101,8 @@ class PlayerInfo {
     std::vector<CheckBoxesData> checkBoxesData;
     std::vector<ActivityIdPair> completedTasksData;   // no duplicates, in completion order
     std::unordered_set<std::uint64_t> completedKeys;  // CompletionKey of every record above
+    int32_t completedSinceStart = 0;                  // records added in this process since the last reset
+    bool loading = false;                             // records read from the store do not count
     bool tutorialCompleted = false;
     bool gameCompleted = false;
     int32_t minNumber = 2;  // stored and restored only

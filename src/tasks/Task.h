@@ -32,6 +32,9 @@ class Task {
     /// Draws the numbers within the player's range, computes the answer, logs "Answer = " and it, then
     /// fills the number clips and the text. Always true.
     bool Init();
+    /// Fills the text with the given numbers, leaving the answer and the clips alone: how the task reads
+    /// with chosen numbers (layout checks of the whole database use the widest ones).
+    void InitText(int32_t x1, int32_t x2) { taskText.Init(x1, x2); }
     /// Draws the two numbers by the task's rule and stores the answer. An unknown rule logs a warning, gives
     /// (0, 0) and leaves the answer unchanged.
     TaskArgument OperationType(const NumberConstants& constants);

@@ -1,11 +1,9 @@
 #include "tasks/TaskText.h"
 
+#include "platform/core/Utf8.h"
+
 namespace ss {
 namespace {
-
-bool IsWhiteSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
 
 int32_t IndexOf(const std::vector<std::string>& words, std::string_view word) {
     for (std::size_t i = 0; i < words.size(); ++i)
@@ -22,15 +20,7 @@ std::string ReplaceAll(std::string text, std::string_view code, const std::strin
 }  // namespace
 
 std::vector<std::string> TaskText::SplitWords(std::string_view text) {
-    std::vector<std::string> words(1);
-    for (char c : text) {
-        if (IsWhiteSpace(c)) {
-            words.emplace_back();
-        } else {
-            words.back() += c;
-        }
-    }
-    return words;
+    return utf8::SplitWords(text);
 }
 
 void TaskText::Init(int32_t x1, int32_t x2) {

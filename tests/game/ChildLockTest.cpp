@@ -5,6 +5,7 @@
 #include "game/ChildLock.h"
 #include "game/ChildLockPressEdition.h"
 #include "game/MessageDialog.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/widgets/Label.h"
@@ -49,7 +50,7 @@ TEST_F(ChildLockTest, QuestionForSixAndEightAcceptsFortyEightOnly) {
     for (const auto& [typed, opened] : answers) {
         lock.Show(ChildLock::Numbers::six, ChildLock::Numbers::eight);
         EXPECT_EQ(lock.label->Text(),
-                  "To go to the Play Store and rate \nthe app, answer:\nWhat is six times eight");
+                  "To rate the app on its store page,\nanswer this question:\nWhat is six times eight?");
         EXPECT_EQ(lock.input->Value(), "");
         lock.input->SetValue(typed);
         notification->someWindowOpen = true;
@@ -60,6 +61,34 @@ TEST_F(ChildLockTest, QuestionForSixAndEightAcceptsFortyEightOnly) {
         EXPECT_FALSE(notification->someWindowOpen);
         EXPECT_FALSE(lock.GetNode().ActiveSelf()) << typed;  // closed, right or wrong
     }
+}
+
+TEST_F(ChildLockTest, TheFieldKeepsTheKeyboardWithACaretAndReturnChecksTheAnswer) {
+    ChildLock& lock = MakeQuestion();
+    lock.Show(ChildLock::Numbers::six, ChildLock::Numbers::eight);
+    engine.Step(1.0f / 60);
+    ASSERT_TRUE(lock.input->IsSelected());
+    EXPECT_EQ(lock.input->label->Text(), "|");  // an empty answer: the caret alone
+    lock.input->SetSelected(false);             // a tap elsewhere in the dialog
+    auto press = [&](Key key) {
+        Input::QueueKey(key, true);
+        engine.Step(1.0f / 60);
+        Input::QueueKey(key, false);
+        engine.Step(1.0f / 60);
+    };
+    press(Key::Digit4);
+    press(Key::Digit8);
+    EXPECT_EQ(lock.input->Value(), "48");
+    EXPECT_EQ(lock.input->label->Text().substr(0, 2), "48");
+    Wait(0.6f);  // the caret blinks
+    const std::string a = lock.input->label->Text();
+    Wait(0.5f);
+    EXPECT_NE(lock.input->label->Text(), a);
+    LogCapture log;
+    notification->someWindowOpen = true;
+    press(Key::Return);
+    EXPECT_EQ(log.CountContaining(LogLevelKind::Info, "EditorNativePlugin.ShowOtherApp("), 1);
+    EXPECT_FALSE(lock.GetNode().ActiveSelf());
 }
 
 TEST_F(ChildLockTest, RandomQuestionsUseNumbersFromTwoToNineAndAskForTheirProduct) {
@@ -76,7 +105,8 @@ TEST_F(ChildLockTest, RandomQuestionsUseNumbersFromTwoToNineAndAskForTheirProduc
         ASSERT_NE(is, std::string::npos);
         ASSERT_NE(times, std::string::npos);
         const std::string a = text.substr(is + 8, times - is - 8);
-        const std::string b = text.substr(times + 7);
+        ASSERT_EQ(text.back(), '?');
+        const std::string b = text.substr(times + 7, text.size() - times - 8);
         ASSERT_TRUE(values.count(a) && values.count(b)) << text;
         EXPECT_EQ(lock.answer, values.at(a) * values.at(b));
         ++seen[values.at(a)];

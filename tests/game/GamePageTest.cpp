@@ -262,6 +262,53 @@ TEST_F(GamePageTest, ModuleGameStartsAtOnceAndEndsAfterItsTasks) {
     EXPECT_FALSE(output->lines.empty());
 }
 
+TEST_F(GamePageTest, AfterARestartTheStarsCountOnlyWhatWasSolvedSinceWhileTheSelectionGoesOn) {
+    const std::string doc = Database(40);
+    Resources::RegisterTemplate("Data/DataBase",
+                                [doc](Node& n) { n.AddComponent<DataBase>().ReadDocument(doc); });
+    DataManager::ResetInstance();
+    // An earlier run solved 25 tasks and had been through the whole database once.
+    {
+        PlayerInfo& before = PlayerInfo::Instance();
+        for (int id = 0; id < 25; ++id) before.AddCompletedTaskData(Activities::X1PLUSX2Type, id);
+        before.SetGameComplete(true);
+        before.Save();
+        EXPECT_EQ(before.CompletedSinceStart(), 25);
+    }
+    PlayerInfo::ResetInstance();  // the process starts again on the same store
+
+    Enter(*standAlone);
+    EXPECT_EQ(PlayerInfo::Instance().CompletedTasksData().size(), 25u);
+    EXPECT_EQ(PlayerInfo::Instance().CompletedSinceStart(), 0);
+    EXPECT_EQ(FullStars(), 0);
+    page->StartPlay();
+    EXPECT_EQ(FullStars(), 0);
+    for (int solved = 1; solved <= 9; ++solved) {
+        ASSERT_TRUE(page->currentTask);
+        EXPECT_EQ(page->currentTask->Id(), 24 + solved);  // on from where the child stopped
+        AnswerRight();
+        EXPECT_EQ(FullStars(), solved);
+        Wait(1.1f);
+    }
+    EXPECT_EQ(PlayerInfo::Instance().CompletedTasksData().size(), 34u);
+    // The row is full at the tenth answer since the start: the celebration mark, not the 35th task.
+    AnswerRight();
+    EXPECT_EQ(FullStars(), 10);
+    EXPECT_EQ(PlayerInfo::Instance().CompletedSinceStart(), GameTasksManager::CELEBRATION_MARK);
+}
+
+TEST_F(GamePageTest, RepeatPutsTheWordsBackInTheColourTheyWerePrintedIn) {
+    Enter(*standAlone);
+    page->StartPlay();
+    ASSERT_FALSE(output->labels.empty());
+    Label& word = *output->labels.front();
+    const Color printed = word.GetColor();
+    ASSERT_NE(printed, Color::Black());
+    word.SetColor(Color::Hex(0xC62828));  // coloured by the karaoke
+    page->OnRestartButton();
+    EXPECT_EQ(word.GetColor(), printed);
+}
+
 TEST_F(GamePageTest, SetTasksManagerKeepsOnlyGameManagers) {
     Enter(*standAlone);
     struct Other : TasksManagerBase {};

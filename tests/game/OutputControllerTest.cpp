@@ -18,14 +18,16 @@ TEST_F(OutputControllerTest, WordsNumbersAndPicturesFillRowsByCharacterBudget) {
     Task& task = MakeTask("cat dog #X1# #ICON1# and");
     output->Print(task);
 
-    // cat (3) + dog (3) + x1 (1 or 2 digits) leave too little room for a picture (4).
+    // cat (3) + dog (3) + x1 (1 or 2 digits) leave too little room for a picture (4), and a number stays
+    // with the picture after it: both start the second row.
     ASSERT_EQ(output->lines.size(), 2u);
-    EXPECT_EQ(RowItems(0), (Items{"FAKEICON", "0_label", "3_label", "6_label"}));
-    EXPECT_EQ(RowItems(1), (Items{"FAKEICON", "0_icon", "4_label"}));
     const auto x1Digits = static_cast<int>(output->firstNumber->numberLabel->Text().size());
-    EXPECT_EQ(output->lines[0]->countInLine, 6 + x1Digits);
-    EXPECT_EQ(output->lines[1]->countInLine, 7);
-    EXPECT_EQ(output->lines[1]->GetNode().Child(1).GetComponent<SpriteWidget>()->SpriteName(), "apple");
+    EXPECT_EQ(RowItems(0), (Items{"FAKEICON", "0_label", "3_label"}));
+    EXPECT_EQ(RowItems(1), (Items{"FAKEICON", "0_label", std::to_string(x1Digits) + "_icon",
+                                  std::to_string(x1Digits + 4) + "_label"}));
+    EXPECT_EQ(output->lines[0]->countInLine, 6);
+    EXPECT_EQ(output->lines[1]->countInLine, x1Digits + 7);
+    EXPECT_EQ(output->lines[1]->GetNode().Child(2).GetComponent<SpriteWidget>()->SpriteName(), "apple");
 
     // Numbers and pictures are not word labels; the karaoke gets the words in reading order.
     EXPECT_EQ(LabelTexts(), (Items{"cat", "dog", "and"}));
@@ -46,6 +48,23 @@ TEST_F(OutputControllerTest, FullRowsLongWordsAndEmptyWords) {
          {"abcde", "fghij", "k"}},
         // A word longer than a row overfills a row of its own; the next word starts another.
         {"abcdefghijkl x", {{"FAKEICON", "0_label"}, {"FAKEICON", "0_label"}}, {"abcdefghijkl", "x"}},
+        // The budget counts characters: "−" and "é" are one each, so "5 − été" (1 + 1 + 3) and "abcde" fill
+        // exactly ten.
+        {"a \u2212 \u00e9t\u00e9 abcde z",
+         {{"FAKEICON", "0_label", "1_label", "2_label", "5_label"}, {"FAKEICON", "0_label"}},
+         {"a", "\u2212", "\u00e9t\u00e9", "abcde", "z"}},
+        // Trailing punctuation never starts a row: it goes with the word before it, which moves along
+        // when both do not fit.
+        {"abcdefg abc . x",
+         {{"FAKEICON", "0_label"}, {"FAKEICON", "0_label", "3_label", "4_label"}},
+         {"abcdefg", "abc", ".", "x"}},
+        {"abcdefg abc ?! x",
+         {{"FAKEICON", "0_label"}, {"FAKEICON", "0_label", "3_label", "5_label"}},
+         {"abcdefg", "abc", "?!", "x"}},
+        // A "?" after a sign is the unknown, not punctuation: it may start a row.
+        {"abcdefg ab = ?",
+         {{"FAKEICON", "0_label", "7_label", "9_label"}, {"FAKEICON", "0_label"}},
+         {"abcdefg", "ab", "=", "?"}},
         // Two blanks give an empty word, which is a label of its own.
         {"a  b", {{"FAKEICON", "0_label", "1_label", "1_label"}}, {"a", "", "b"}},
     };

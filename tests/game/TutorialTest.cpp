@@ -127,6 +127,26 @@ TEST_F(TutorialTest, ScriptRunsItsFifteenSecondTimeline) {
     EXPECT_FALSE(notification->someWindowOpen);
 }
 
+TEST_F(TutorialTest, WithThePanelOpenAndRedChosenTheHandShowsGreenOnTheOpenPanel) {
+    // The child opened the panel and chose red before asking for the tutorial.
+    panel->MovePanel();
+    Wait(1);
+    ASSERT_EQ(panel->GetTransform().LocalPosition().y, 100);
+    paint->OnRedPaint();
+    tutorial->PlayTutorial();
+    Wait(3.5f);  // the panel is not slid away under the hand
+    EXPECT_EQ(panel->GetTransform().LocalPosition().y, 100);
+    Wait(4);  // 7.5 s: the two boxes the hand showed after pointing at green are green
+    EXPECT_EQ(Boxes(), "gg..");
+    EXPECT_EQ(panel->GetTransform().LocalPosition().y, 100);
+    Wait(5);  // 12.5 s
+    EXPECT_EQ(Boxes(), "ggrr");
+    Wait(2.6f);  // 15.1 s: the panel stays as the child had it
+    EXPECT_EQ(panel->GetTransform().LocalPosition().y, 100);
+    EXPECT_EQ(Boxes(), "....");
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(TutorialTest, StopPutsEverythingBackAtOnceAndTheScriptGoesNoFurther) {
     tutorial->PlayTutorial();
     Wait(7.5f);

@@ -47,6 +47,9 @@ TEST_F(TaskTest, TextRecordsNumberWordsAndReplacesPlaceholders) {
         // A placeholder with "?" attached is no word of its own, yet it is replaced.
         {"#X1# + ? = #X2#?", "3 + ? = 5?", 0, -1},
         {"How many ?", "How many ?", -1, -1},
+        // No-break, thin and narrow no-break spaces separate words like blanks (French puts one before
+        // "?"), and a "−" is a word of one character.
+        {"Il a\u00a0#X1#\u2009\u2212\u202f#X2#\u202f?", "Il a\u00a03\u2009\u2212\u202f5\u202f?", 2, 4},
     };
     for (const TextCase& c : cases) {
         TaskText text(c.templateText);
@@ -56,6 +59,12 @@ TEST_F(TaskTest, TextRecordsNumberWordsAndReplacesPlaceholders) {
         EXPECT_EQ(text.SecondNumberIndex(), c.second) << c.templateText;
         EXPECT_EQ(text.Template(), c.templateText);
     }
+}
+
+TEST_F(TaskTest, WordsSplitAtUnicodeWhiteSpace) {
+    EXPECT_EQ(TaskText::SplitWords("a\u00a0b\u2009c\u202fd e"), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+    // Other characters outside ASCII stay inside their word, and consecutive separators give empty words.
+    EXPECT_EQ(TaskText::SplitWords("\u00e9t\u00e9\u00a0\u00a0\u2212"), (std::vector<std::string>{"\u00e9t\u00e9", "", "\u2212"}));
 }
 
 TEST_F(TaskTest, ConstructorsTakeUpToTwoIconNames) {

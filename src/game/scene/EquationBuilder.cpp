@@ -79,12 +79,13 @@ const ObjectTemplate& Row() {
         line.labelSize = {1, 1};
         line.numberSize = {1, 1};
         line.iconSize = {p, p};
+        line.operatorFontSize = EquationBuilder::SignFontSize;
     });
 }
 
 }  // namespace
 
-OutputController& EquationBuilder::Build(Node& area, SoundController& sound, AnswerField& answer) {
+OutputController& EquationBuilder::Build(Node& area, SoundController& sound, AnswerField& answer, Vec2 size) {
     OutputController& output = area.AddComponent<OutputController>();
     output.lineTemplate = &Row();
     output.textWrapper = Handle<Node>(area);
@@ -92,6 +93,7 @@ OutputController& EquationBuilder::Build(Node& area, SoundController& sound, Ans
     output.answerLabel = Handle<AnswerField>(answer);
     output.step_Y = RowStep;
     output.centreRows = true;
+    output.areaSize = size;
     return output;
 }
 

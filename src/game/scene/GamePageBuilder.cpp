@@ -1,11 +1,13 @@
 #include "game/scene/GamePageBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "effects/ParticleEffect.h"
 #include "effects/TweenAnimator.h"
 #include "game/ActivityButton.h"
 #include "game/AnswerField.h"
+#include "game/AnswerFlash.h"
 #include "game/CheckBoxItem.h"
 #include "game/ChildLock.h"
 #include "game/ControllButtons.h"
@@ -26,10 +28,12 @@
 #include "game/TutorialController.h"
 #include "game/scene/CelebrationEffects.h"
 #include "game/scene/EquationBuilder.h"
+#include "game/scene/GameLayout.h"
 #include "game/scene/KeypadBuilder.h"
 #include "game/scene/ReportPageBuilder.h"
 #include "game/scene/SceneKit.h"
 #include "platform/anim/SpriteSheetAnimation.h"
+#include "platform/app/Screen.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -57,24 +61,13 @@ constexpr int kReportDepth = 45;
 constexpr int kTutorialDepth = 40;
 constexpr int kCelebrationDepth = 50;
 
-// Where things sit on the design screen.
-constexpr Vec2 kStarsAt{-10, 334};
 constexpr float kStarPitch = 60;
-constexpr Vec2 kKeypadAt{330, -46};
-constexpr Vec2 kAnswerAt{-150, -120};
-constexpr Vec2 kPlayAt{-150, 40};
-// The equation area: rows centred on this point, the first row's top on it (three rows fit above the
-// answer box).
-constexpr Vec2 kEquationAt{-150, 250};
-constexpr Vec2 kNoTasksAt{-175, 140};
-constexpr float kLeftColumn = -458;
-constexpr float kTopRow = 330;
-// The left column under the exit: repeat, counting panel, help.
-constexpr float kRepeatY = -90;
-constexpr float kCountingY = -200;
-constexpr float kHelpY = -310;
-// The counting panel: its centre line, clear of the left column and of the keypad.
-constexpr float kPanelX = -125;
+
+// Where things sit for the screen being built (set at the start of Build).
+GameLayout& L() {
+    static GameLayout layout;
+    return layout;
+}
 
 /// The clip at `path`; a missing one is said in the log (a damaged one the loader has already named).
 Handle<AudioClip> Clip(const char* path) {
@@ -85,7 +78,7 @@ Handle<AudioClip> Clip(const char* path) {
 }
 
 void BuildStars(Node& page, GamePageBuilder::Parts& parts) {
-    Node& stars = SceneKit::Child(page, "Stars", kStarsAt);
+    Node& stars = SceneKit::Child(page, "Stars", L().stars);
     Progressbar& bar = stars.AddComponent<Progressbar>();
     bar.fullStarName = "star_full";
     bar.emptyStarName = "star_empty";
@@ -102,16 +95,20 @@ void BuildStars(Node& page, GamePageBuilder::Parts& parts) {
 
 void BuildAnswerBox(Node& field, GamePageBuilder::Parts& parts) {
     SpriteWidget& box =
-        SceneKit::Sprite(field, "AnswerBox", SceneKit::GameAtlas(), "answer_box", kAnswerAt, 3);
+        SceneKit::Sprite(field, "AnswerBox", SceneKit::GameAtlas(), "answer_box", L().answer, 3);
     Node& n = box.GetNode();
     Label& value = SceneKit::Text(n, "Value", "", 84, SceneKit::Orange, {0, 2}, 5);
     value.SetEffect(Label::Effect::Outline, SceneKit::OrangeRim, {3, 3});
     AnswerField& answer = n.AddComponent<AnswerField>();
     answer.label = Handle<Label>(value);
-    // A wrong answer flashes the box red and lets it fade back to white: the tween ends at rest.
-    auto& flash = n.AddComponent<TweenColor>();
-    flash.from = Color::Hex(0xFF5964);
+    // A wrong answer flashes the box red and lets it fade back to white: the tween ends at rest. The
+    // digits turn white on the red, so that they stay readable while it fades.
+    auto& flash = n.AddComponent<AnswerFlash>();
+    flash.from = SceneKit::FlashRed;
     flash.to = Color::White();
+    flash.digits = Handle<Label>(value);
+    flash.digitsFrom = Color::White();
+    flash.digitsTo = value.GetColor();
     flash.duration = 0.9f;
     flash.method = Tweener::Method::EaseIn;
     flash.SetEnabled(false);
@@ -144,7 +141,7 @@ Node& Control(Node& parent, const char* name, const char* sprite, Vec2 at, Compo
 
 void BuildCounting(Node& page, GamePageBuilder::Parts& parts) {
     Node& layer = SceneKit::Layer(page, "Counting", kCountingDepth).GetNode();
-    Node& panel = SceneKit::Child(layer, "Panel", {kPanelX, GamePageBuilder::PanelHiddenY});
+    Node& panel = SceneKit::Child(layer, "Panel", {L().panelX, GamePageBuilder::PanelHiddenY});
     SceneKit::Sliced(panel, "Frame", SceneKit::UiAtlas(), "dialog", {-6, 0}, {520, 170}, 1);
     // Catches taps between the boxes, so that they do not fall through to the page.
     BoxCollider& catcher = panel.AddComponent<BoxCollider>();
@@ -183,14 +180,14 @@ void BuildCounting(Node& page, GamePageBuilder::Parts& parts) {
     }
 
     auto& slide = panel.AddComponent<TweenPosition>();
-    slide.from = {kPanelX, GamePageBuilder::PanelHiddenY, 0};
-    slide.to = {kPanelX, GamePageBuilder::PanelShownY, 0};
+    slide.from = {L().panelX, GamePageBuilder::PanelHiddenY, 0};
+    slide.to = {L().panelX, L().panelShownY, 0};
     slide.duration = 0.5f;
     slide.method = Tweener::Method::EaseOut;
     slide.SetEnabled(false);
     MovingPanel& moving = panel.AddComponent<MovingPanel>();
     moving.fromY = GamePageBuilder::PanelHiddenY;
-    moving.toY = GamePageBuilder::PanelShownY;
+    moving.toY = L().panelShownY;
     parts.movingPanel = Handle<MovingPanel>(moving);
     parts.checkBoxPanel = Handle<Node>(panel);
 }
@@ -213,16 +210,17 @@ void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
     ControllButtons& controls = node.AddComponent<ControllButtons>();
     Atlas* game = SceneKit::GameAtlas();
 
-    Node& exit = Control(node, "Exit", "exit", {kLeftColumn, kTopRow}, nullptr, "", nullptr);
+    Node& exit = Control(node, "Exit", "exit", {L().leftColumn, L().topRow}, nullptr, "", nullptr);
     ActivityButton& exitButton = exit.AddComponent<ActivityButton>();
     exitButton.key = Activities::none;
     controls.exitButton = Handle<ActivityButton>(exitButton);
 
-    Node& play = SceneKit::Button(node, "Play", game, "play", kPlayAt, 4, nullptr, "");
+    Node& play = SceneKit::Button(node, "Play", game, "play", L().play, 4, nullptr, "");
     controls.playButton = Handle<Node>(play);
 
     // The settings open only for a held finger (the hold-to-unlock banner counts down): a tap does nothing.
-    Node& settings = SceneKit::Button(node, "Settings", game, "settings", {458, kTopRow}, 4, nullptr, "");
+    Node& settings =
+        SceneKit::Button(node, "Settings", game, "settings", {L().settingsX, L().topRow}, 4, nullptr, "");
     UIButtonLockable& lock = settings.AddComponent<UIButtonLockable>();
     lock.UseChildLock = true;
     lock.ChildLockBannerShift = {-1.2f, -1.1f};
@@ -232,11 +230,11 @@ void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
     });
     controls.prefsButton = Handle<Node>(settings);
 
-    Node& rate = Control(node, "RateUs", "rate_us", {350, kTopRow}, nullptr, "", nullptr);
+    Node& rate = Control(node, "RateUs", "rate_us", {L().rateUsX, L().topRow}, nullptr, "", nullptr);
     controls.rateUsButton = Handle<Node>(rate);
 
     // The settings menu, in place of the Play button.
-    Node& menu = SceneKit::Child(node, "Menu", {kPlayAt.x, kPlayAt.y});
+    Node& menu = SceneKit::Child(node, "Menu", L().play);
     Atlas* ui = SceneKit::UiAtlas();
     auto menuButton = [&](const char* name, const char* sprite, float x, const char* caption) -> Node& {
         Node& b = SceneKit::Button(menu, name, ui, sprite, {x, 0}, 4, nullptr, "");
@@ -252,10 +250,10 @@ void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
     SceneKit::Message(*controls.mainMenuButton, &controls, "ToMainMenu");
     controls.menuButtons.emplace_back(MoreGamesEntry(menu));
 
-    Node& repeat = Control(node, "Repeat", "repeat", {kLeftColumn, kRepeatY}, nullptr, "", nullptr);
+    Node& repeat = Control(node, "Repeat", "repeat", {L().leftColumn, L().repeatY}, nullptr, "", nullptr);
     (void)repeat;
-    Node& counting = Control(node, "Counting", "counting", {kLeftColumn, kCountingY}, parts.movingPanel.Get(),
-                             "MovePanel", nullptr);
+    Node& counting = Control(node, "Counting", "counting", {L().leftColumn, L().countingY},
+                             parts.movingPanel.Get(), "MovePanel", nullptr);
     controls.checkboxButton = Handle<Node>(counting);
     parts.controllButtons = Handle<ControllButtons>(controls);
 }
@@ -265,8 +263,8 @@ void BuildTutorial(Node& page, GamePageBuilder::Parts& parts) {
     SpriteWidget& block = SceneKit::Blocker(layer, "Block", Color::Clear(), 0);
     block.GetNode().SetActive(false);
 
-    Node& rest = SceneKit::Child(layer, "Rest", {kLeftColumn + 20, -420});
-    Node& mover = SceneKit::Child(layer, "Hand", {rest.GetTransform().LocalPosition().x, -420});
+    Node& rest = SceneKit::Child(layer, "Rest", L().handRest);
+    Node& mover = SceneKit::Child(layer, "Hand", {L().handRest.x, L().handRest.y});
     // The fingertip (32, 6 pixels from the sprite's top left) at the mover's origin.
     SpriteWidget& hand = SceneKit::Sprite(mover, "Picture", SceneKit::GameAtlas(), "hand", {28, -54}, 10);
     Node& handNode = hand.GetNode();
@@ -298,7 +296,7 @@ void BuildTutorial(Node& page, GamePageBuilder::Parts& parts) {
 
     Node& controls = parts.controllButtons->GetNode();
     // A round button like its neighbours: the hand itself is shown only while the tutorial plays.
-    Control(controls, "Help", "help", {kLeftColumn, kHelpY}, &tutorial, "PlayTutorial", nullptr);
+    Control(controls, "Help", "help", {L().leftColumn, L().helpY}, &tutorial, "PlayTutorial", nullptr);
 }
 
 void BuildCelebration(Node& page, GamePageBuilder::Parts& parts) {
@@ -410,25 +408,26 @@ GamePage& BuildPage(Node& page, GamePageBuilder::Parts& parts, GameTasksManagerB
 
 GamePageBuilder::Parts GamePageBuilder::Build(Node& parent, GameTasksManagerBase* manager) {
     Parts parts;
+    L() = GameLayout::ForScreen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     Node& page = parent.CreateChild("GamePage");
     page.AddComponent<Panel>().SetDepth(kFieldDepth);
 
     BuildStars(page, parts);
     Node& field = SceneKit::Child(page, "Field");
-    Node& equation = SceneKit::Child(field, "Equation", kEquationAt);
+    Node& equation = SceneKit::Child(field, "Equation", L().equationCentre);
     // Shown in the equation's place when there is no task to play (no usable task database).
     Label& noTasks =
-        SceneKit::Text(field, "NoTasks", GamePage::NoTasksText, 36, SceneKit::Red, kNoTasksAt, 6);
+        SceneKit::Text(field, "NoTasks", GamePage::NoTasksText, 36, SceneKit::Red, L().equationCentre, 6);
     noTasks.SetOverflow(Label::Overflow::ResizeHeight);
     noTasks.SetMultiLine(true);
-    noTasks.SetWidth(600);
+    noTasks.SetWidth(std::min(600.0f, L().equationSize.x));
     noTasks.GetNode().SetActive(false);
     parts.noTasksMessage = Handle<Label>(noTasks);
     BuildAnswerBox(field, parts);
-    parts.keyboard = Handle<Keyboard>(KeypadBuilder::Build(field, kKeypadAt));
+    parts.keyboard = Handle<Keyboard>(KeypadBuilder::Build(field, L().keypad));
     BuildSound(page, parts);
     parts.outputController = Handle<OutputController>(
-        EquationBuilder::Build(equation, *parts.soundController, *parts.answerField));
+        EquationBuilder::Build(equation, *parts.soundController, *parts.answerField, L().equationSize));
     BuildCounting(page, parts);
     BuildControls(page, parts);
     BuildTutorial(page, parts);

@@ -69,9 +69,8 @@ class GamePageBuilder {
 
     /// Number of stars in the row: one per task up to the celebration.
     static constexpr int StarCount = 10;
-    /// Heights of the counting panel when hidden (above any screen's top) and shown.
+    /// Height of the counting panel when hidden (above any screen's top); where it shows depends on the screen.
     static constexpr float PanelHiddenY = 900;
-    static constexpr float PanelShownY = -272;
 
     /// Builds the page on a new child "GamePage" of `parent` (left active: the entry deactivates its pages).
     /// `manager` is the page's tasks manager (an asset; not owned).

@@ -22,11 +22,13 @@ class SceneKit {
     /// The game's palette.
     static constexpr Color Ink = Color::Hex(0x34344A);
     static constexpr Color Cream = Color::Hex(0xFFF6E0);
-    static constexpr Color Orange = Color::Hex(0xFF8C42);
-    static constexpr Color OrangeRim = Color::Hex(0xC2561A);
+    static constexpr Color Orange = Color::Hex(0xC85200);
+    static constexpr Color OrangeRim = Color::Hex(0x7A3300);
     static constexpr Color Deep = Color::Hex(0x2479C8);
     static constexpr Color Green = Color::Hex(0x2E9E4F);
     static constexpr Color Red = Color::Hex(0xD63A47);
+    /// The answer box's tint on a wrong answer (white digits on it read at 4:1).
+    static constexpr Color FlashRed = Color::Hex(0xE63946);
 
     static constexpr const char* BoldFont = "Fonts/Andika-Bold";
 

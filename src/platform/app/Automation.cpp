@@ -260,6 +260,12 @@ bool Automation::RunLine(std::string_view rawLine) {
             Application::SetPause(*on);
         return true;
     }
+    if (command == "quit") {
+        if (n != 0) return usage("quit");
+        out << "quit" << std::endl;
+        Application::Quit();
+        return true;
+    }
     if (command == "screenshot") {
         if (n != 1) return usage("screenshot FILE");
         const std::filesystem::path path = OutputPath(args[1]);

@@ -13,6 +13,8 @@
 //   pause on|off            application pause
 //   screenshot FILE         the current frame as PNG
 //   dump FILE               the scene as JSON ("-": standard output)
+//   quit                    the application quits, as when the window's close button is pressed
+//                           (prints "quit" first, so that a driver can time the process's end)
 //   expect PATH FIELD VALUE a node property or a reflected component field, compared as text (numbers
 //                           with a small tolerance; "100,200" matches the x, y of a position)
 //   expect-quit SECONDS     frames until the application quits; fails when it has not quit by then

@@ -1,9 +1,13 @@
 #include "platform/app/SceneDump.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cstdio>
 
 #include "platform/core/Engine.h"
 #include "platform/reflect/Reflection.h"
+#include "platform/widgets/Widget.h"
+#include "platform/widgets/WidgetRoot.h"
 
 namespace ss {
 namespace {
@@ -62,6 +66,8 @@ Json SceneDump::NodeToJson(const Node& node) {
     j["localScale"] = Array(t.LocalScale());
     j["lossyScale"] = Array(t.LossyScale());
     j["rotation"] = Array(t.LocalEulerAngles());
+    if (const auto r = WidgetScreenRect(node))
+        j["screenRect"] = Json::array({r->left, r->top, r->right, r->bottom});
     Json components = Json::array();
     for (std::size_t i = 0; i < node.ComponentCount(); ++i)
         components.push_back(ComponentJson(node.ComponentAt(i)));
@@ -93,7 +99,25 @@ std::optional<std::string> SceneDump::NodeProperty(const Node& node, std::string
     if (p == "scale" || p == "localScale") return Text(t.LocalScale());
     if (p == "lossyScale") return Text(t.LossyScale());
     if (p == "rotation") return Text(t.LocalEulerAngles());
+    if (p == "screenRect") {
+        const auto r = WidgetScreenRect(node);
+        if (!r) return std::nullopt;
+        return Num(r->left) + "," + Num(r->top) + "," + Num(r->right) + "," + Num(r->bottom);
+    }
     return std::nullopt;
+}
+
+std::optional<ScreenRect> SceneDump::WidgetScreenRect(const Node& node) {
+    const Widget* widget = node.GetComponent<Widget>();
+    const WidgetRoot* root = widget ? WidgetRoot::Of(node) : nullptr;
+    if (!root) return std::nullopt;
+    ScreenRect r{FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
+    for (const Vec3& corner : widget->WorldCorners()) {
+        const Vec2 p = root->WorldToScreen(corner);
+        r.left = std::min(r.left, p.x), r.right = std::max(r.right, p.x);
+        r.top = std::min(r.top, p.y), r.bottom = std::max(r.bottom, p.y);
+    }
+    return r;
 }
 
 bool SceneDump::IsOfType(const Component& component, std::string_view typeName) {

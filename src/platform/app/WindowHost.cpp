@@ -124,6 +124,9 @@ WindowHost::WindowHost(Engine& engine, SDL_Window* w, std::unique_ptr<SdlRendere
 }
 
 WindowHost::~WindowHost() {
+    // Out of sight at once: what follows (the scene's teardown, closing audio and storage) must not show
+    // as a frozen or black window.
+    SDL_HideWindow(window);
     renderer.reset();
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -144,6 +147,7 @@ bool WindowHost::RunFor(double seconds) {
 
 void WindowHost::RunUntilQuit() {
     while (!Application::QuitRequested()) Frame();
+    SDL_HideWindow(window);
 }
 
 void WindowHost::Frame() {

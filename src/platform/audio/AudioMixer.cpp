@@ -13,6 +13,19 @@ constexpr int kChunkFrames = 256;
 
 AudioMixer::AudioMixer(int rate) : outputRate(rate > 0 ? rate : 48000) {}
 
+void AudioMixer::SetOutputRate(int rate) {
+    outputRate = rate > 0 ? rate : 48000;
+    for (Voice& v : voices) ChooseFilter(v);
+}
+
+void AudioMixer::ChooseFilter(Voice& v) const {
+    v.filter.reset();
+    v.weights.clear();
+    if (v.frames == 0 || v.frequency <= 0 || v.frequency == outputRate) return;
+    v.filter = Resampler::For(v.frequency, outputRate);
+    v.weights.resize(static_cast<std::size_t>(2 * v.filter->HalfWidth()));
+}
+
 AudioMixer::Voice* AudioMixer::Find(VoiceId id) {
     for (Voice& v : voices)
         if (v.id == id) return &v;
@@ -40,6 +53,7 @@ VoiceId AudioMixer::Start(const VoiceStart& start, const VoiceParams& params) {
         if (v.position >= static_cast<double>(v.frames) && !params.loop) v.finished = true;
         if (v.position >= static_cast<double>(v.frames)) v.position = params.loop ? 0 : v.position;
     }
+    ChooseFilter(v);
     voices.push_back(std::move(v));
     return voices.back().id;
 }
@@ -101,6 +115,10 @@ void AudioMixer::Mix(Voice& v, float* acc, int frames) const {
         first = static_cast<int>(std::lround(waitFrames));
         v.delay = 0;
     }
+    if (v.filter) {
+        MixFiltered(v, acc, first, frames);
+        return;
+    }
     const std::int16_t* s = v.samples->data();
     const std::size_t n = v.frames;
     const int ch = v.channels;
@@ -113,6 +131,54 @@ void AudioMixer::Mix(Voice& v, float* acc, int frames) const {
         if (i1 >= n) i1 = v.params.loop ? 0 : i0;
         const float l = s[i0 * ch] + (s[i1 * ch] - s[i0 * ch]) * frac;
         const float r = ch == 2 ? s[i0 * 2 + 1] + (s[i1 * 2 + 1] - s[i0 * 2 + 1]) * frac : l;
+        acc[2 * i] += l * gain;
+        acc[2 * i + 1] += r * gain;
+        v.position += step;
+        if (v.position < static_cast<double>(n)) continue;
+        if (v.params.loop) {
+            v.position = std::fmod(v.position, static_cast<double>(n));
+        } else {
+            v.position = static_cast<double>(n);
+            v.finished = true;
+            return;
+        }
+    }
+}
+
+void AudioMixer::MixFiltered(Voice& v, float* acc, int first, int frames) const {
+    const std::int16_t* s = v.samples->data();
+    const auto n = static_cast<std::int64_t>(v.frames);
+    const int ch = v.channels;
+    const int half = v.filter->HalfWidth();
+    const int taps = 2 * half;
+    const double step = static_cast<double>(v.frequency) / outputRate;
+    const float gain = v.params.gain / 32768.0f;
+    float* w = v.weights.data();
+    for (int i = first; i < frames; ++i) {
+        const auto i0 = static_cast<std::int64_t>(v.position);
+        v.filter->Weights(v.position - static_cast<double>(i0), w);
+        const std::int64_t start = i0 - half + 1;
+        float l = 0, r = 0;
+        if (start >= 0 && start + taps <= n) {
+            const std::int16_t* p = s + start * ch;
+            if (ch == 2) {
+                for (int j = 0; j < taps; ++j) l += w[j] * p[2 * j], r += w[j] * p[2 * j + 1];
+            } else {
+                for (int j = 0; j < taps; ++j) l += w[j] * p[j];
+                r = l;
+            }
+        } else {
+            // Near the ends: silence outside the clip, or its other end when it loops.
+            for (int j = 0; j < taps; ++j) {
+                std::int64_t k = start + j;
+                if (k < 0 || k >= n) {
+                    if (!v.params.loop) continue;
+                    k = ((k % n) + n) % n;
+                }
+                l += w[j] * s[k * ch];
+                r += w[j] * s[k * ch + (ch == 2 ? 1 : 0)];
+            }
+        }
         acc[2 * i] += l * gain;
         acc[2 * i + 1] += r * gain;
         v.position += step;

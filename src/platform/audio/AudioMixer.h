@@ -1,5 +1,7 @@
 #pragma once
 // The voices being played and their mixing into interleaved stereo 16-bit output at the device's rate.
+// A clip at another rate is resampled through a band-limiting filter (Resampler), so that no image of
+// it sounds above its own half rate.
 // Not thread-aware: the SDL device guards it with the audio lock, the null device uses it from the main
 // thread only.
 //
@@ -10,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "platform/audio/Resampler.h"
 
 namespace ss {
 
@@ -43,7 +47,7 @@ class AudioMixer {
     explicit AudioMixer(int outputRate = 48000);
 
     int OutputRate() const { return outputRate; }
-    void SetOutputRate(int rate) { outputRate = rate > 0 ? rate : 48000; }
+    void SetOutputRate(int rate);
 
     /// A voice that finishes at once when it has nothing to play (no samples, no rate).
     VoiceId Start(const VoiceStart& start, const VoiceParams& params);
@@ -74,7 +78,11 @@ class AudioMixer {
         double delay = 0;     // seconds
         VoiceParams params;
         bool finished = false;
+        std::shared_ptr<const Resampler> filter;  // none when the clip is at the output rate
+        std::vector<float> weights;               // the filter's weights at the current position
     };
+    void ChooseFilter(Voice& v) const;
+    void MixFiltered(Voice& v, float* acc, int first, int frames) const;
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
     void Mix(Voice& v, float* acc, int frames) const;

@@ -212,6 +212,10 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::OpenFile(std::string&
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
+    // Every commit is already durable in the write-ahead log (synchronous FULL), so closing need not fold
+    // the log into the database: that checkpoint syncs the whole file and can hold the quit for a second
+    // on a busy disk. The next open reads the log as it is; commits still checkpoint it as it grows.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     auto failed = [&](const char* what) {
         reason = std::string(what) + ": " + sqlite3_errmsg(db);

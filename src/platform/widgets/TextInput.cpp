@@ -1,6 +1,7 @@
 #include "platform/widgets/TextInput.h"
 
 #include "platform/core/Input.h"
+#include "platform/core/Time.h"
 #include "platform/widgets/Label.h"
 
 namespace ss {
@@ -23,13 +24,20 @@ void TextInput::SetValue(const std::string& v) {
 }
 
 void TextInput::SetSelected(bool v) {
+    if (selected == v) return;
     selected = v;
+    caretShown = v && !caret.empty();
+    caretSince = Time::UnscaledNow();
+    ShowValue();
 }
 
 void TextInput::ShowValue() {
     Label* l = label.Get();
     if (!l) return;
-    if (value.empty()) {
+    if (selected && !caret.empty()) {
+        l->SetText(value + (caretShown ? caret : std::string()));
+        l->SetColor(textColor);
+    } else if (value.empty()) {
         l->SetText(placeholder);
         l->SetColor(placeholderColor);
     } else {
@@ -40,6 +48,11 @@ void TextInput::ShowValue() {
 
 void TextInput::Update() {
     if (!selected) return;
+    if (!caret.empty() && Time::UnscaledNow() - caretSince >= caretBlink) {
+        caretShown = !caretShown;
+        caretSince = Time::UnscaledNow();
+        ShowValue();
+    }
     for (int d = 0; d <= 9; ++d)
         if (Input::GetKeyDown(DigitKey(d))) {
             if (characterLimit > 0 && value.size() >= static_cast<std::size_t>(characterLimit)) continue;

@@ -1,7 +1,8 @@
 #pragma once
 // A field the player types into: tapping it selects it; while selected, digit keys add characters
 // (up to `characterLimit`), Backspace removes the last one, Return raises `onSubmit`. The label shows
-// the value, or the placeholder text (in the placeholder colour) while the value is empty.
+// the value, or the placeholder text (in the placeholder colour) while the value is empty; while selected
+// it shows the value followed by a blinking caret instead.
 
 #include <string>
 
@@ -25,6 +26,10 @@ class TextInput : public Component, public ITouchHandler {
     Color textColor = Color::Black();
     /// 0: no limit.
     int characterLimit = 0;
+    /// Shown after the value while the field is selected, on for `caretBlink` seconds of unscaled time,
+    /// then off as long (empty: no caret).
+    std::string caret = "|";
+    float caretBlink = 0.5f;
     Event<const std::string&> onSubmit;
     Event<const std::string&> onChange;
 
@@ -44,6 +49,8 @@ class TextInput : public Component, public ITouchHandler {
     void ShowValue();
     std::string value;
     bool selected = false;
+    bool caretShown = false;
+    double caretSince = 0;
 };
 
 }  // namespace ss

@@ -14,6 +14,8 @@
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/reflect/Reflection.h"
+#include "platform/widgets/SpriteWidget.h"
+#include "platform/widgets/WidgetRoot.h"
 
 namespace ss {
 namespace {
@@ -223,6 +225,28 @@ TEST_F(AutomationTest, DumpWritesEveryNodeWithItsComponentsFields) {
         std::filesystem::exists(std::filesystem::path(STARSUMS_TEST_TMP) / "automation" / "scene.json"));
 }
 
+TEST_F(AutomationTest, DumpGivesEveryWidgetsRectangleOnTheScreen) {
+    // A 20 x 10 sprite with its pivot at the left, scaled by 2 under a parent moved by (10, -5): the
+    // screen (160 x 120, one unit a pixel) has its origin at the top left and y down.
+    Node& ui = engine.CreateNode("Ui");
+    ui.AddComponent<WidgetRoot>().scaling = WidgetRoot::Scaling::PixelPerfect;
+    Node& parent = ui.CreateChild("Parent");
+    parent.GetTransform().SetLocalPosition({10, -5, 0});
+    Node& node = parent.CreateChild("Sprite");
+    node.GetTransform().SetLocalScale({2, 2, 1});
+    SpriteWidget& sprite = node.AddComponent<SpriteWidget>();
+    sprite.SetSize({20, 10});
+    sprite.SetPivot(Pivot::Left);
+
+    ASSERT_TRUE(Line("dump -"));
+    const auto json = nlohmann::json::parse(out.str());
+    const auto& dumped = json["nodes"][1]["children"][0]["children"][0];
+    ASSERT_EQ(dumped["path"], "Ui/Parent/Sprite");
+    EXPECT_EQ(dumped["screenRect"], (nlohmann::json{90.0, 55.0, 130.0, 75.0}));
+    EXPECT_FALSE(json["nodes"][1]["children"][0].contains("screenRect"));  // no widget, no rectangle
+    EXPECT_TRUE(Line("expect Ui/Parent/Sprite screenRect 90,55,130,75"));
+}
+
 TEST_F(AutomationTest, ScreenshotWritesAPngInTheOutputFolder) {
     const auto file = std::filesystem::path(STARSUMS_TEST_TMP) / "automation" / "shots" / "first.png";
     std::filesystem::remove(file);
@@ -244,6 +268,14 @@ TEST_F(AutomationTest, RunStopsAtTheFirstFailureOrWhenTheApplicationQuits) {
     ScriptReader quitting = ScriptReader::FromText("tap Root/Button\n# the end\n\n");
     EXPECT_EQ(automation.Run(quitting), 0);
     EXPECT_LT(Time::FrameCount(), 10);
+
+    // "quit" asks for the quit itself, as the window's close button does.
+    Application::Reset();
+    probe->quitOnTouch = false;
+    ScriptReader closing = ScriptReader::FromText("frames 1\nquit\n");
+    EXPECT_EQ(automation.Run(closing), 0);
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_NE(out.str().find("quit\n"), std::string::npos);
 }
 
 TEST_F(AutomationTest, AQuitWithCommandsLeftFailsUnlessTheScriptExpectsIt) {

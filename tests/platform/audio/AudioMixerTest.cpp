@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -40,16 +42,79 @@ TEST(AudioMixer, ResamplesToTheOutputRate) {
     }
 }
 
-TEST(AudioMixer, InterpolatesBetweenSamplesAndKeepsChannels) {
+/// The amplitude of the `hz` component of channel `channel` of interleaved stereo `out` (Goertzel).
+double Amplitude(const std::vector<std::int16_t>& out, int channel, double hz, int rate) {
+    const std::size_t n = out.size() / 2;
+    const double w = 2 * 3.14159265358979323846 * hz / rate;
+    double s1 = 0, s2 = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        // A Hann window keeps the strong tone's leakage away from the weak ones measured beside it.
+        const double hann =
+            0.5 - 0.5 * std::cos(2 * 3.14159265358979323846 * static_cast<double>(i) / (n - 1));
+        const double s0 = out[2 * i + channel] * hann + 2 * std::cos(w) * s1 - s2;
+        s2 = s1, s1 = s0;
+    }
+    const double power = s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2;
+    return 2 * std::sqrt(std::max(power, 0.0)) / (0.5 * static_cast<double>(n));
+}
+
+std::vector<std::int16_t> Tone(double hz, int rate, int frames, double amplitude) {
+    std::vector<std::int16_t> pcm(static_cast<std::size_t>(frames));
+    for (int i = 0; i < frames; ++i)
+        pcm[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(
+            std::lround(amplitude * std::sin(2 * 3.14159265358979323846 * hz * i / rate)));
+    return pcm;
+}
+
+double Decibels(double ratio) {
+    return 20 * std::log10(ratio);
+}
+
+// Speech at 16 kHz played at 48 kHz: a 3 kHz tone comes out whole and its images (13 and 19 kHz, mirrored
+// around the clip's rate) stay far below it; mixed by straight-line interpolation they sat about 30 dB
+// down, loud enough to hear as a hiss.
+TEST(AudioMixer, UpsamplingLeavesNoImagesAboveTheClipsHalfRate) {
+    AudioMixer mixer(48000);
+    mixer.Start({Pcm(Tone(3000, 16000, 16000, 10000)), 1, 16000, 0, 0}, {});
+    Render(mixer, 4800);  // past the clip's start
+    const std::vector<std::int16_t> out = Render(mixer, 24000);
+    const double tone = Amplitude(out, 0, 3000, 48000);
+    EXPECT_NEAR(tone, 10000, 10000 * 0.06);
+    for (const double image : {13000.0, 19000.0})
+        EXPECT_LT(Decibels(Amplitude(out, 0, image, 48000) / tone), -70) << image << " Hz";
+    EXPECT_NEAR(Amplitude(out, 1, 3000, 48000), tone, 1);  // both channels
+}
+
+// A 48 kHz clip played at 16 kHz: a 10 kHz tone, above the output's half rate, folds back to 6 kHz only
+// far below its own level.
+TEST(AudioMixer, DownsamplingFiltersWhatTheOutputCannotHold) {
+    AudioMixer mixer(16000);
+    mixer.Start({Pcm(Tone(10000, 48000, 48000, 10000)), 1, 48000, 0, 0}, {});
+    Render(mixer, 1600);
+    const std::vector<std::int16_t> out = Render(mixer, 8000);
+    EXPECT_LT(Decibels(Amplitude(out, 0, 6000, 16000) / 10000), -60);
+
+    AudioMixer pass(16000);
+    pass.Start({Pcm(Tone(2000, 48000, 48000, 10000)), 1, 48000, 0, 0}, {});
+    Render(pass, 1600);
+    EXPECT_NEAR(Amplitude(Render(pass, 8000), 0, 2000, 16000), 10000, 10000 * 0.06);
+}
+
+TEST(AudioMixer, ResamplingKeepsAConstantAndTheChannels) {
     AudioMixer mixer(8000);
-    // Mono at half the output rate: every other output sample lies halfway; both channels get it.
-    mixer.Start({Pcm({0, 1000, 2000}), 1, 4000, 0, 0}, {});
-    const std::vector<std::int16_t> mono = Render(mixer, 4);
-    EXPECT_EQ(mono, (std::vector<std::int16_t>{0, 0, 500, 500, 1000, 1000, 1500, 1500}));
+    // Stereo at half the output rate: away from the clip's ends a constant stays that constant.
+    std::vector<std::int16_t> pcm;
+    for (int i = 0; i < 400; ++i) pcm.insert(pcm.end(), {1000, -2000});
+    mixer.Start({Pcm(pcm), 2, 4000, 0, 0}, {});
+    const std::vector<std::int16_t> out = Render(mixer, 800);
+    for (std::size_t i = 200; i < 600; ++i) {
+        EXPECT_NEAR(out[2 * i], 1000, 2) << i;
+        EXPECT_NEAR(out[2 * i + 1], -2000, 2) << i;
+    }
 
     AudioMixer stereo(8000);
     stereo.Start({Pcm({100, -100, 200, -200}), 2, 8000, 0, 0}, {});
-    EXPECT_EQ(Render(stereo, 2), (std::vector<std::int16_t>{100, -100, 200, -200}));
+    EXPECT_EQ(Render(stereo, 2), (std::vector<std::int16_t>{100, -100, 200, -200}));  // same rate: exact
 }
 
 TEST(AudioMixer, SumsVoicesAppliesGainAndClampsInsteadOfWrapping) {

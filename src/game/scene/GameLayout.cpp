@@ -1,0 +1,54 @@
+#include "game/scene/GameLayout.h"
+
+#include <algorithm>
+
+namespace ss {
+namespace {
+
+constexpr Vec2 kDesign{1024, 769};
+// Half sizes of the parts that bound the equation area.
+constexpr float kControlHalf = 48;  // the round buttons of the left column
+constexpr float kKeypadHalfWidth = 180;
+constexpr float kStarHalf = 29;
+constexpr float kAnswerHalfHeight = 64;
+// Space kept between the equation area and its neighbours.
+constexpr float kMargin = 12;
+// The sides move out by most of the extra width; the rest stays as a margin at the screen's edge.
+constexpr float kSideShare = 0.9f;
+
+}  // namespace
+
+GameLayout GameLayout::ForScreen(float width, float height) {
+    GameLayout l;
+    if (width > 0 && height > 0) {
+        const float fit = std::min(width / kDesign.x, height / kDesign.y);
+        l.extra = {std::max(0.0f, (width / fit - kDesign.x) / 2) * kSideShare,
+                   std::max(0.0f, (height / fit - kDesign.y) / 2)};
+    }
+    const float ex = l.extra.x, ey = l.extra.y;
+    l.leftColumn = -458 - ex;
+    l.topRow = 330 + ey;
+    l.repeatY = -90 - ey;
+    l.countingY = -200 - ey;
+    l.helpY = -310 - ey;
+    l.settingsX = 458 + ex;
+    l.rateUsX = 350 + ex;
+    l.stars = {-10, 348 + ey};
+    l.keypad = {330 + ex, -46 - ey};
+
+    const float left = l.leftColumn + kControlHalf + kMargin;
+    const float right = l.keypad.x - kKeypadHalfWidth - kMargin;
+    l.answer = {(left + right) / 2, -120 - ey};
+    const float top = l.stars.y - kStarHalf - kMargin;
+    const float bottom = l.answer.y + kAnswerHalfHeight + kMargin;
+    l.equationCentre = {(left + right) / 2, (top + bottom) / 2};
+    l.equationSize = {right - left, top - bottom};
+
+    l.play = {l.answer.x, 40};
+    l.panelX = l.answer.x + 25;
+    l.panelShownY = -272 - ey;
+    l.handRest = {l.leftColumn + 20, -420 - ey};
+    return l;
+}
+
+}  // namespace ss

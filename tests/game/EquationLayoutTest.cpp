@@ -1,0 +1,193 @@
+// The equation of every task of the database, at every range with its widest (two-digit) numbers, laid
+// out in the real game scene at each supported screen size: no word, number or picture may leave the
+// equation area or touch the keypad, the side buttons, the stars or the answer box.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/NumberLabel.h"
+#include "game/OutputController.h"
+#include "game/OutputLine.h"
+#include "game/scene/GameSceneBuilder.h"
+#include "platform/app/Application.h"
+#include "platform/app/SceneDump.h"
+#include "platform/app/Screen.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Node.h"
+#include "platform/render/FontCache.h"
+#include "platform/storage/MemoryPreferencesStore.h"
+#include "platform/storage/Preferences.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/WidgetRoot.h"
+#include "resources/SpriteMetaReader.h"
+#include "tasks/DataManager.h"
+#include "tasks/PlayerInfo.h"
+#include "tasks/Task.h"
+
+namespace ss {
+namespace {
+
+struct Named {
+    std::string path;
+    ScreenRect rect;
+};
+
+std::string Show(const ScreenRect& r) {
+    return "[" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) +
+           ", " + std::to_string(r.bottom) + "]";
+}
+
+class EquationLayoutTest : public ::testing::TestWithParam<std::pair<int, int>> {
+  protected:
+    void SetUp() override {
+        Screen::Reset();
+        Application::Reset();
+        Input::Reset();
+        Resources::SetFolder(STARSUMS_BUILD_RESOURCES);
+        FontCache::SetResourcesFolder(STARSUMS_BUILD_RESOURCES);
+        SpriteMetaReader::Install();
+        Preferences::Use(std::make_unique<MemoryPreferencesStore>());
+        PlayerInfo::ResetInstance();
+        DataManager::ResetInstance();
+        Screen::SetSize(GetParam().first, GetParam().second);
+        GameSceneBuilder::Build(engine);
+        engine.StepFrames(10);
+    }
+    void TearDown() override {
+        DataManager::ResetInstance();
+        PlayerInfo::ResetInstance();
+        Preferences::Use(nullptr);
+        Application::Reset();
+        Input::Reset();
+        FontCache::Clear();
+        Screen::Reset();
+    }
+
+    /// The screen rectangles of `node`'s widget and those of its descendants.
+    static void Collect(const Node& node, std::vector<Named>& out) {
+        if (auto r = SceneDump::WidgetScreenRect(node)) out.push_back({node.Path(), *r});
+        for (std::size_t i = 0; i < node.ChildCount(); ++i) Collect(node.Child(i), out);
+    }
+
+    Engine engine;
+};
+
+TEST_P(EquationLayoutTest, EveryTaskAtEveryRangeFitsItsArea) {
+    const GamePageBuilder::Parts& parts = GameSceneBuilder::LastParts();
+    ASSERT_TRUE(parts.pageNode && parts.pageNode->ActiveInHierarchy());
+    OutputController& output = *parts.outputController;
+    Node& area = output.GetNode();
+    const WidgetRoot* root = WidgetRoot::Of(area);
+    ASSERT_NE(root, nullptr);
+    ASSERT_GT(output.areaSize.x, 0);
+
+    // The area in screen pixels, from its centre and size in the area node's own units.
+    const Transform& t = area.GetTransform();
+    const Vec2 a = root->WorldToScreen(t.TransformPoint({-output.areaSize.x / 2, output.areaSize.y / 2, 0}));
+    const Vec2 b = root->WorldToScreen(t.TransformPoint({output.areaSize.x / 2, -output.areaSize.y / 2, 0}));
+    const ScreenRect areaRect{a.x, a.y, b.x, b.y};
+
+    // What the equation must keep clear of.
+    std::vector<Named> obstacles;
+    Node& page = *parts.pageNode;
+    for (const char* path : {"Field/Keypad", "Stars", "Controls/Exit", "Controls/Repeat", "Controls/Counting",
+                             "Controls/Help"}) {
+        Node* n = page.Find(path);
+        ASSERT_NE(n, nullptr) << path;
+        Collect(*n, obstacles);
+    }
+    Node* box = page.Find("Field/AnswerBox");
+    ASSERT_NE(box, nullptr);
+    obstacles.push_back({box->Path(), *SceneDump::WidgetScreenRect(*box)});
+    // Every obstacle lies outside the area itself, so an item inside the area touches none of them.
+    for (const Named& o : obstacles) EXPECT_FALSE(o.rect.Intersects(areaRect)) << o.path << Show(o.rect);
+
+    int tasks = 0;
+    for (const int maxNumber : {10, 15, 20}) {
+        for (Activities form : {Activities::X1PLUSX2Type, Activities::X1MINUSX2Type,
+                                Activities::X1PLUSQUESTIONType, Activities::QUESTIONPLUSX1Type,
+                                Activities::X1MINUSQUESTIONType, Activities::QUESTIONMINUSX1Type}) {
+            for (Task* task : DataManager::Instance().GetRange(form)) {
+                task->InitText(maxNumber, maxNumber);
+                output.Print(*task);
+                engine.StepFrames(1);
+                ++tasks;
+                std::vector<Named> items;
+                for (const auto& line : output.lines) {
+                    ASSERT_TRUE(line);
+                    for (std::size_t i = 0; i < line->GetNode().ChildCount(); ++i)
+                        Collect(line->GetNode().Child(i), items);
+                }
+                ASSERT_FALSE(items.empty()) << task->Text();
+                for (const Named& item : items) {
+                    EXPECT_TRUE(item.rect.Inside(areaRect))
+                        << task->GetTaskName() << " \"" << task->Text() << "\": " << item.path
+                        << Show(item.rect) << " leaves the area " << Show(areaRect);
+                    for (const Named& o : obstacles)
+                        EXPECT_FALSE(item.rect.Intersects(o.rect))
+                            << task->GetTaskName() << ": " << item.path << " touches " << o.path;
+                }
+            }
+        }
+    }
+    EXPECT_GT(tasks, 3 * 60);
+    output.Clear();
+}
+
+// Words keep the size they have on a 1280 x 800 screen: no screen shrinks them.
+TEST_P(EquationLayoutTest, WordsAreNoSmallerThanOnA1280x800Screen) {
+    const float fit = GameSceneBuilder::FitFactor(static_cast<float>(GetParam().first),
+                                                  static_cast<float>(GetParam().second));
+    const float reference = GameSceneBuilder::FitFactor(1280, 800);
+    const GamePageBuilder::Parts& parts = GameSceneBuilder::LastParts();
+    OutputController& output = *parts.outputController;
+    Task* task = DataManager::Instance().GetRange(Activities::X1PLUSX2Type).front();
+    task->InitText(20, 20);
+    output.Print(*task);
+    engine.StepFrames(1);
+    ASSERT_FALSE(output.lines.empty());
+    const Node& row = output.lines.front()->GetNode();
+    const float scale = row.GetTransform().LossyScale().y;
+    // Portrait screens are narrower than the design: there the whole page is smaller, by the width.
+    if (GetParam().first >= GetParam().second) {
+        EXPECT_GE(scale * 1.0001f, reference) << scale;
+    }
+    EXPECT_NEAR(scale, fit, 1e-4f);
+}
+
+// "+" and "=" are drawn larger than the words, at least at the numbers' size, so that they read as part
+// of the equation; the other words keep theirs.
+TEST_P(EquationLayoutTest, SignsAreAtLeastAsLargeAsTheNumbers) {
+    OutputController& output = *GameSceneBuilder::LastParts().outputController;
+    Task* task = DataManager::Instance().GetRange(Activities::X1PLUSX2Type).front();
+    task->InitText(7, 8);
+    output.Print(*task);
+    engine.StepFrames(1);
+    ASSERT_TRUE(output.firstNumber);
+    const int numberSize = output.firstNumber->numberLabel->FontSize();
+    int signs = 0;
+    for (const auto& label : output.labels) {
+        ASSERT_TRUE(label);
+        if (OutputLine::IsOperator(label->Text())) {
+            EXPECT_GE(label->FontSize(), numberSize) << label->Text();
+            ++signs;
+        } else {
+            EXPECT_LT(label->FontSize(), numberSize) << label->Text();
+        }
+    }
+    EXPECT_EQ(signs, 2);  // "+" and "="
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EquationLayoutTest,
+                         ::testing::Values(std::pair{1280, 800}, std::pair{1920, 1080}, std::pair{768, 1024}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
+
+}  // namespace
+}  // namespace ss
