@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <filesystem>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -93,6 +95,29 @@ bool UsablePath(const std::filesystem::path& file, std::string& reason) {
 }
 
 /// The path as the file part of an SQLite URI: everything but unreserved characters and "/" escaped.
+/// A copy of `file` and its write-ahead log in a new folder of the user's own (mode 0700) under the
+/// temporary folder, or nothing when it cannot be made.
+std::optional<std::filesystem::path> PrivateCopy(const std::filesystem::path& file) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "starsums-prefs-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return std::nullopt;
+    const std::filesystem::path folder(pattern);
+    const std::filesystem::path copy = folder / "preferences.sqlite";
+    std::error_code ec;
+    std::filesystem::copy_file(file, copy, ec);
+    std::filesystem::path log = file;
+    log += "-wal";
+    if (!ec && std::filesystem::exists(log)) {
+        std::filesystem::path logCopy = copy;
+        logCopy += "-wal";
+        std::filesystem::copy_file(log, logCopy, ec);
+    }
+    if (ec) {
+        std::filesystem::remove_all(folder, ec);
+        return std::nullopt;
+    }
+    return copy;
+}
+
 std::string UriPath(const std::filesystem::path& file) {
     const std::string absolute = std::filesystem::absolute(file).string();
     std::string out;
@@ -254,12 +279,33 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::OpenFile(std::string&
 }
 
 SqlitePreferencesStore::OpenResult SqlitePreferencesStore::ReadOnlyCopy(std::string& reason) {
-    // A file in WAL mode needs its index file to be read; in a folder that cannot be written SQLite may
-    // not create it, and then the file is read as it is, without its log.
+    // Commits may still stand in the write-ahead log beside the file (closing does not fold it in), and
+    // SQLite reads that log only where it may write the log's index. So the file is read from a private
+    // copy of it and its log; read in place only when no copy can be made. In place, a file in a folder
+    // that cannot be written is read as it is, without its log.
+    if (const std::optional<std::filesystem::path> copy = PrivateCopy(file)) {
+        const std::filesystem::path original = file;
+        file = *copy;
+        OpenResult result = ReadFrom("", SQLITE_OPEN_READWRITE, reason);
+        file = original;
+        std::error_code ec;
+        std::filesystem::remove_all(copy->parent_path(), ec);
+        if (result == OpenResult::Ready || result == OpenResult::Damaged) return result;
+    }
     OpenResult result = OpenResult::Unavailable;
     for (const char* options : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        result = ReadFrom(options, SQLITE_OPEN_READONLY, reason);
+        if (result == OpenResult::Ready || result == OpenResult::Damaged) return result;
+    }
+    return result;
+}
+
+SqlitePreferencesStore::OpenResult SqlitePreferencesStore::ReadFrom(const char* options, int flags,
+                                                                    std::string& reason) {
+    OpenResult result = OpenResult::Unavailable;
+    {
         const std::string uri = "file:" + UriPath(file) + options;
-        int code = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        int code = sqlite3_open_v2(uri.c_str(), &db, flags | SQLITE_OPEN_URI, nullptr);
         std::string check, tables;
         if (code != SQLITE_OK) {
             reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
@@ -277,8 +323,7 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::ReadOnlyCopy(std::str
             result = OpenResult::Damaged;
         }
         Close();
-        if (result == OpenResult::Ready || result == OpenResult::Damaged) return result;
-        committed.clear();
+        if (result != OpenResult::Ready && result != OpenResult::Damaged) committed.clear();
     }
     return result;
 }

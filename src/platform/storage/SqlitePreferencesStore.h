@@ -54,6 +54,9 @@ class SqlitePreferencesStore : public PreferencesStore {
     static OpenResult Classify(int sqliteCode);
     OpenResult OpenFile(std::string& reason);
     OpenResult ReadOnlyCopy(std::string& reason);
+    /// Opens `file` with the URI `options` ("?mode=ro") and SQLite's open `flags`, reads every value and
+    /// closes it again.
+    OpenResult ReadFrom(const char* options, int flags, std::string& reason);
     bool ReadAll(std::string& reason);
     void SetAside(const std::string& reason);
     void Close();

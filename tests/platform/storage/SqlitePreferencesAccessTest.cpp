@@ -38,14 +38,19 @@ fs::path FreshFolder(const std::string& name) {
     return folder;
 }
 
-/// A store file holding count = 5, owned by nobody.
+/// A store file holding count = 5, owned by nobody, with its write-ahead log and index beside it (closing
+/// leaves the commits in the log).
 void WriteIntact(const fs::path& file) {
     {
         SqlitePreferencesStore store(file);
         store.SetInt("count", 5);
         store.Flush();
     }
-    if (::geteuid() == 0 && ::chown(file.c_str(), kNobody, kNobody) != 0) ADD_FAILURE() << "chown";
+    if (::geteuid() != 0) return;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string name = file.string() + suffix;
+        if (fs::exists(name) && ::chown(name.c_str(), kNobody, kNobody) != 0) ADD_FAILURE() << "chown " << name;
+    }
 }
 
 /// What a store opened on `file` shows, as one line: "persistent readOnly count errors saved|first error".
@@ -106,7 +111,8 @@ std::vector<AccessCase> AccessCases() {
          [](const fs::path& folder) {
              const fs::path file = folder / "prefs.sqlite";
              WriteIntact(file);
-             fs::permissions(file, fs::perms::owner_read);
+             for (const char* suffix : {"", "-wal", "-shm"})
+                 if (fs::exists(file.string() + suffix)) fs::permissions(file.string() + suffix, fs::perms::owner_read);
              return file;
          },
          true, "0 1 5 1 0", "cannot be written", true, 0},
@@ -114,6 +120,9 @@ std::vector<AccessCase> AccessCases() {
          [](const fs::path& folder) {
              const fs::path file = folder / "prefs.sqlite";
              WriteIntact(file);
+             // Everything read-only, as on a read-only medium (a writable log would still take commits).
+             for (const char* suffix : {"", "-wal", "-shm"})
+                 if (fs::exists(file.string() + suffix)) fs::permissions(file.string() + suffix, fs::perms::owner_read);
              fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
              return file;
          },
