@@ -14,6 +14,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "game/LanguageSwitch.h"
 #include "game/ModuleFile.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/StartupScene.h"
@@ -135,6 +136,13 @@ int Run(const ss::CommandLine& options) {
     ss::Resources::SetFolder(resources);
     ss::SpriteMetaReader::Install();
     InstallPreferences(options);
+    if (!ss::LanguageSwitch::Start(options.language)) {
+        std::string installed;
+        for (const ss::LanguageInfo& info : ss::ContentLanguage::Available()) installed += " " + info.code;
+        std::fprintf(stderr, "starsums: no content in language '%s' (installed:%s)\n", options.language.c_str(),
+                     installed.c_str());
+        return 2;
+    }
     const auto seed = options.seed.value_or(
         options.headless
             ? kHeadlessSeed

@@ -5,12 +5,14 @@
 
 #include "game/GameNotification.h"
 #include "game/GameReflection.h"
+#include "game/Localized.h"
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextInput.h"
 #include "promotion/AppData.h"
 #include "promotion/PromotionContext.h"
+#include "ui/Captions.h"
 
 namespace ss {
 namespace {
@@ -23,8 +25,8 @@ constexpr std::array<std::string_view, 8> kNames = {"two", "three", "four",  "fi
                                                     "six", "seven", "eight", "nine"};
 
 std::string Question(std::string_view a, std::string_view b) {
-    return "To go to the Play Store and rate \nthe app, answer:\nWhat is " + std::string(a) + " times " +
-           std::string(b);
+    return Captions::Format(Localized::Text("To go to the Play Store and rate \nthe app, answer:\nWhat is {0} times {1}"),
+                            {Localized::Text(a), Localized::Text(b)});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/GamePage.h"
+#include "game/LanguageSwitch.h"
 #include "game/GameTasksManager.h"
 #include "game/Scaler.h"
 #include "game/TilebayTasksManager.h"
@@ -19,6 +20,7 @@
 #include "promotion/PromotionContext.h"
 #include "shell/Application.h"
 #include "shell/NavigationControllerBase.h"
+#include "ui/AppLocalizer.h"
 #include "ui/FrameworkTemplates.h"
 
 namespace ss {
@@ -106,6 +108,7 @@ void GameSceneBuilder::Build(Engine& engine) {
     // page's components read, and it deactivates its pages until navigation enters them.
     shell::Application& entry = app.AddComponent<shell::Application>();
     ConfigureEntry(entry);
+    LanguageSwitch::Configure(app.AddComponent<AppLocalizer>());
     PromotionContext::SetShortNameSource([] { return std::string(ShortName); });
     PromotionContext::SetBuildNameSource([] { return std::string(BuildName); });
 

@@ -32,6 +32,7 @@ const char* CommandLine::Usage() {
            "  --module FILE     play as a module: the tasks of FILE (JSON list of {form, indexes}), then "
            "quit\n"
            "  --demo NAME       a demonstration instead of the game: 'framework' or 'start' (widgets)\n"
+           "  --language CODE   content language (en, de, fr, ...; 'system': the device's), kept as the choice\n"
            "  --verbose         also print information lines of the log (warnings and errors always show)\n"
            "  --help            this text\n"
            "  --version         the version\n";
@@ -86,6 +87,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(c.demo)) return std::nullopt;
             if (c.demo != "framework" && c.demo != "start") {
                 error = "--demo knows 'framework' and 'start', not '" + c.demo + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--language") {
+            if (!value(c.language)) return std::nullopt;
+            if (c.language.size() > 16 ||
+                c.language.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") != std::string::npos) {
+                error = "--language wants a language code such as 'de', or 'system', not '" + c.language + "'";
                 return std::nullopt;
             }
         } else {

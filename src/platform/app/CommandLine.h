@@ -24,6 +24,8 @@ struct CommandLine {
     std::string moduleFile;
     /// Empty for the game; "framework" or "start" for a demonstration scene.
     std::string demo;
+    /// The content language's code ("de"), "system" to follow the device; empty: the stored choice.
+    std::string language;
     bool help = false;
     bool version = false;
 
