@@ -26,8 +26,13 @@ bool CopyFile(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-ClipGenerator::ClipGenerator(std::string outputDir, std::string overridesDir, SpeechSettings settings)
-    : outputDir(std::move(outputDir)), overridesDir(std::move(overridesDir)), settings(settings) {}
+ClipGenerator::ClipGenerator(std::string outputDir, std::string overridesDir, SpeechSettings settings,
+                             std::string voice, const SpokenForms* forms)
+    : outputDir(std::move(outputDir)),
+      overridesDir(std::move(overridesDir)),
+      settings(settings),
+      voice(std::move(voice)),
+      forms(forms) {}
 
 std::string ClipGenerator::OutputFile(const ClipJob& job, const char* extension) const {
     return outputDir + "/" + job.path + extension;
@@ -39,7 +44,7 @@ std::string ClipGenerator::OverrideFile(const ClipJob& job, const char* extensio
 
 std::string ClipGenerator::Fingerprint(const ClipJob& job) const {
     std::ostringstream data;
-    data << GENERATOR_VERSION << '|' << job.spoken << '|' << job.firstIconName << '|' << job.secondIconName
+    data << GENERATOR_VERSION << '|' << voice << '|' << job.spoken << '|' << job.firstIconName << '|' << job.secondIconName
          << '|';
     for (const auto& word : job.shown) data << word << ' ';
     data << '|' << settings.durationStretch << '|' << settings.leadSilence << '|' << settings.tailSilence
@@ -66,7 +71,11 @@ bool ClipGenerator::Generate(const ClipJob& job) {
     }
     if (haveRecording && (haveTiming || !job.hasTiming)) return true;
 
-    if (!synthesizer) synthesizer = std::make_unique<FliteSynthesizer>(settings);
+    if (!synthesizer) synthesizer = Synthesizer::Create(voice, settings);
+    if (!synthesizer) {
+        std::fprintf(stderr, "voice: unknown voice '%s'\n", voice.c_str());
+        return false;
+    }
     Speech speech;
     if (job.spoken.empty()) {
         speech = synthesizer->Silence(settings.tailSilence);
@@ -82,7 +91,7 @@ bool ClipGenerator::Generate(const ClipJob& job) {
     if (!haveRecording && !WavFile::Write(wavOut, speech.samples, speech.sampleRate)) return false;
     if (!job.hasTiming || haveTiming) return true;
 
-    const PhraseAligner aligner(job.firstIconName, job.secondIconName);
+    const PhraseAligner aligner(job.firstIconName, job.secondIconName, forms);
     auto aligned = aligner.Align(job.shown, speech.tokens);
     if (!aligned.ok) {
         std::fprintf(stderr, "voice: %s: %s\n", job.path.c_str(), aligned.error.c_str());
