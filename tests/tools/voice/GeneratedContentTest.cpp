@@ -1,6 +1,6 @@
-// The content build's output in the resources folder: the installed task database, every phrase clip
-// and timing file it names, and the spoken numbers. Replays the karaoke's colouring rule over each task
-// to show that the timing words and the laid-out word labels stay in step.
+// The content build's output in the resources folder, for every installed language: the installed task
+// database, every phrase clip and timing file it names, and the spoken numbers. Replays the karaoke's
+// colouring rule over each task to show that the timing words and the laid-out word labels stay in step.
 
 #include <gtest/gtest.h>
 
@@ -48,13 +48,31 @@ std::optional<Clip> ReadClip(const std::string& path) {
     return Clip{static_cast<double>(samples->size()) / rate, Rms(*samples)};
 }
 
-class GeneratedContent : public ::testing::Test {
+/// The codes of the installed languages, English (the default, at the top of the folder) first.
+std::vector<std::string> InstalledLanguages() {
+    std::vector<std::string> codes;
+    std::ifstream in(RESOURCES + "/Languages.json");
+    const auto list = nlohmann::json::parse(in, nullptr, false);
+    if (list.is_array())
+        for (const auto& entry : list) codes.push_back(entry.value("code", ""));
+    if (codes.empty()) codes.push_back("en");
+    return codes;
+}
+
+/// Where a language's files are below the resources folder.
+std::string PrefixOf(const std::string& code) {
+    return code == "en" ? "" : "Languages/" + code + "/";
+}
+
+class GeneratedContent : public ::testing::TestWithParam<std::string> {
   protected:
-    static void SetUpTestSuite() {
-        std::ifstream in(RESOURCES + "/Data/DataBase.json");
+    void SetUp() override {
+        prefix = PrefixOf(GetParam());
+        std::ifstream in(RESOURCES + "/" + prefix + "Data/DataBase.json");
         database = nlohmann::json::parse(in, nullptr, false);
     }
-    static nlohmann::json database;
+    std::string prefix;
+    nlohmann::json database;
 
     template <typename F>
     void ForEachTask(F visit) {
@@ -63,9 +81,35 @@ class GeneratedContent : public ::testing::Test {
         }
     }
 };
-nlohmann::json GeneratedContent::database;
+TEST(GeneratedLanguages, EveryListedLanguageIsInstalledWithTheEnglishFormsAndIds) {
+    const auto codes = InstalledLanguages();
+    EXPECT_GE(codes.size(), 7u);
+    std::ifstream in(RESOURCES + "/Data/DataBase.json");
+    const auto english = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(english.is_object());
+    for (const auto& code : codes) {
+        std::ifstream other(RESOURCES + "/" + PrefixOf(code) + "Data/DataBase.json");
+        const auto database = nlohmann::json::parse(other, nullptr, false);
+        ASSERT_TRUE(database.is_object()) << code;
+        // Switching languages keeps the progress: the same ids per form, with the same rule and pictures.
+        for (const auto& [list, activity] : TaskDocument::Lists()) {
+            ASSERT_EQ(database[list].size(), english[list].size()) << code << " " << list;
+            for (std::size_t i = 0; i < english[list].size(); ++i) {
+                EXPECT_EQ(database[list][i]["id"], english[list][i]["id"]) << code << " " << list << " " << i;
+                EXPECT_EQ(database[list][i]["type"], english[list][i]["type"]) << code << " " << list << " " << i;
+                EXPECT_EQ(database[list][i]["icons"], english[list][i]["icons"]) << code << " " << list << " " << i;
+            }
+        }
+        if (code != "en") {
+            EXPECT_TRUE(fs::exists(RESOURCES + "/Languages/" + code + "/Captions.json")) << code;
+        }
+    }
+}
 
-TEST_F(GeneratedContent, EveryFormHasTenTasksWithUniqueIdsAndTheRightType) {
+INSTANTIATE_TEST_SUITE_P(Languages, GeneratedContent, ::testing::ValuesIn(InstalledLanguages()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST_P(GeneratedContent, EveryFormHasTenTasksWithUniqueIdsAndTheRightType) {
     ASSERT_TRUE(database.is_object()) << "no installed database in " << RESOURCES;
     for (const auto& [list, activity] : TaskDocument::Lists()) {
         ASSERT_TRUE(database.contains(list)) << list;
@@ -83,7 +127,7 @@ TEST_F(GeneratedContent, EveryFormHasTenTasksWithUniqueIdsAndTheRightType) {
     EXPECT_STREQ(TaskDocument::TypeForActivity("QUESTIONPLUSX1Type"), "X2minusX1");
 }
 
-TEST_F(GeneratedContent, EveryNamedClipAndTimingFileExistsAndSpeechIsNotSilent) {
+TEST_P(GeneratedContent, EveryNamedClipAndTimingFileExistsAndSpeechIsNotSilent) {
     ForEachTask([&](const std::string& list, const std::string& activity, const nlohmann::json& task) {
         const int id = task["id"].get<int>();
         ASSERT_EQ(task["clips"].size(), 3u);
@@ -91,7 +135,7 @@ TEST_F(GeneratedContent, EveryNamedClipAndTimingFileExistsAndSpeechIsNotSilent) 
         for (int k = 0; k < 3; ++k) {
             const std::string clipPath = task["clips"][k];
             EXPECT_EQ(clipPath,
-                      "Tasks/" + activity + "/" + std::to_string(id) + "/Audio" + std::to_string(k + 1));
+                      prefix + "Tasks/" + activity + "/" + std::to_string(id) + "/Audio" + std::to_string(k + 1));
             EXPECT_EQ(fs::path(clipPath).filename(), "Audio" + std::to_string(k + 1));
             const auto clip = ReadClip(clipPath);
             ASSERT_TRUE(clip) << clipPath << ".wav is missing or not 16-bit PCM mono";
@@ -110,9 +154,9 @@ TEST_F(GeneratedContent, EveryNamedClipAndTimingFileExistsAndSpeechIsNotSilent) 
         }
     });
     for (int n = 0; n <= 99; ++n) {
-        const auto clip = ReadClip("Numbers/" + std::to_string(n));
-        ASSERT_TRUE(clip) << "Numbers/" << n;
-        EXPECT_GT(clip->rms, 0.02) << "Numbers/" << n;
+        const auto clip = ReadClip(prefix + "Numbers/" + std::to_string(n));
+        ASSERT_TRUE(clip) << prefix << "Numbers/" << n;
+        EXPECT_GT(clip->rms, 0.02) << prefix << "Numbers/" << n;
     }
     for (const char* sound : {"Correct", "Incorrect", "Celebration", "Click"}) {
         const auto clip = ReadClip(std::string("Sounds/") + sound);
@@ -121,7 +165,7 @@ TEST_F(GeneratedContent, EveryNamedClipAndTimingFileExistsAndSpeechIsNotSilent) 
     }
 }
 
-TEST_F(GeneratedContent, TimingWordsAreTheColouredShownWordsInOrderWithinTheClip) {
+TEST_P(GeneratedContent, TimingWordsAreTheColouredShownWordsInOrderWithinTheClip) {
     ForEachTask([&](const std::string& list, const std::string&, const nlohmann::json& task) {
         for (int k = 0; k < 3; ++k) {
             const std::string path = task["timings"][k];
@@ -180,7 +224,7 @@ class KaraokeReplay {
     bool running = true;
 };
 
-TEST_F(GeneratedContent, KaraokeColoursEachPhrasesLabelsWhileThatPhraseIsSpoken) {
+TEST_P(GeneratedContent, KaraokeColoursEachPhrasesLabelsWhileThatPhraseIsSpoken) {
     ForEachTask([&](const std::string& list, const std::string&, const nlohmann::json& task) {
         const std::string where = list + " " + task["id"].dump();
         std::vector<std::string> labels;
@@ -221,7 +265,7 @@ TEST_F(GeneratedContent, KaraokeColoursEachPhrasesLabelsWhileThatPhraseIsSpoken)
 }
 
 // The equation is laid out in rows of 20 characters, a picture taking 4 and a number at most 2.
-TEST_F(GeneratedContent, TextsAreShortEnoughForThreeRows) {
+TEST_P(GeneratedContent, TextsAreShortEnoughForThreeRows) {
     ForEachTask([&](const std::string& list, const std::string&, const nlohmann::json& task) {
         int rows = 1;
         int used = 0;
