@@ -139,8 +139,8 @@ int Run(const ss::CommandLine& options) {
     if (!ss::LanguageSwitch::Start(options.language)) {
         std::string installed;
         for (const ss::LanguageInfo& info : ss::ContentLanguage::Available()) installed += " " + info.code;
-        std::fprintf(stderr, "starsums: no content in language '%s' (installed:%s)\n", options.language.c_str(),
-                     installed.c_str());
+        std::fprintf(stderr, "starsums: no content in language '%s' (installed:%s)\n",
+                     options.language.c_str(), installed.c_str());
         return 2;
     }
     const auto seed = options.seed.value_or(

@@ -25,8 +25,9 @@ constexpr std::array<std::string_view, 8> kNames = {"two", "three", "four",  "fi
                                                     "six", "seven", "eight", "nine"};
 
 std::string Question(std::string_view a, std::string_view b) {
-    return Captions::Format(Localized::Text("To go to the Play Store and rate \nthe app, answer:\nWhat is {0} times {1}"),
-                            {Localized::Text(a), Localized::Text(b)});
+    return Captions::Format(
+        Localized::Text("To go to the Play Store and rate \nthe app, answer:\nWhat is {0} times {1}"),
+        {Localized::Text(a), Localized::Text(b)});
 }
 
 }  // namespace

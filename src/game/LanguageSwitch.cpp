@@ -22,8 +22,8 @@ bool Installed(std::string_view code) {
 bool LanguageSwitch::Start(std::string_view commandLine) {
     if (!commandLine.empty() && !Installed(commandLine)) return false;
     if (!commandLine.empty())
-        OptionsProvider::Instance().SetLanguage(commandLine == ContentLanguage::SystemChoice ? ""
-                                                                                              : std::string(commandLine));
+        OptionsProvider::Instance().SetLanguage(
+            commandLine == ContentLanguage::SystemChoice ? "" : std::string(commandLine));
     const std::string code = ContentLanguage::Choose(commandLine, OptionsProvider::Instance().Language(),
                                                      platform_language::DeviceLanguage());
     ContentLanguage::SetCurrent(code);
@@ -38,8 +38,7 @@ bool LanguageSwitch::Choose(std::string_view code) {
     }
     const bool system = code == ContentLanguage::SystemChoice;
     OptionsProvider::Instance().SetLanguage(system ? "" : std::string(code));
-    ContentLanguage::SetCurrent(
-        ContentLanguage::Choose(code, "", platform_language::DeviceLanguage()));
+    ContentLanguage::SetCurrent(ContentLanguage::Choose(code, "", platform_language::DeviceLanguage()));
     ApplyToScene();
     return true;
 }
@@ -51,13 +50,14 @@ std::string LanguageSwitch::Chosen() {
 
 void LanguageSwitch::Configure(AppLocalizer& localizer) {
     localizer.SupportedLanguages.clear();
-    for (const LanguageInfo& info : ContentLanguage::Available()) localizer.SupportedLanguages.push_back(info.language);
+    for (const LanguageInfo& info : ContentLanguage::Available())
+        localizer.SupportedLanguages.push_back(info.language);
     // Captions follow the content: the device's language when that is what the content follows.
     const LanguageInfo* current = ContentLanguage::Find(ContentLanguage::Current());
     localizer.SystemLanguage = OptionsProvider::Instance().Language().empty() && current &&
                                current->language == platform_language::DeviceLanguage();
-    localizer.SelectedLanguage =
-        current ? std::string(platform_language::Name(current->language)) : AppLocalizer::DefaultLocalizationName;
+    localizer.SelectedLanguage = current ? std::string(platform_language::Name(current->language))
+                                         : AppLocalizer::DefaultLocalizationName;
 }
 
 void LanguageSwitch::ApplyToScene() {

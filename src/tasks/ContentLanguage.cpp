@@ -31,7 +31,8 @@ std::vector<LanguageInfo> ReadAvailable() {
         for (const JsonValue& entry : list && list->IsArray() ? list->Elements() : std::vector<JsonValue>{}) {
             LanguageInfo info;
             info.code = entry.GetString("code");
-            info.language = platform_language::FromName(entry.GetString("language")).value_or(PlatformLanguage::Unknown);
+            info.language =
+                platform_language::FromName(entry.GetString("language")).value_or(PlatformLanguage::Unknown);
             info.nativeName = entry.GetString("nativeName");
             const bool safe = info.code.size() >= 2 && info.code.size() <= 8 &&
                               info.code.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") == std::string::npos;
@@ -43,10 +44,11 @@ std::vector<LanguageInfo> ReadAvailable() {
         }
     }
     bool haveDefault = false;
-    for (const LanguageInfo& info : out) haveDefault = haveDefault || info.code == ContentLanguage::DefaultCode;
+    for (const LanguageInfo& info : out)
+        haveDefault = haveDefault || info.code == ContentLanguage::DefaultCode;
     if (!haveDefault)
-        out.insert(out.begin(), LanguageInfo{std::string(ContentLanguage::DefaultCode), PlatformLanguage::English,
-                                             "English"});
+        out.insert(out.begin(), LanguageInfo{std::string(ContentLanguage::DefaultCode),
+                                             PlatformLanguage::English, "English"});
     return out;
 }
 
@@ -69,7 +71,8 @@ const LanguageInfo* ContentLanguage::Find(PlatformLanguage language) {
     return nullptr;
 }
 
-std::string ContentLanguage::Choose(std::string_view commandLine, std::string_view stored, PlatformLanguage device) {
+std::string ContentLanguage::Choose(std::string_view commandLine, std::string_view stored,
+                                    PlatformLanguage device) {
     if (const LanguageInfo* info = Find(commandLine)) return info->code;
     if (commandLine != SystemChoice)
         if (const LanguageInfo* info = Find(stored)) return info->code;

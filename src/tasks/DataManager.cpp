@@ -127,7 +127,8 @@ void DataManager::DropDatabase() {
     Node& retired = Node::Create("DataBase (previous language)");
     retired.SetActive(false);
     db->GetNode().SetParent(&retired);
-    if (Engine* engine = Engine::Current(); engine && holder && holder->ChildCount() == 0) engine->Destroy(*holder);
+    if (Engine* engine = Engine::Current(); engine && holder && holder->ChildCount() == 0)
+        engine->Destroy(*holder);
 }
 Task* DataManager::Find(Activities form, int32_t id) {
     EnsureLoaded();

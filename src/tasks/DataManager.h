@@ -84,7 +84,7 @@ class DataManager {
     TaskMap x1minusquestionTasks;
     TaskMap questionminusx1Tasks;
     Handle<DataBase> dataBase;
-    Handle<DataBase> loadedFrom;  // the component the maps were built from
+    Handle<DataBase> loadedFrom;        // the component the maps were built from
     std::uint32_t languageVersion = 0;  // ContentLanguage::Version() of the last Load
 
     static std::unique_ptr<DataManager>& Slot();

@@ -13,7 +13,9 @@ AppLocalizer::AppLocalizer() {
             .Member<std::string>("SelectedLanguage", &AppLocalizer::SelectedLanguage)
             .Field<std::string>(
                 "CurrentLanguage",
-                [](const AppLocalizer& a) { return std::string(platform_language::Name(a.GetCurrentLanguage())); },
+                [](const AppLocalizer& a) {
+                    return std::string(platform_language::Name(a.GetCurrentLanguage()));
+                },
                 nullptr);
         return true;
     }();

@@ -24,10 +24,11 @@ const JsonValue* Table(std::string_view code) {
         const std::string path = "Languages/" + std::string(code) + "/Captions.json";
         if (const auto bytes = Resources::ReadBytes(path)) {
             std::string reason;
-            table = JsonValue::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
-                                     &reason);
+            table = JsonValue::Parse(
+                std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &reason);
             if (!table || !table->IsObject()) {
-                Log::Error("Captions: '" + path + "' is not a JSON object" + (reason.empty() ? "" : ": " + reason));
+                Log::Error("Captions: '" + path + "' is not a JSON object" +
+                           (reason.empty() ? "" : ": " + reason));
                 table.reset();
             }
         }
@@ -72,7 +73,8 @@ std::string Captions::Format(std::string text, std::initializer_list<std::string
     std::size_t index = 0;
     for (std::string_view argument : arguments) {
         const std::string mark = "{" + std::to_string(index++) + "}";
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + argument.size()))
+        for (std::size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + argument.size()))
             text.replace(at, mark.size(), argument);
     }
     return text;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/PlatformLanguage.h"
+#include "platform/assets/Texture.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/TextureWidget.h"
-#include "platform/assets/Texture.h"
 #include "support/ShellFixture.h"
 #include "ui/AppLocalizer.h"
 #include "ui/ComponentLockalizer.h"
@@ -42,8 +42,9 @@ TEST_F(LocalizerTest, TheDeviceLanguageChoosesTheValueWhenListedAndTheDefaultOth
         PlatformLanguage device;
         const char* expected;
     };
-    for (const Case c : {Case{PlatformLanguage::French, "Reste ici"}, Case{PlatformLanguage::German, "Stay here"},
-                         Case{PlatformLanguage::Unknown, "Stay here"}}) {
+    for (const Case c :
+         {Case{PlatformLanguage::French, "Reste ici"}, Case{PlatformLanguage::German, "Stay here"},
+          Case{PlatformLanguage::Unknown, "Stay here"}}) {
         platform_language::SetDeviceLanguage(c.device);
         Label* label = nullptr;
         ComponentLockalizer& l = Caption(label);
@@ -136,8 +137,7 @@ TEST_F(LocalizerTest, EveryKindReachesItsField) {
         {SerializableValue::OfEnum(3), EnumValue{3}},
         {SerializableValue::OfCurve(curve), curve},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.value.Value(), c.expected) << static_cast<int>(c.value.Type);
+    for (const Case& c : cases) EXPECT_EQ(c.value.Value(), c.expected) << static_cast<int>(c.value.Type);
     SerializableValue outside;
     outside.Type = static_cast<SerializeType>(11);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(outside.Value()));

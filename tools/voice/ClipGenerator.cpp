@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "ContentCache.h"
+#include "OpusFile.h"
 #include "TimingFile.h"
 #include "WavFile.h"
 
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Raise when the generation itself changes, so every clip is made again.
-constexpr const char* GENERATOR_VERSION = "voice-3";
+constexpr const char* GENERATOR_VERSION = "voice-4";
 
 bool CopyFile(const std::string& from, const std::string& to) {
     std::error_code error;
@@ -44,8 +45,8 @@ std::string ClipGenerator::OverrideFile(const ClipJob& job, const char* extensio
 
 std::string ClipGenerator::Fingerprint(const ClipJob& job) const {
     std::ostringstream data;
-    data << GENERATOR_VERSION << '|' << voice << '|' << job.spoken << '|' << job.firstIconName << '|' << job.secondIconName
-         << '|';
+    data << GENERATOR_VERSION << '|' << OpusFile::SPEECH_BITRATE << '|' << voice << '|' << job.spoken << '|'
+         << job.firstIconName << '|' << job.secondIconName << '|';
     for (const auto& word : job.shown) data << word << ' ';
     data << '|' << settings.durationStretch << '|' << settings.leadSilence << '|' << settings.tailSilence
          << '|' << settings.peakLevel << '|' << ContentCache::FileDigest(OverrideFile(job, ".wav")) << '|'
@@ -55,6 +56,7 @@ std::string ClipGenerator::Fingerprint(const ClipJob& job) const {
 
 bool ClipGenerator::Generate(const ClipJob& job) {
     const std::string wavOut = OutputFile(job, ".wav");
+    const std::string opusOut = OutputFile(job, ".opus");
     const std::string jsonOut = OutputFile(job, ".json");
     std::error_code error;
     fs::create_directories(fs::path(wavOut).parent_path(), error);
@@ -63,7 +65,12 @@ bool ClipGenerator::Generate(const ClipJob& job) {
     const std::string handTimed = OverrideFile(job, ".json");
     const bool haveRecording = !recorded.empty() && fs::exists(recorded);
     const bool haveTiming = !handTimed.empty() && fs::exists(handTimed);
-    if (haveRecording && !CopyFile(recorded, wavOut)) return false;
+    // A recording is installed as it is; a generated clip is stored compressed. Only one of the two
+    // files stays, so the game never finds a stale one.
+    if (haveRecording) {
+        if (!CopyFile(recorded, wavOut)) return false;
+        fs::remove(opusOut, error);
+    }
     if (job.hasTiming && haveTiming) {
         if (!CopyFile(handTimed, jsonOut)) return false;
     } else if (!job.hasTiming) {
@@ -88,7 +95,10 @@ bool ClipGenerator::Generate(const ClipJob& job) {
         }
         speech = std::move(*spoken);
     }
-    if (!haveRecording && !WavFile::Write(wavOut, speech.samples, speech.sampleRate)) return false;
+    if (!haveRecording) {
+        if (!OpusFile::Write(opusOut, speech.samples, speech.sampleRate)) return false;
+        fs::remove(wavOut, error);
+    }
     if (!job.hasTiming || haveTiming) return true;
 
     const PhraseAligner aligner(job.firstIconName, job.secondIconName, forms);

@@ -20,7 +20,8 @@ class ClipGenerator {
     /// What the job's files are made from; a file whose fingerprint is unchanged need not be remade.
     std::string Fingerprint(const ClipJob& job) const;
 
-    /// Writes `path`.wav and, for a phrase with words to colour, `path`.json. The synthesiser is made
+    /// Writes `path`.opus (or, from a recording, `path`.wav) and, for a phrase with words to colour,
+    /// `path`.json. The synthesiser is made
     /// on first use, so call this only in the process that will do the work.
     bool Generate(const ClipJob& job);
 

@@ -80,8 +80,8 @@ std::optional<Speech> EspeakSynthesizer::Speak(const std::string& text, std::str
         return std::nullopt;
     }
     Capture capture;
-    const espeak_ERROR status = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                                             espeakCHARS_UTF8, nullptr, &capture);
+    const espeak_ERROR status =
+        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &capture);
     if (status != EE_OK || capture.samples.empty()) {
         error = "no audio for '" + text + "'";
         return std::nullopt;
@@ -109,7 +109,8 @@ std::optional<Speech> EspeakSynthesizer::Speak(const std::string& text, std::str
     const int rate = sampleRate;
     constexpr int THRESHOLD = 400;
     std::size_t firstLoud = 0;
-    while (firstLoud < capture.samples.size() && std::abs(capture.samples[firstLoud]) < THRESHOLD) ++firstLoud;
+    while (firstLoud < capture.samples.size() && std::abs(capture.samples[firstLoud]) < THRESHOLD)
+        ++firstLoud;
     std::size_t lastLoud = capture.samples.size();
     while (lastLoud > firstLoud && std::abs(capture.samples[lastLoud - 1]) < THRESHOLD) --lastLoud;
     if (firstLoud >= lastLoud) {
@@ -124,19 +125,22 @@ std::optional<Speech> EspeakSynthesizer::Speak(const std::string& text, std::str
         SpokenToken token;
         token.text = words[w];
         token.start = std::max(startOf[w], w == 0 ? speechStart : 0.0);
-        token.end = w + 1 < words.size() ? std::max(token.start, startOf[w + 1]) : std::max(token.start, speechEnd);
+        token.end =
+            w + 1 < words.size() ? std::max(token.start, startOf[w + 1]) : std::max(token.start, speechEnd);
         tokens.push_back(token);
     }
 
     // A short lead-in, a fixed pause after the last word, the peak levelled.
     const double lead = std::max(0.0, speechStart - settings.leadSilence);
     const auto first = static_cast<std::size_t>(std::lround(lead * rate));
-    const auto last = std::min(capture.samples.size(), static_cast<std::size_t>(std::lround(speechEnd * rate)));
+    const auto last =
+        std::min(capture.samples.size(), static_cast<std::size_t>(std::lround(speechEnd * rate)));
     Speech speech;
     speech.sampleRate = rate;
     speech.samples.assign(capture.samples.begin() + static_cast<std::ptrdiff_t>(first),
                           capture.samples.begin() + static_cast<std::ptrdiff_t>(std::max(first, last)));
-    const std::size_t fade = std::min<std::size_t>(speech.samples.size(), static_cast<std::size_t>(rate / 100));
+    const std::size_t fade =
+        std::min<std::size_t>(speech.samples.size(), static_cast<std::size_t>(rate / 100));
     for (std::size_t i = 0; i < fade; ++i) {
         auto& s = speech.samples[speech.samples.size() - fade + i];
         s = static_cast<std::int16_t>(s * (1.0 - static_cast<double>(i + 1) / static_cast<double>(fade)));
@@ -144,8 +148,10 @@ std::optional<Speech> EspeakSynthesizer::Speak(const std::string& text, std::str
     int peak = 1;
     for (std::int16_t s : speech.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
     const double gain = settings.peakLevel * 32767.0 / peak;
-    for (auto& s : speech.samples) s = static_cast<std::int16_t>(std::clamp(std::lround(s * gain), -32768L, 32767L));
-    speech.samples.resize(speech.samples.size() + static_cast<std::size_t>(std::lround(settings.tailSilence * rate)), 0);
+    for (auto& s : speech.samples)
+        s = static_cast<std::int16_t>(std::clamp(std::lround(s * gain), -32768L, 32767L));
+    speech.samples.resize(
+        speech.samples.size() + static_cast<std::size_t>(std::lround(settings.tailSilence * rate)), 0);
 
     for (auto& token : tokens) {
         token.start = std::max(0.0, token.start - lead);

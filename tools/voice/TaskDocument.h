@@ -3,10 +3,10 @@
 // copy the game loads, with the resource path of every clip and timing file filled in.
 
 #include <nlohmann/json.hpp>
-
-#include "PhraseAligner.h"
 #include <string>
 #include <vector>
+
+#include "PhraseAligner.h"
 
 namespace ss {
 

@@ -103,13 +103,15 @@ int main(int argc, char** argv) {
     const std::string prefix = args.language == "en" ? "" : "Languages/" + args.language + "/";
     document.SetPathPrefix(prefix);
     const auto jobs = document.Jobs(args.maxNumber);
-    ss::ClipGenerator generator(args.output, args.overrides, ss::SpeechSettings{}, args.voice, document.Forms());
+    ss::ClipGenerator generator(args.output, args.overrides, ss::SpeechSettings{}, args.voice,
+                                document.Forms());
     ss::ContentCache cache(args.cache.empty() ? args.output + "/.voice-cache.json" : args.cache);
     std::vector<std::string> fingerprints;
     std::vector<std::size_t> pending;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         fingerprints.push_back(generator.Fingerprint(jobs[i]));
-        const bool present = fs::exists(args.output + "/" + jobs[i].path + ".wav") &&
+        const std::string clip = args.output + "/" + jobs[i].path;
+        const bool present = (fs::exists(clip + ".opus") || fs::exists(clip + ".wav")) &&
                              (!jobs[i].hasTiming || fs::exists(args.output + "/" + jobs[i].path + ".json"));
         if (!present || !cache.IsCurrent(jobs[i].path, fingerprints[i])) pending.push_back(i);
     }
@@ -134,7 +136,6 @@ int main(int argc, char** argv) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::printf("voice (%s): %zu clips, %zu made in %.2f s%s\n", args.language.c_str(), jobs.size(),
-                pending.size(), seconds,
-                ok ? "" : " (with failures)");
+                pending.size(), seconds, ok ? "" : " (with failures)");
     return ok ? 0 : 1;
 }

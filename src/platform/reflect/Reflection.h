@@ -54,10 +54,10 @@ struct EnumValue {
     constexpr bool operator==(const EnumValue&) const = default;
 };
 
-using FieldValue = std::variant<std::monostate, bool, int, float, std::string, Vec2, Vec3, Color,
-                                Handle<Texture>, Handle<Sprite>, std::vector<Handle<Texture>>,
-                                std::vector<Handle<Sprite>>, Handle<Node>, Handle<Component>, Vec4,
-                                Handle<Asset>, EnumValue, Curve>;
+using FieldValue =
+    std::variant<std::monostate, bool, int, float, std::string, Vec2, Vec3, Color, Handle<Texture>,
+                 Handle<Sprite>, std::vector<Handle<Texture>>, std::vector<Handle<Sprite>>, Handle<Node>,
+                 Handle<Component>, Vec4, Handle<Asset>, EnumValue, Curve>;
 
 struct FieldInfo {
     std::string name;

@@ -62,7 +62,8 @@ TEST(PlatformLanguage, LocaleVariablesAreReadInOrderAndCMeansEnglish) {
     for (const Case& c : cases) {
         env.Apply(c.all, c.messages, c.lang);
         EXPECT_EQ(platform_language::DeviceLanguage(), c.expected)
-            << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-") << " " << (c.lang ? c.lang : "-");
+            << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-") << " "
+            << (c.lang ? c.lang : "-");
     }
     platform_language::SetDeviceLanguage(PlatformLanguage::Italian);
     EXPECT_EQ(platform_language::DeviceLanguage(), PlatformLanguage::Italian);

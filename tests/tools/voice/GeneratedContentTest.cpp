@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "OpusFile.h"
 #include "PhraseAligner.h"
 #include "TaskDocument.h"
 #include "TimingFile.h"
@@ -41,9 +42,12 @@ struct Clip {
     double rms = 0.0;
 };
 
+/// A clip as the game finds it: a recording's WAV file first, else the built Ogg Opus file.
 std::optional<Clip> ReadClip(const std::string& path) {
     int rate = 0;
-    auto samples = WavFile::ReadMono16(RESOURCES + "/" + path + ".wav", &rate);
+    const std::string wav = RESOURCES + "/" + path + ".wav";
+    auto samples = fs::exists(wav) ? WavFile::ReadMono16(wav, &rate)
+                                   : OpusFile::ReadMono16(RESOURCES + "/" + path + ".opus", &rate);
     if (!samples || rate <= 0) return std::nullopt;
     return Clip{static_cast<double>(samples->size()) / rate, Rms(*samples)};
 }
@@ -96,8 +100,10 @@ TEST(GeneratedLanguages, EveryListedLanguageIsInstalledWithTheEnglishFormsAndIds
             ASSERT_EQ(database[list].size(), english[list].size()) << code << " " << list;
             for (std::size_t i = 0; i < english[list].size(); ++i) {
                 EXPECT_EQ(database[list][i]["id"], english[list][i]["id"]) << code << " " << list << " " << i;
-                EXPECT_EQ(database[list][i]["type"], english[list][i]["type"]) << code << " " << list << " " << i;
-                EXPECT_EQ(database[list][i]["icons"], english[list][i]["icons"]) << code << " " << list << " " << i;
+                EXPECT_EQ(database[list][i]["type"], english[list][i]["type"])
+                    << code << " " << list << " " << i;
+                EXPECT_EQ(database[list][i]["icons"], english[list][i]["icons"])
+                    << code << " " << list << " " << i;
             }
         }
         if (code != "en") {
@@ -134,14 +140,14 @@ TEST_P(GeneratedContent, EveryNamedClipAndTimingFileExistsAndSpeechIsNotSilent) 
         ASSERT_EQ(task["timings"].size(), 3u);
         for (int k = 0; k < 3; ++k) {
             const std::string clipPath = task["clips"][k];
-            EXPECT_EQ(clipPath,
-                      prefix + "Tasks/" + activity + "/" + std::to_string(id) + "/Audio" + std::to_string(k + 1));
+            EXPECT_EQ(clipPath, prefix + "Tasks/" + activity + "/" + std::to_string(id) + "/Audio" +
+                                    std::to_string(k + 1));
             EXPECT_EQ(fs::path(clipPath).filename(), "Audio" + std::to_string(k + 1));
             const auto clip = ReadClip(clipPath);
-            ASSERT_TRUE(clip) << clipPath << ".wav is missing or not 16-bit PCM mono";
+            ASSERT_TRUE(clip) << clipPath << " is missing, or neither Ogg Opus nor 16-bit PCM mono WAV";
             const std::string spoken = task["phrases"][k]["spoken"];
             if (spoken.empty()) {
-                EXPECT_EQ(clip->rms, 0.0) << clipPath;
+                EXPECT_LT(clip->rms, 0.001) << clipPath;  // the short pause of an empty phrase
             } else {
                 EXPECT_GT(clip->rms, 0.02) << clipPath << " is silent: " << spoken;
             }
