@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target starsums
+cmake --build --preset release -j "${JOBS:-$(nproc)}" --target starsums
 exe=build/release/starsums
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   out=${STARSUMS_DEMO_DIR:-$PWD/demo-screenshots}

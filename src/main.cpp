@@ -14,6 +14,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "gallery/GalleryScene.h"
 #include "game/LanguageSwitch.h"
 #include "game/ModuleFile.h"
 #include "game/scene/GameSceneBuilder.h"
@@ -46,14 +47,16 @@ constexpr std::uint32_t kHeadlessSeed = 1;
 
 // --- resources folder ---
 
-/// --data, else "resources" beside the executable, else the build's resources folder.
+/// --data, else the installed folder (`../share/starsums` from the executable), else "resources" beside
+/// the executable (a build folder), else the build's resources folder.
 std::string ResourcesFolder(const ss::CommandLine& options) {
     if (!options.dataFolder.empty()) return options.dataFolder;
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const std::filesystem::path beside = exe.parent_path() / "resources";
-        if (std::filesystem::is_directory(beside, ec)) return beside.string();
+        const std::filesystem::path bin = exe.parent_path();
+        for (const std::filesystem::path& candidate : {bin.parent_path() / "share" / "starsums", bin / "resources"})
+            if (std::filesystem::is_directory(candidate, ec)) return candidate.string();
     }
     return STARSUMS_BUILD_RESOURCES;
 }
@@ -171,6 +174,8 @@ int Run(const ss::CommandLine& options) {
         ss::BuildFrameworkDemoScene(engine);
     else if (options.demo == "start")
         ss::BuildStartScene(engine);
+    else if (options.demo == "gallery")
+        ss::BuildGalleryScene(engine);
     else
         ss::StartupScene::Load(engine);
     WireScene(*host, engine);

@@ -31,7 +31,8 @@ const char* CommandLine::Usage() {
            "  --shots DIR       folder for relative screenshot and dump names\n"
            "  --module FILE     play as a module: the tasks of FILE (JSON list of {form, indexes}), then "
            "quit\n"
-           "  --demo NAME       a demonstration instead of the game: 'framework' or 'start' (widgets)\n"
+           "  --demo NAME       a demonstration instead of the game: 'framework', 'start' (widgets)\n"
+           "                    or 'gallery' (every framework facility, page by page)\n"
            "  --language CODE   content language (en, de, fr, ...; 'system': the device's), kept as the choice\n"
            "  --verbose         also print information lines of the log (warnings and errors always show)\n"
            "  --help            this text\n"
@@ -85,8 +86,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(c.shotsFolder)) return std::nullopt;
         } else if (a == "--demo") {
             if (!value(c.demo)) return std::nullopt;
-            if (c.demo != "framework" && c.demo != "start") {
-                error = "--demo knows 'framework' and 'start', not '" + c.demo + "'";
+            if (c.demo != "framework" && c.demo != "start" && c.demo != "gallery") {
+                error = "--demo knows 'framework', 'start' and 'gallery', not '" + c.demo + "'";
                 return std::nullopt;
             }
         } else if (a == "--language") {

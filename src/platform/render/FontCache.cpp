@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -40,6 +41,16 @@ bool EnsureTtf() {
     return true;
 }
 
+/// Where a font path may be found, without its extension: the resources folder first, then, for
+/// "Fonts/NAME", the system's font folder (an installed package takes the fonts from the system).
+std::vector<std::string> Candidates(const std::string& folder, std::string_view path) {
+    std::vector<std::string> out{folder + "/" + std::string(path)};
+    constexpr std::string_view kFonts = "Fonts/";
+    if (path.substr(0, kFonts.size()) == kFonts && path.find('/', kFonts.size()) == std::string_view::npos)
+        out.push_back(std::string(STARSUMS_SYSTEM_FONT_DIR) + "/" + std::string(path.substr(kFonts.size())));
+    return out;
+}
+
 }  // namespace
 
 void FontCache::SetResourcesFolder(std::string folder) {
@@ -62,12 +73,13 @@ TTF_Font* FontCache::Get(std::string_view path, int pixelSize) {
     }
     if (!EnsureTtf()) return nullptr;
     TTF_Font* font = nullptr;
-    for (const char* ext : {".ttf", ".otf"}) {
-        const std::string file = s.folder + "/" + std::string(path) + ext;
-        if (std::filesystem::exists(file)) {
-            font = TTF_OpenFont(file.c_str(), pixelSize);
+    for (const std::string& base : Candidates(s.folder, path)) {
+        for (const char* ext : {".ttf", ".otf"}) {
+            const std::string file = base + ext;
+            if (std::filesystem::exists(file)) font = TTF_OpenFont(file.c_str(), pixelSize);
             if (font) break;
         }
+        if (font) break;
     }
     if (!font && s.reportedMissing.insert(std::string(path)).second)
         Log::Error("FontCache: cannot open font '" + std::string(path) + "' in " + s.folder);

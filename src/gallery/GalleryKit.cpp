@@ -1,0 +1,80 @@
+#include "gallery/GalleryKit.h"
+
+#include "platform/core/Node.h"
+#include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/SpriteWidget.h"
+#include "shell/UIButtonSimple.h"
+#include "ui/UiArt.h"
+
+namespace ss {
+
+Label& GalleryKit::Text(Node& node, const std::string& text, int size, Color colour, int depth) {
+    Label& l = node.AddComponent<Label>();
+    l.SetFont("Fonts/Andika-Bold");
+    l.SetFontSize(size);
+    l.SetColor(colour);
+    l.SetAlignment(Label::Alignment::Center);
+    l.SetText(text);
+    l.SetDepth(depth);
+    return l;
+}
+
+Label& GalleryKit::TextAt(Node& parent, const std::string& name, const std::string& text, Vec2 at, int size,
+                          Color colour) {
+    Node& node = parent.CreateChild(name);
+    node.GetTransform().SetLocalPosition({at.x, at.y, 0});
+    return Text(node, text, size, colour);
+}
+
+Label& GalleryKit::Paragraph(Node& parent, const std::string& name, const std::string& text, Vec2 at,
+                             float width, int size) {
+    Label& l = TextAt(parent, name, "", at, size);
+    l.SetFont("Fonts/Andika-Regular");
+    l.SetPivot(Pivot::Top);
+    l.SetOverflow(Label::Overflow::ResizeHeight);
+    l.SetWidth(width);
+    l.SetText(text);
+    return l;
+}
+
+Node& GalleryKit::ButtonFace(Node& parent, const std::string& name, const std::string& caption, Vec2 at,
+                             Vec2 size, Color tint) {
+    Node& node = parent.CreateChild(name);
+    node.GetTransform().SetLocalPosition({at.x, at.y, 0});
+    SpriteWidget& face = node.AddComponent<SpriteWidget>();
+    face.SetAtlas(UiArt::UiAtlas());
+    if (face.GetAtlas()) {
+        face.SetSpriteName("dialog");
+        face.SetType(SpriteWidget::Type::Sliced);
+    }
+    face.SetSize(size);
+    face.SetColor(tint);
+    face.SetDepth(3);
+    BoxCollider& box = node.AddComponent<BoxCollider>();
+    box.ResizeToWidget();
+    box.autoResizeToWidget = true;
+    Node& label = node.CreateChild("Caption");
+    Label& text = Text(label, caption, static_cast<int>(size.y * 0.36f));
+    text.SetOverflow(Label::Overflow::ShrinkContent);
+    text.SetSize({size.x - 24, size.y - 16});
+    return node;
+}
+
+UIButtonSimple& GalleryKit::Button(Node& parent, const std::string& name, const std::string& caption, Vec2 at,
+                                   Vec2 size, Color tint) {
+    return ButtonFace(parent, name, caption, at, size, tint).AddComponent<UIButtonSimple>();
+}
+
+Widget& GalleryKit::Box(Node& parent, const std::string& name, Vec2 at, Vec2 size, Color colour, int depth) {
+    Node& node = parent.CreateChild(name);
+    node.GetTransform().SetLocalPosition({at.x, at.y, 0});
+    Widget& w = node.AddComponent<Widget>();
+    w.SetDrawSolid(true);
+    w.SetSize(size);
+    w.SetColor(colour);
+    w.SetDepth(depth);
+    return w;
+}
+
+}  // namespace ss

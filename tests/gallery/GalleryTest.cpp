@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "gallery/GalleryPages.h"
+#include "gallery/GalleryScene.h"
+#include "platform/app/Application.h"
+#include "platform/app/Screen.h"
+#include "platform/assets/Asset.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/render/FontCache.h"
+#include "platform/widgets/WidgetCamera.h"
+#include "resources/SpriteMetaReader.h"
+#include "shell/EntryPointBase.h"
+#include "shell/NavigationControllerBase.h"
+
+namespace ss {
+namespace {
+
+class GalleryTest : public ::testing::Test {
+  protected:
+    GalleryTest() {
+        Resources::SetFolder(STARSUMS_BUILD_RESOURCES);
+        SpriteMetaReader::Install();
+        Screen::SetSize(1024, 769);
+        Application::Reset();
+        EntryPointBase::ResetSlots();
+        NavigationControllerBase::ResetHistory();
+    }
+    ~GalleryTest() override {
+        EntryPointBase::ResetSlots();
+        NavigationControllerBase::ResetHistory();
+        Application::Reset();
+        AssetStore::Clear();
+        FontCache::Clear();
+        Resources::Reset();
+        Screen::Reset();
+    }
+
+    void Seconds(float s) { engine.StepFrames(static_cast<int>(s * 60 + 0.5f), 1.0f / 60); }
+    void Tap(const std::string& path) {
+        Node* node = engine.Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        const Vec2 at = WidgetCamera::ScreenCenterOf(*node);
+        Input::QueuePointer({0, PointerPhase::Began, at});
+        engine.Step(1.0f / 60);
+        Input::QueuePointer({0, PointerPhase::Ended, at});
+        engine.Step(1.0f / 60);
+    }
+    bool Shown(const std::string& path) {
+        Node* node = engine.Find(path);
+        return node && node->ActiveInHierarchy();
+    }
+
+    Engine engine;
+};
+
+TEST_F(GalleryTest, PageNamesAreUniqueAndUsableInPaths) {
+    std::set<std::string> names;
+    for (const GalleryPage& page : GalleryPages()) {
+        EXPECT_FALSE(page.name.empty());
+        EXPECT_EQ(page.name.find('/'), std::string::npos) << page.name;
+        EXPECT_NE(page.name, "Index");
+        EXPECT_TRUE(names.insert(page.name).second) << "two pages named " << page.name;
+        EXPECT_TRUE(page.build) << page.name;
+    }
+    EXPECT_FALSE(names.empty());
+}
+
+// The index's button of every page opens that page, the page shows what its builder made, and its back
+// button returns to the index; nothing on the way logs an error.
+TEST_F(GalleryTest, EveryPageOpensFromTheIndexAndGoesBack) {
+    LogCapture log;
+    BuildGalleryScene(engine);
+    Seconds(0.5f);
+    ASSERT_TRUE(Shown("Gallery/Application/Index"));
+    for (const GalleryPage& page : GalleryPages()) {
+        SCOPED_TRACE(page.name);
+        const std::string path = "Gallery/Application/" + page.name;
+        Tap("Gallery/Application/Index/" + page.name);
+        Seconds(0.6f);
+        EXPECT_TRUE(Shown(path));
+        EXPECT_FALSE(Shown("Gallery/Application/Index"));
+        Node* content = engine.Find(path + "/Content");
+        ASSERT_NE(content, nullptr);
+        EXPECT_GT(content->ChildCount(), 0u);
+        Seconds(1);
+        Tap(path + "/Back");
+        Seconds(0.6f);
+        EXPECT_TRUE(Shown("Gallery/Application/Index"));
+        EXPECT_FALSE(Shown(path));
+    }
+    for (const LogEntry& entry : log.Entries()) EXPECT_NE(entry.level, LogLevelKind::Error) << entry.message;
+}
+
+}  // namespace
+}  // namespace ss
