@@ -50,10 +50,13 @@ class ResourcesTest : public ::testing::Test {
 };
 
 TEST_F(ResourcesTest, ClipsLoadFromOggOpusAndADroppedInWavWins) {
-    const auto opus = Resources::ReadFile(std::filesystem::path(STARSUMS_BUILD_RESOURCES) / "Numbers" / "3.opus");
+    const auto opus =
+        Resources::ReadFile(std::filesystem::path(STARSUMS_BUILD_RESOURCES) / "Numbers" / "3.opus");
     ASSERT_TRUE(opus);
-    folder.Write("Numbers/3.opus", std::string_view(reinterpret_cast<const char*>(opus->data()), opus->size()));
-    folder.Write("Numbers/4.opus", std::string_view(reinterpret_cast<const char*>(opus->data()), opus->size()));
+    folder.Write("Numbers/3.opus",
+                 std::string_view(reinterpret_cast<const char*>(opus->data()), opus->size()));
+    folder.Write("Numbers/4.opus",
+                 std::string_view(reinterpret_cast<const char*>(opus->data()), opus->size()));
     folder.Write("Numbers/4.wav", testing::Wav(160));
     AudioClip* built = Resources::Load<AudioClip>("Numbers/3");
     ASSERT_NE(built, nullptr);

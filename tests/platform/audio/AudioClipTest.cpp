@@ -126,7 +126,8 @@ TEST(AudioClip, OpenedFileDecodesOnFirstUseLikeTheBytes) {
 
 // The built voice: a spoken number from the content build, stored as Ogg Opus.
 TEST(AudioClip, OpusClipReadsItsHeaderAtOpenAndDecodesOnFirstUse) {
-    const std::filesystem::path built = std::filesystem::path(STARSUMS_BUILD_RESOURCES) / "Numbers" / "7.opus";
+    const std::filesystem::path built =
+        std::filesystem::path(STARSUMS_BUILD_RESOURCES) / "Numbers" / "7.opus";
     ASSERT_TRUE(std::filesystem::exists(built));
     const auto bytes = Resources::ReadFile(built);
     ASSERT_TRUE(bytes);
@@ -152,7 +153,8 @@ TEST(AudioClip, OpusClipReadsItsHeaderAtOpenAndDecodesOnFirstUse) {
     EXPECT_EQ(wrong.Frames(), 0u);
     const std::filesystem::path cut =
         std::filesystem::temp_directory_path() / ("clip-" + std::to_string(::getpid()) + ".opus");
-    std::vector<std::uint8_t> damaged(bytes->begin(), bytes->begin() + static_cast<std::ptrdiff_t>(bytes->size() / 2));
+    std::vector<std::uint8_t> damaged(bytes->begin(),
+                                      bytes->begin() + static_cast<std::ptrdiff_t>(bytes->size() / 2));
     for (std::size_t i = damaged.size() / 2; i < damaged.size(); ++i) damaged[i] ^= 0x5A;
     std::ofstream(cut, std::ios::binary)
         .write(reinterpret_cast<const char*>(damaged.data()), static_cast<std::streamsize>(damaged.size()));
