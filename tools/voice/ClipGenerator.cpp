@@ -1,5 +1,7 @@
 #include "ClipGenerator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -16,7 +18,20 @@ namespace fs = std::filesystem;
 namespace {
 
 // Raise when the generation itself changes, so every clip is made again.
-constexpr const char* GENERATOR_VERSION = "voice-4";
+constexpr const char* GENERATOR_VERSION = "voice-6";
+
+/// Where speech begins: the start of the first 10 ms window louder than -30 dBFS (RMS), in seconds;
+/// -1 for a clip without one.
+double SpeechOnset(const std::vector<std::int16_t>& samples, int rate) {
+    const std::size_t window = static_cast<std::size_t>(rate / 100);
+    for (std::size_t at = 0; window > 0 && at + window <= samples.size(); at += window / 2) {
+        double sum = 0.0;
+        for (std::size_t i = at; i < at + window; ++i) sum += static_cast<double>(samples[i]) * samples[i];
+        if (std::sqrt(sum / static_cast<double>(window)) / 32768.0 > 0.0316)
+            return static_cast<double>(at) / rate;
+    }
+    return -1.0;
+}
 
 bool CopyFile(const std::string& from, const std::string& to) {
     std::error_code error;
@@ -98,6 +113,16 @@ bool ClipGenerator::Generate(const ClipJob& job) {
     if (!haveRecording) {
         if (!OpusFile::Write(opusOut, speech.samples, speech.sampleRate)) return false;
         fs::remove(wavOut, error);
+    }
+    // Engines start a word at its first segment, which may be the silent closure of a "p" or "t", and
+    // the compressed clip loses the top of an "s": the first word is coloured when the stored clip is
+    // heard.
+    if (!speech.tokens.empty() && !haveRecording) {
+        int rate = 0;
+        const auto stored = OpusFile::ReadMono16(opusOut, &rate);
+        const double onset = stored ? SpeechOnset(*stored, rate) : -1.0;
+        SpokenToken& first = speech.tokens.front();
+        if (onset > first.start) first.start = std::min(onset, first.end);
     }
     if (!job.hasTiming || haveTiming) return true;
 

@@ -40,7 +40,26 @@ double Rms(const std::vector<std::int16_t>& samples) {
 struct Clip {
     double duration = 0.0;
     double rms = 0.0;
+    /// Largest magnitude, as a fraction of full scale.
+    double peak = 0.0;
+    /// Start of the first 10 ms window louder than -30 dBFS (RMS), in seconds; -1 when there is none.
+    double onset = -1.0;
 };
+
+Clip Measure(const std::vector<std::int16_t>& samples, int rate) {
+    Clip clip{static_cast<double>(samples.size()) / rate, Rms(samples)};
+    for (auto v : samples) clip.peak = std::max(clip.peak, std::abs(static_cast<double>(v)) / 32768.0);
+    const std::size_t window = static_cast<std::size_t>(rate / 100);
+    for (std::size_t at = 0; window > 0 && at + window <= samples.size(); at += window / 2) {
+        const std::vector<std::int16_t> part(samples.begin() + static_cast<std::ptrdiff_t>(at),
+                                             samples.begin() + static_cast<std::ptrdiff_t>(at + window));
+        if (Rms(part) > 0.0316) {
+            clip.onset = static_cast<double>(at) / rate;
+            break;
+        }
+    }
+    return clip;
+}
 
 /// A clip as the game finds it: a recording's WAV file first, else the built Ogg Opus file.
 std::optional<Clip> ReadClip(const std::string& path) {
@@ -49,7 +68,7 @@ std::optional<Clip> ReadClip(const std::string& path) {
     auto samples = fs::exists(wav) ? WavFile::ReadMono16(wav, &rate)
                                    : OpusFile::ReadMono16(RESOURCES + "/" + path + ".opus", &rate);
     if (!samples || rate <= 0) return std::nullopt;
-    return Clip{static_cast<double>(samples->size()) / rate, Rms(*samples)};
+    return Measure(*samples, rate);
 }
 
 /// The codes of the installed languages, English (the default, at the top of the folder) first.
@@ -268,6 +287,49 @@ TEST_P(GeneratedContent, KaraokeColoursEachPhrasesLabelsWhileThatPhraseIsSpoken)
                 << where << " after phrase " << k + 1;
         }
     });
+}
+
+// Listening as far as a machine can: every phrase clip is audible and not clipped, and the first word's
+// timing starts within 100 ms of where the speech begins.
+TEST_P(GeneratedContent, SpeechIsAudibleUnclippedAndTheFirstWordStartsAtTheOnset) {
+    double shortest = 1e9, longest = 0, quietest = 1e9, loudest = 0, worstOffset = 0;
+    int checked = 0;
+    ForEachTask([&](const std::string& list, const std::string&, const nlohmann::json& task) {
+        for (int k = 0; k < 3; ++k) {
+            const std::string where = list + " " + task["id"].dump() + " phrase " + std::to_string(k + 1);
+            if (std::string(task["phrases"][k]["spoken"]).empty()) continue;
+            const auto clip = ReadClip(task["clips"][k]);
+            ASSERT_TRUE(clip) << where;
+            EXPECT_GT(clip->rms, 0.02) << where << " is silent";
+            EXPECT_LT(clip->peak, 0.99) << where << " is clipped";
+            EXPECT_GE(clip->onset, 0.0) << where;
+            shortest = std::min(shortest, clip->duration);
+            longest = std::max(longest, clip->duration);
+            quietest = std::min(quietest, clip->rms);
+            loudest = std::max(loudest, clip->peak);
+            const std::string path = task["timings"][k];
+            const auto shown = Split(task["phrases"][k]["shown"]);
+            if (path.empty() || shown.empty() || PhraseAligner::IsPicture(shown[0]) ||
+                PhraseAligner::IsStandalonePunctuation(shown[0]))
+                continue;
+            const auto words = TimingFile::Read(RESOURCES + "/" + path + ".json");
+            ASSERT_TRUE(words && !words->empty()) << where;
+            const double offset = std::abs(words->front().start - clip->onset);
+            worstOffset = std::max(worstOffset, offset);
+            EXPECT_LE(offset, 0.1) << where << ": '" << words->front().content << "' starts at "
+                                   << words->front().start << " s, the speech at " << clip->onset << " s";
+            ++checked;
+        }
+    });
+    for (int n = 0; n <= 99; ++n) {
+        const auto clip = ReadClip(prefix + "Numbers/" + std::to_string(n));
+        ASSERT_TRUE(clip) << n;
+        EXPECT_LT(clip->peak, 0.99) << prefix << "Numbers/" << n << " is clipped";
+    }
+    EXPECT_GT(checked, 20);
+    std::printf(
+        "[ %s ] phrases %.2f-%.2f s, quietest RMS %.3f, loudest peak %.3f, %d first words within %.0f ms\n",
+        GetParam().c_str(), shortest, longest, quietest, loudest, checked, worstOffset * 1000);
 }
 
 // The equation is laid out in rows of 20 characters, a picture taking 4 and a number at most 2.
