@@ -279,12 +279,16 @@ void BuildChildLockBanner(Node& root) {
     Node& suffix = text.CreateChild("Suffix");
     suffix.GetTransform().SetLocalPosition({0, -40, 0});
     SpriteWidget& word = Sprite(suffix, "plural_suffix", 2);
+    Node& suffixText = text.CreateChild("SuffixText");
+    suffixText.GetTransform().SetLocalPosition({0, -40, 0});
+    Label& unit = Text(suffixText, "", 40, Color::Hex(0x7A2E12), 3, true);
 
     UIChildLockBannerBalloon& banner = root.AddComponent<UIChildLockBannerBalloon>();
     banner.Background = Handle<Node>(background);
     banner.Text = Handle<Node>(text);
     banner.Seconds = Handle<SpriteWidget>(digit);
     banner.Suffix = Handle<SpriteWidget>(word);
+    banner.SuffixText = Handle<Label>(unit);
 }
 
 void BuildSplashScreen(Node& root) {

@@ -3,12 +3,18 @@
 #include "platform/app/PlatformLanguage.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Log.h"
+#include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/TextureWidget.h"
+#include "shell/UIButtonLockable.h"
 #include "support/ShellFixture.h"
 #include "ui/AppLocalizer.h"
+#include "ui/Captions.h"
 #include "ui/ComponentLockalizer.h"
+#include "ui/FrameworkTemplates.h"
+#include "ui/UIChildLockBannerBalloon.h"
 
 namespace ss {
 namespace {
@@ -153,6 +159,46 @@ TEST_F(LocalizerTest, EveryKindReachesItsField) {
     l.Init();
     EXPECT_EQ(Reflection::ToText(Reflection::Get(widget, "texture")), "flag");
     AssetStore::Destroy(picture);
+}
+
+// The hold-to-unlock balloon counts in the application's language: the unit word in the plural form
+// the number needs, in place of the English picture.
+TEST_F(LocalizerTest, TheBannersUnitWordFollowsTheLanguageAndItsPluralForms) {
+    Captions::Reset();
+    entry->ChildLockTemplate = &FrameworkTemplates::ChildLockBanner();
+    localizer->SupportedLanguages.push_back(PlatformLanguage::Polish);
+    localizer->SystemLanguage = false;
+    localizer->SelectedLanguage = "Polish";
+    Node& node = root->CreateChild("Gate");
+    node.AddComponent<Widget>().SetSize({80, 80});
+    node.AddComponent<BoxCollider>().size = {80, 80, 0};
+    node.AddComponent<UIButtonLockable>().UseChildLock = true;
+    Frames(1);
+    Input::QueuePointer({0, PointerPhase::Began, WidgetCamera::ScreenCenterOf(node)});
+    Frames(1);
+    auto* banner = dynamic_cast<UIChildLockBannerBalloon*>(UIButtonLockableBase::CurrentBanner());
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(banner->SuffixText);
+    EXPECT_EQ(banner->SuffixText->Text(), "sekundy");  // 3
+    EXPECT_EQ(banner->Suffix->Alpha(), 0.0f);
+    Seconds(1.45f);
+    EXPECT_EQ(banner->Seconds->SpriteName(), "1");
+    EXPECT_EQ(banner->SuffixText->Text(), "sekunda");
+    Input::QueuePointer({0, PointerPhase::Ended, WidgetCamera::ScreenCenterOf(node)});
+    Frames(2);
+
+    // English, the default: the pictures.
+    localizer->SelectedLanguage = "English";
+    Seconds(2);
+    Input::QueuePointer({0, PointerPhase::Began, WidgetCamera::ScreenCenterOf(node)});
+    Frames(1);
+    banner = dynamic_cast<UIChildLockBannerBalloon*>(UIButtonLockableBase::CurrentBanner());
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->SuffixText->Text(), "");
+    EXPECT_EQ(banner->Suffix->Alpha(), 1.0f);
+    EXPECT_EQ(banner->Suffix->SpriteName(), "plural_suffix");
+    Input::QueuePointer({0, PointerPhase::Ended, WidgetCamera::ScreenCenterOf(node)});
+    Frames(2);
 }
 
 }  // namespace
