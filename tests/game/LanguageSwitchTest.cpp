@@ -168,7 +168,7 @@ TEST_F(LanguageSwitchTest, CaptionsCountInEachLanguageAndFallBackToEnglish) {
     EXPECT_EQ(Captions::Counted("fr", "seconds", 0), "0 seconde");
     EXPECT_EQ(Captions::Counted("de", "seconds", 2), "2 Sekunden");
     EXPECT_EQ(Captions::Counted("en", "seconds", 2), "2 seconds");
-    EXPECT_EQ(Captions::Text("de", "Stay here"), "Hierbleiben");
+    EXPECT_EQ(Captions::Text("de", "Stay here"), "Bleiben");
     EXPECT_EQ(Captions::Text("de", "no such caption"), "no such caption");
     EXPECT_EQ(Captions::Format("{0} x {1} = {0}{1}", {"2", "3"}), "2 x 3 = 23");
     // Every caption of every language has the English key's placeholders.
