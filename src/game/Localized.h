@@ -15,8 +15,7 @@ class Localized {
     static std::string Text(std::string_view english);
     /// The counted text (plural forms) of `english` for `n` in the current language.
     static std::string Counted(std::string_view english, long long n);
-    /// Gives `label` a lockalizer of its text: its current text as the default, and the translation into
-    /// every installed language that has one, written whenever the label's node is enabled.
+    /// Gives `label` a lockalizer of its text (Captions::Localize).
     static Label& Caption(Label& label);
 };
 

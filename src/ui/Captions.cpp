@@ -3,9 +3,13 @@
 #include <map>
 #include <optional>
 
+#include "platform/app/PlatformLanguage.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
+#include "platform/core/Node.h"
 #include "platform/data/JsonValue.h"
+#include "platform/widgets/Label.h"
+#include "ui/ComponentLockalizer.h"
 #include "ui/PluralRules.h"
 
 namespace ss {
@@ -78,6 +82,22 @@ std::string Captions::Format(std::string text, std::initializer_list<std::string
             text.replace(at, mark.size(), argument);
     }
     return text;
+}
+
+Label& Captions::Localize(Label& label) {
+    const std::string english = label.Text();
+    if (english.empty()) return label;
+    ComponentLockalizer& l = label.GetNode().AddComponent<ComponentLockalizer>();
+    l.TargetComponent = Handle<Component>(label);
+    l.TargetField = "text";
+    l.FieldType = FieldKind::String;
+    l.DefaultValue = SerializableValue::OfString(english);
+    for (PlatformLanguage language : platform_language::All()) {
+        const std::string code(platform_language::Code(language));
+        if (code != FallbackCode && Has(code, english))
+            l.SetValue(language, SerializableValue::OfString(Text(code, english)));
+    }
+    return label;
 }
 
 void Captions::Reset() {

@@ -9,6 +9,8 @@
 
 namespace ss {
 
+class Label;
+
 class Captions {
   public:
     static constexpr std::string_view FallbackCode = "en";
@@ -22,6 +24,11 @@ class Captions {
     static bool Has(std::string_view code, std::string_view key);
     /// Replaces "{0}", "{1}", ... with the arguments.
     static std::string Format(std::string text, std::initializer_list<std::string_view> arguments);
+
+    /// Gives `label` a lockalizer of its text: its current (English) text as the default, and the
+    /// translation of every platform language whose captions have one, written whenever the label's node
+    /// is enabled. The language comes from the application entry's AppLocalizer.
+    static Label& Localize(Label& label);
 
     /// Forgets the files read (tests, a new resources folder).
     static void Reset();

@@ -28,7 +28,7 @@ struct Space {
 
 // From the builders: dialog titles on a 300-unit ribbon at 36; dialog button captions at 32 under
 // buttons 180 apart; settings-menu captions at 24 under buttons 150 apart, scaled by 1.25; the dialog
-// texts inside frames 560 and 680 wide.
+// texts inside frames 560 and 680 wide; the framework popup's button captions at 20, about 150 apart.
 const Space kSpaces[] = {
     {"Numbers up to", 36, 280},
     {"Problems", 36, 280},
@@ -39,6 +39,7 @@ const Space kSpaces[] = {
     {"Yes", 32, 170},
     {"No", 32, 170},
     {"Stay here", 32, 170},
+    {"Later", 20, 150},
     {"Numbers", 24, 118},
     {"Reset", 24, 118},
     {"Back", 24, 118},
