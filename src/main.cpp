@@ -38,6 +38,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SqlitePreferencesStore.h"
 #include "platform/storage/UserDataPaths.h"
+#include "promotion/NativePluginFactory.h"
 #include "resources/SpriteMetaReader.h"
 #include "ui/FrameworkDemoScene.h"
 
@@ -137,6 +138,9 @@ int Run(const ss::CommandLine& options) {
     const std::string resources = ResourcesFolder(options);
     ss::FontCache::SetResourcesFolder(resources);
     ss::Resources::SetFolder(resources);
+    // The first screen's pictures decode on worker threads while the window opens and the scene builds.
+    if (options.demo.empty())
+        ss::Resources::PrefetchTextures({"Atlases/Game", "Atlases/Ui", "Textures/background", "Atlases/Pictures"});
     ss::SpriteMetaReader::Install();
     InstallPreferences(options);
     if (!ss::LanguageSwitch::Start(options.language)) {
@@ -168,6 +172,9 @@ int Run(const ss::CommandLine& options) {
             return 1;
         }
     }
+    // A window sends the player to store pages in the browser; headless runs only log where they would go.
+    ss::NativePluginFactory::UseVariant(options.headless ? ss::NativePluginFactory::Variant::Editor
+                                                         : ss::NativePluginFactory::Variant::Desktop);
     // A window plays through the sound card when there is one; headless runs mix nothing.
     ss::Audio::Open(!options.headless);
     if (options.demo == "framework")

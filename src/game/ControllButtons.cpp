@@ -76,6 +76,7 @@ void ControllButtons::ToMainMenu() {
     Show(resetButton, false);
     Show(typesOfProblemsButton, false);
     Show(mainMenuButton, false);
+    for (const Handle<Node>& button : menuButtons) Show(button, false);
     Show(rateUsButton, true);
     inMenu = false;
 }
@@ -87,6 +88,7 @@ void ControllButtons::ToPrefsMenu() {
     Show(resetButton, true);
     Show(typesOfProblemsButton, true);
     Show(mainMenuButton, true);
+    for (const Handle<Node>& button : menuButtons) Show(button, true);
     Show(rateUsButton, false);
     inMenu = true;
 }

@@ -28,6 +28,8 @@ class ControllButtons : public Component {
     Handle<Node> typesOfProblemsButton;
     Handle<Node> resetButton;
     Handle<Node> mainMenuButton;
+    /// More buttons of the settings menu, shown and hidden with it (the parents' page button, say).
+    std::vector<Handle<Node>> menuButtons;
     /// Slides the counting panel; its collider is enabled only during a game.
     Handle<Node> checkboxButton;
 

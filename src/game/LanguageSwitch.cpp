@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "game/ParentsOptions.h"
 #include "platform/app/PlatformLanguage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
-#include "tasks/OptionsProvider.h"
 #include "ui/AppLocalizer.h"
 #include "ui/ComponentLockalizer.h"
 
@@ -22,9 +22,9 @@ bool Installed(std::string_view code) {
 bool LanguageSwitch::Start(std::string_view commandLine) {
     if (!commandLine.empty() && !Installed(commandLine)) return false;
     if (!commandLine.empty())
-        OptionsProvider::Instance().SetLanguage(
+        ParentsOptions::Instance().SetLanguage(
             commandLine == ContentLanguage::SystemChoice ? "" : std::string(commandLine));
-    const std::string code = ContentLanguage::Choose(commandLine, OptionsProvider::Instance().Language(),
+    const std::string code = ContentLanguage::Choose(commandLine, ParentsOptions::Instance().Language(),
                                                      platform_language::DeviceLanguage());
     ContentLanguage::SetCurrent(code);
     ApplyToScene();
@@ -37,14 +37,14 @@ bool LanguageSwitch::Choose(std::string_view code) {
         return false;
     }
     const bool system = code == ContentLanguage::SystemChoice;
-    OptionsProvider::Instance().SetLanguage(system ? "" : std::string(code));
+    ParentsOptions::Instance().SetLanguage(system ? "" : std::string(code));
     ContentLanguage::SetCurrent(ContentLanguage::Choose(code, "", platform_language::DeviceLanguage()));
     ApplyToScene();
     return true;
 }
 
 std::string LanguageSwitch::Chosen() {
-    const std::string stored = OptionsProvider::Instance().Language();
+    const std::string stored = ParentsOptions::Instance().Language();
     return ContentLanguage::Find(stored) ? stored : std::string(ContentLanguage::SystemChoice);
 }
 
@@ -54,7 +54,7 @@ void LanguageSwitch::Configure(AppLocalizer& localizer) {
         localizer.SupportedLanguages.push_back(info.language);
     // Captions follow the content: the device's language when that is what the content follows.
     const LanguageInfo* current = ContentLanguage::Find(ContentLanguage::Current());
-    localizer.SystemLanguage = OptionsProvider::Instance().Language().empty() && current &&
+    localizer.SystemLanguage = ParentsOptions::Instance().Language().empty() && current &&
                                current->language == platform_language::DeviceLanguage();
     localizer.SelectedLanguage = current ? std::string(platform_language::Name(current->language))
                                          : AppLocalizer::DefaultLocalizationName;

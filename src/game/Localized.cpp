@@ -1,5 +1,6 @@
 #include "game/Localized.h"
 
+#include "platform/widgets/Label.h"
 #include "tasks/ContentLanguage.h"
 #include "ui/Captions.h"
 
@@ -14,7 +15,10 @@ std::string Localized::Counted(std::string_view english, long long n) {
 }
 
 Label& Localized::Caption(Label& label) {
-    return Captions::Localize(label);
+    Captions::Localize(label);
+    // Shown in the current language from the start, also while its node waits inactive to be shown.
+    label.SetText(Text(label.Text()));
+    return label;
 }
 
 }  // namespace ss

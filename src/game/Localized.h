@@ -15,7 +15,7 @@ class Localized {
     static std::string Text(std::string_view english);
     /// The counted text (plural forms) of `english` for `n` in the current language.
     static std::string Counted(std::string_view english, long long n);
-    /// Gives `label` a lockalizer of its text (Captions::Localize).
+    /// Gives `label` a lockalizer of its text (Captions::Localize) and shows it in the current language.
     static Label& Caption(Label& label);
 };
 

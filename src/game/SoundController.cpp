@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ParentsOptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
@@ -73,6 +74,9 @@ Routine SoundController::PlayingRoutine() {
         AudioSource* source = audio();
         if (!source) break;
         source->SetClip(clip);
+        // A task's phrases play silently when the grown-ups turned the spoken tasks off: the words still
+        // light up in step with the clip.
+        source->SetVolume(ParentsOptions::Instance().SpokenTasks() ? 1.0f : 0.0f);
         source->Play();
         ClipStartPlaying.Invoke(static_cast<int>(i));
         while (true) {
@@ -99,6 +103,7 @@ void SoundController::PlayAudioClip(Handle<AudioClip> clip) {
     StopRoutineAndForget();
     if (AudioSource* source = audio()) {
         source->SetClip(clip);
+        source->SetVolume(1);
         source->Play();
     }
     ClipStartPlaying.Invoke(-1);

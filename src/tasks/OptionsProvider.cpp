@@ -56,11 +56,4 @@ void OptionsProvider::SetCompletedTasks(const std::string& value) {
     Save(CompletedTasksName, value);
 }
 
-std::string OptionsProvider::Language() const {
-    return GetValueOrDefaultAs<std::string>(LanguageName, "");
-}
-void OptionsProvider::SetLanguage(const std::string& value) {
-    Save(LanguageName, value);
-}
-
 }  // namespace ss

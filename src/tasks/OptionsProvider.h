@@ -31,10 +31,6 @@ class OptionsProvider : public OptionsProviderBase {
     std::string CompletedTasks() const;
     void SetCompletedTasks(const std::string& value);
 
-    /// The content language a parent chose (a code such as "de"); empty: follow the device.
-    std::string Language() const;
-    void SetLanguage(const std::string& value);
-
     static constexpr const char* GameCompletedName = "GameCompletedName";
     static constexpr const char* TutorialCompletedName = "TutorialCompletedName";
     static constexpr const char* MinNumberName = "MinNumberName";
@@ -42,7 +38,6 @@ class OptionsProvider : public OptionsProviderBase {
     static constexpr const char* ActivityIdPairsName = "ActivityIdPairsName";
     static constexpr const char* CheckBoxesDataName = "CheckBoxesDataName";
     static constexpr const char* CompletedTasksName = "CompletedTasksName";
-    static constexpr const char* LanguageName = "LanguageName";
 };
 
 }  // namespace ss

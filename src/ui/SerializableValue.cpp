@@ -84,10 +84,10 @@ SerializableValue SerializableValue::OfString(std::string v) {
     s.StringValue = std::move(v);
     return s;
 }
-SerializableValue SerializableValue::OfEnum(int v) {
+SerializableValue SerializableValue::OfEnum(ss::EnumValue v) {
     SerializableValue s;
     s.Type = SerializeType::Enum;
-    s.EnumValue = ss::EnumValue{v};
+    s.EnumValue = v;
     return s;
 }
 SerializableValue SerializableValue::OfCurve(ss::Curve v) {

@@ -39,7 +39,7 @@ struct SerializableValue {
     static SerializableValue OfVector4(Vec4 v);
     static SerializableValue OfFloat(float v);
     static SerializableValue OfString(std::string v);
-    static SerializableValue OfEnum(int v);
+    static SerializableValue OfEnum(ss::EnumValue v);
     static SerializableValue OfCurve(ss::Curve v);
 };
 

@@ -13,7 +13,7 @@
 #include "platform/widgets/Label.h"
 #include "tasks/ContentLanguage.h"
 #include "tasks/DataManager.h"
-#include "tasks/OptionsProvider.h"
+#include "game/ParentsOptions.h"
 #include "tasks/PlayerInfo.h"
 #include "ui/Captions.h"
 #include "ui/PluralRules.h"
@@ -84,7 +84,7 @@ TEST_F(LanguageSwitchTest, TheChoiceIsStoredAndSurvivesARestart) {
     EXPECT_EQ(LanguageSwitch::Chosen(), "system");
 
     ASSERT_TRUE(LanguageSwitch::Choose("pt"));
-    EXPECT_EQ(store->GetString(std::string(OptionsProvider::LanguageName) + "Value", ""), "pt");
+    EXPECT_EQ(store->GetString(std::string(ParentsOptions::LanguageName) + "Value", ""), "pt");
     Restart();
     ASSERT_TRUE(LanguageSwitch::Start(""));
     EXPECT_EQ(ContentLanguage::Current(), "pt");

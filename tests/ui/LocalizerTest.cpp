@@ -140,7 +140,7 @@ TEST_F(LocalizerTest, EveryKindReachesItsField) {
         {SerializableValue::OfVector4({1, 2, 3, 4}), Vec4{1, 2, 3, 4}},
         {SerializableValue::OfFloat(0.25f), 0.25f},
         {SerializableValue::OfString("hi"), std::string("hi")},
-        {SerializableValue::OfEnum(3), EnumValue{3}},
+        {SerializableValue::OfEnum(EnumValue::Of(LogLevelKind::Error)), EnumValue::Of(LogLevelKind::Error)},
         {SerializableValue::OfCurve(curve), curve},
     };
     for (const Case& c : cases) EXPECT_EQ(c.value.Value(), c.expected) << static_cast<int>(c.value.Type);

@@ -23,11 +23,19 @@ std::string_view Trim(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
-/// Splits `line` into its first `count` words and the trimmed rest.
+/// Splits `line` into its first `count` words and the trimmed rest. A word in double quotes may hold
+/// spaces (a node named "1. English"); the quotes are not part of it.
 std::vector<std::string> Words(std::string_view line, std::size_t count, std::string_view& rest) {
     std::vector<std::string> words;
     rest = Trim(line);
     while (words.size() < count && !rest.empty()) {
+        if (rest.front() == '"') {
+            if (const auto close = rest.find('"', 1); close != std::string_view::npos) {
+                words.emplace_back(rest.substr(1, close - 1));
+                rest = Trim(rest.substr(close + 1));
+                continue;
+            }
+        }
         const auto end = rest.find_first_of(" \t");
         words.emplace_back(rest.substr(0, end));
         rest = end == std::string_view::npos ? std::string_view{} : Trim(rest.substr(end));

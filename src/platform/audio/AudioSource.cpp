@@ -32,6 +32,8 @@ void RegisterFields() {
         .Field<float>(
             "volume", [](const AudioSource& s) { return s.Volume(); },
             [](AudioSource& s, const float& v) { s.SetVolume(v); })
+        .Field<float>(
+            "heardVolume", [](const AudioSource& s) { return s.HeardVolume(); }, nullptr)
         .Field<bool>(
             "loop", [](const AudioSource& s) { return s.Loop(); },
             [](AudioSource& s, const bool& v) { s.SetLoop(v); })
@@ -170,6 +172,10 @@ void AudioSource::SetMute(bool value) {
 void AudioSource::SetVolume(float value) {
     volume = Unit(value);
     PushParams();
+}
+
+float AudioSource::HeardVolume() const {
+    return mute ? 0.0f : volume * AudioListener::Volume();
 }
 
 // --- device side ---

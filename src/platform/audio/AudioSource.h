@@ -59,6 +59,8 @@ class AudioSource : public Component {
     float Volume() const { return volume; }
     /// Clamped to 0..1.
     void SetVolume(float value);
+    /// The volume the clip is heard at: 0 when muted, else the volume times the listener's master volume.
+    float HeardVolume() const;
     /// Whether the source plays its clip by itself when it is enabled.
     bool PlayOnAwake() const { return playOnAwake; }
     void SetPlayOnAwake(bool value) { playOnAwake = value; }

@@ -14,12 +14,85 @@ struct KeyEvent {
     bool down;
 };
 
+struct TouchState {
+    Touch touch;
+    Vec2 lastFrame;
+    bool endNextFrame = false;
+};
+
 struct State {
     std::array<bool, kKeyCount> held{}, downThisFrame{}, upThisFrame{};
     std::vector<KeyEvent> queuedKeys;
     std::vector<PointerEvent> queuedPointers, pointers;
     Vec2 pointer;
+    std::vector<TouchState> touchStates;
+    std::vector<Touch> touches;
+    bool mouseHeld = false;
+    bool mouseReleaseNextFrame = false;
+    Vec2 mouse;
 };
+
+TouchState* FindTouch(State& s, int id) {
+    for (TouchState& t : s.touchStates)
+        if (t.touch.fingerId == id) return &t;
+    return nullptr;
+}
+
+/// Carries the touches and the mouse from the last frame into this one and applies its events.
+void UpdatePointers(State& s) {
+    std::erase_if(s.touchStates, [](const TouchState& t) {
+        return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled;
+    });
+    for (TouchState& t : s.touchStates) {
+        t.lastFrame = t.touch.position;
+        t.touch.phase = t.endNextFrame ? TouchPhase::Ended : TouchPhase::Stationary;
+        t.endNextFrame = false;
+    }
+    if (s.mouseReleaseNextFrame) s.mouseHeld = false;
+    s.mouseReleaseNextFrame = false;
+    bool mousePressedNow = false;
+    for (const PointerEvent& e : s.pointers) {
+        if (e.id == Input::MouseId) {
+            s.mouse = e.position;
+            if (e.phase == PointerPhase::Began) {
+                s.mouseHeld = true;
+                mousePressedNow = true;
+            } else if (e.phase == PointerPhase::Ended) {
+                if (mousePressedNow)
+                    s.mouseReleaseNextFrame = true;
+                else
+                    s.mouseHeld = false;
+            }
+            continue;
+        }
+        TouchState* t = FindTouch(s, e.id);
+        if (e.phase == PointerPhase::Began || !t) {
+            if (e.phase == PointerPhase::Ended && !t) continue;
+            if (!t) {
+                s.touchStates.push_back(
+                    TouchState{{e.id, TouchPhase::Began, e.position, {}}, e.position, false});
+                t = &s.touchStates.back();
+            }
+            t->touch.phase = e.phase == PointerPhase::Began ? TouchPhase::Began : TouchPhase::Moved;
+            t->touch.position = e.position;
+            if (e.phase == PointerPhase::Began) t->lastFrame = e.position;
+            continue;
+        }
+        t->touch.position = e.position;
+        if (e.phase == PointerPhase::Moved) {
+            if (t->touch.phase != TouchPhase::Began) t->touch.phase = TouchPhase::Moved;
+        } else if (t->touch.phase == TouchPhase::Began) {
+            t->endNextFrame = true;
+        } else {
+            t->touch.phase = TouchPhase::Ended;
+        }
+    }
+    s.touches.clear();
+    for (TouchState& t : s.touchStates) {
+        t.touch.deltaPosition = t.touch.position - t.lastFrame;
+        s.touches.push_back(t.touch);
+    }
+}
 
 State& S() {
     static State state;
@@ -70,6 +143,15 @@ const std::vector<PointerEvent>& Input::PointerEvents() {
 Vec2 Input::PointerPosition() {
     return S().pointer;
 }
+const std::vector<Touch>& Input::Touches() {
+    return S().touches;
+}
+bool Input::GetMouseButton() {
+    return S().mouseHeld;
+}
+Vec2 Input::MousePosition() {
+    return S().mouse;
+}
 
 void Input::QueueKey(Key key, bool down) {
     if (key != Key::None) S().queuedKeys.push_back({key, down});
@@ -96,6 +178,7 @@ void Input::BeginFrame() {
     s.pointers.swap(s.queuedPointers);
     s.queuedPointers.clear();
     if (!s.pointers.empty()) s.pointer = s.pointers.back().position;
+    UpdatePointers(s);
 }
 
 }  // namespace ss

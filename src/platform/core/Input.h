@@ -44,11 +44,23 @@ std::string_view KeyName(Key key);
 
 enum class PointerPhase { Began, Moved, Ended };
 
-/// One touch or mouse event in screen pixels, origin at the top left.
+/// One touch or mouse event in screen pixels, origin at the top left. Touches have ids from 0 (the
+/// automation's taps are touch 0); the mouse is Input::MouseId. A mouse move with the button up is a
+/// Moved event without a Began.
 struct PointerEvent {
     int id = 0;
     PointerPhase phase = PointerPhase::Began;
     Vec2 position;
+};
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// A touch as it stands this frame: its phase and its movement since the previous frame (pixels, y down).
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+    Vec2 deltaPosition;
 };
 
 class Input {
@@ -58,6 +70,17 @@ class Input {
     static bool GetKey(Key key);
     static const std::vector<PointerEvent>& PointerEvents();
     static Vec2 PointerPosition();
+    /// The pointer id of the mouse.
+    static constexpr int MouseId = -1;
+    /// Every touch down this frame (the mouse is not among them), in the order they went down. A touch
+    /// that went down and up within one frame shows Began this frame and Ended the next; an ended one
+    /// is gone the frame after.
+    static const std::vector<Touch>& Touches();
+    /// Whether the mouse's left button is held this frame (a press released within the frame counts
+    /// until the next one).
+    static bool GetMouseButton();
+    /// The mouse's last position (pixels, origin top left).
+    static Vec2 MousePosition();
 
     /// Device side: events become visible with the next frame.
     static void QueueKey(Key key, bool down);

@@ -108,7 +108,10 @@ std::string Reflection::ToText(const FieldValue& value) {
             return Num(v.x) + "," + Num(v.y) + "," + Num(v.z) + "," + Num(v.w);
         }
         std::string operator()(const Handle<Asset>& h) const { return h ? h->Name() : "null"; }
-        std::string operator()(EnumValue e) const { return std::to_string(e.value); }
+        std::string operator()(const EnumValue& e) const {
+            const std::string name = e.Name();
+            return name.empty() ? std::to_string(e.Number()) : name;
+        }
         std::string operator()(const Curve& c) const {
             std::string out = "[";
             for (std::size_t i = 0; i < c.keys.size(); ++i)

@@ -23,6 +23,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Node.h"
 #include "platform/core/Vec4.h"
+#include "platform/reflect/EnumTable.h"
 
 namespace ss {
 
@@ -43,15 +44,9 @@ enum class FieldKind {
     Vec4,
     /// Any loaded asset (a picture, a sound, a text); a picture also sets a Texture or Sprite field.
     Object,
-    /// A value of an enumeration, as its underlying integer.
+    /// A member of an enumeration (EnumValue: its type and number).
     Enum,
     Curve,
-};
-
-/// The value of an enumeration field: the member's integer value.
-struct EnumValue {
-    int value = 0;
-    constexpr bool operator==(const EnumValue&) const = default;
 };
 
 using FieldValue =
@@ -199,13 +194,16 @@ class TypeBuilder {
             std::move(name), [member](const T& t) { return t.*member; },
             [member](T& t, const V& v) { t.*member = v; }, growable);
     }
-    /// An enumeration field, read and written as its integer value (kind Enum).
+    /// An enumeration field (kind Enum); a value of another enumeration is refused.
     template <class E>
     TypeBuilder& EnumField(std::string name, std::function<E(const T&)> get, std::function<void(T&, E)> set) {
         std::function<void(T&, const EnumValue&)> write;
-        if (set) write = [set](T& t, const EnumValue& v) { set(t, static_cast<E>(v.value)); };
+        if (set)
+            write = [set](T& t, const EnumValue& v) {
+                if (!v.Empty() && v.Type() == typeid(E)) set(t, v.As<E>());
+            };
         return Field<EnumValue>(
-            std::move(name), [get](const T& t) { return EnumValue{static_cast<int>(get(t))}; }, write);
+            std::move(name), [get](const T& t) { return EnumValue::Of(get(t)); }, write);
     }
     TypeBuilder& Method(std::string name, std::function<void(T&)> call) {
         type.methods.push_back({std::move(name), [call](Component& c) { call(static_cast<T&>(c)); }});

@@ -1,7 +1,7 @@
 #pragma once
 // What a component implements to hear touches on the collider of its node. The widget camera calls these
 // on every enabled component of the node that implements the interface. Mouse and touch are alike (the
-// mouse is touch 0). Deltas are in screen pixels, y down (as the pointer events).
+// mouse is pointer Input::MouseId). Deltas are in screen pixels, y down (as the pointer events).
 
 #include "platform/core/Math.h"
 
@@ -19,7 +19,7 @@ class ITouchHandler {
     /// The pressed touch left the node it went down on / came back over it.
     virtual void OnDragOut() {}
     virtual void OnDragOver() {}
-    /// The mouse (touch 0, not pressed) entered or left the node.
+    /// The mouse (not pressed) entered or left the node.
     virtual void OnHover(bool /*over*/) {}
     /// The node became the selected one (a touch went down on it) or stopped being it.
     virtual void OnSelect(bool /*selected*/) {}

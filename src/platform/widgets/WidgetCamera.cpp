@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/DragScrollView.h"
 #include "platform/widgets/ITouchHandler.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScrollView.h"
@@ -17,7 +18,9 @@ namespace ss {
 namespace {
 
 Vec2 currentPosition;
-int currentId = -1;
+// No touch is being dispatched (the mouse's id is -1).
+constexpr int kNoTouch = INT_MIN;
+int currentId = kNoTouch;
 Handle<Node> selected;
 
 struct HitSearch {
@@ -84,7 +87,9 @@ void Send(Node* node, F&& f) {
 
 /// The scroll view above a node that has none of its own (drags bubble to it).
 ScrollView* BubbleScroll(Node* node) {
-    if (!node || node->GetComponent<ScrollView>() || !node->Parent()) return nullptr;
+    // A node with a scroll view or drag-to-scroll handling of its own does its scrolling itself.
+    if (!node || node->GetComponent<ScrollView>() || node->GetComponent<DragScrollView>() || !node->Parent())
+        return nullptr;
     ScrollView* s = node->Parent()->GetComponentInParent<ScrollView>();
     return s && s->IsActiveAndEnabled() ? s : nullptr;
 }
@@ -173,7 +178,7 @@ void WidgetCamera::Dispatch() {
     }
     const std::vector<PointerEvent> events = Input::PointerEvents();
     for (const PointerEvent& e : events) HandleEvent(e);
-    currentId = -1;
+    currentId = kNoTouch;
 }
 
 void WidgetCamera::HandleEvent(const PointerEvent& e) {
@@ -201,7 +206,7 @@ void WidgetCamera::HandleEvent(const PointerEvent& e) {
         case PointerPhase::Moved: {
             auto it = touches.find(e.id);
             if (it == touches.end()) {
-                if (e.id != 0 || hovered.Get() == hit) return;
+                if (e.id != Input::MouseId || hovered.Get() == hit) return;
                 Send(hovered.Get(), [](ITouchHandler& h) { h.OnHover(false); });
                 hovered = Handle<Node>(hit);
                 Send(hit, [](ITouchHandler& h) { h.OnHover(true); });

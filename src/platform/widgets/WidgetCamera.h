@@ -30,7 +30,7 @@ class WidgetCamera : public Component {
     static Node* HitTest(Vec2 screenPixel);
     /// Centre of the node's collider (or widget, or position) in screen pixels.
     static Vec2 ScreenCenterOf(const Node& node);
-    /// The screen position of the touch being dispatched (for handlers), and its id.
+    /// The screen position of the touch being dispatched (for handlers), and its id (INT_MIN when none).
     static Vec2 CurrentTouchPosition();
     static int CurrentTouchId();
     /// The node a touch last went down on (selection), or nullptr.

@@ -1,0 +1,116 @@
+#include "game/ParentsPage.h"
+
+#include <cstdint>
+#include <typeindex>
+#include <vector>
+
+#include "game/GameLanguages.h"
+#include "game/LanguageSwitch.h"
+#include "game/Localized.h"
+#include "game/ParentsOptions.h"
+#include "platform/reflect/EnumTable.h"
+#include "platform/widgets/Label.h"
+#include "shell/EntryPointBase.h"
+#include "shell/NavigationControllerBase.h"
+#include "shell/UIButtonSimple.h"
+#include "ui/SettingsButtonSimple.h"
+#include "ui/SettingsCheckbox.h"
+#include "ui/SettingsHelper.h"
+#include "ui/SettingsRadioButtonGroup.h"
+#include "ui/SettingsRedirect.h"
+#include "ui/SettingsSlider.h"
+#include "ui/SettingsTitle.h"
+
+namespace ss {
+namespace {
+
+/// The languages as an enumeration for the radio group: member i is AvailableLanguages()[i], named by
+/// its code.
+enum class LanguageChoice : std::int32_t {};
+
+std::vector<GameLanguage> RegisterLanguages() {
+    std::vector<GameLanguage> languages = AvailableLanguages();
+    std::vector<EnumMember> members;
+    for (std::size_t i = 0; i < languages.size(); ++i)
+        members.push_back({static_cast<std::int64_t>(i), languages[i].code});
+    EnumTable::Register(typeid(LanguageChoice), "LanguageChoice", std::move(members));
+    return languages;
+}
+
+}  // namespace
+
+void ParentsPage::Awake() {
+    if (SettingsHelper* settings = helper.Get()) BuildRows(*settings);
+}
+
+void ParentsPage::BuildRows(SettingsHelper& settings) {
+    AddTitle(settings);
+    AddVolume(settings);
+    AddSpokenTasks(settings);
+    AddLanguage(settings);
+    AddReport(settings);
+    AddBack(settings);
+}
+
+void ParentsPage::AddTitle(SettingsHelper& settings) {
+    if (auto* title = settings.AddControl<SettingsTitle>()) title->Label = Localized::Text("For grown-ups");
+}
+
+void ParentsPage::AddVolume(SettingsHelper& settings) {
+    auto* slider = settings.AddControl<SettingsSlider>();
+    if (!slider) return;
+    slider->Label = Localized::Text("Sound volume");
+    slider->Min = 0;
+    slider->Max = 1;
+    slider->InitValue(ParentsOptions::Instance().SoundVolume());
+    slider->OnChange.Add([](float volume) {
+        ParentsOptions::Instance().SetSoundVolume(volume);
+        ParentsOptions::Instance().ApplySoundVolume();
+    });
+}
+
+void ParentsPage::AddSpokenTasks(SettingsHelper& settings) {
+    auto* box = settings.AddControl<SettingsCheckbox>();
+    if (!box) return;
+    box->Label = Localized::Text("Read the tasks aloud");
+    box->InitValue(ParentsOptions::Instance().SpokenTasks());
+    box->OnChange.Add([](bool spoken) { ParentsOptions::Instance().SetSpokenTasks(spoken); });
+}
+
+void ParentsPage::AddLanguage(SettingsHelper& settings) {
+    auto* group = settings.AddControl<SettingsRadioButtonGroup>();
+    if (!group) return;
+    const std::vector<GameLanguage> languages = RegisterLanguages();
+    const std::string stored = LanguageSwitch::Chosen();
+    std::int64_t chosen = 0;
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        group->RadiobuttonsLabels[static_cast<std::int64_t>(i)] = languages[i].caption;
+        if (languages[i].code == stored) chosen = static_cast<std::int64_t>(i);
+    }
+    group->Title = Localized::Text("Language");
+    group->InitValue(EnumValue(typeid(LanguageChoice), chosen));
+    group->OnChange.Add([languages](const EnumValue& value) {
+        const auto i = static_cast<std::size_t>(value.Number());
+        if (i < languages.size()) LanguageSwitch::Choose(languages[i].code);
+    });
+}
+
+void ParentsPage::AddReport(SettingsHelper& settings) {
+    if (!ReportPage) return;
+    if (auto* row = settings.AddControl<SettingsRedirect>()) {
+        row->Label = Localized::Text("Progress report");
+        row->TargetPanel = ReportPage;
+    }
+}
+
+void ParentsPage::AddBack(SettingsHelper& settings) {
+    auto* row = settings.AddControl<SettingsButtonSimple>();
+    if (!row) return;
+    if (row->Label) row->Label->SetText(Localized::Text("Back"));
+    if (row->UiButtonSimple)
+        row->UiButtonSimple->Click.Add([](UIButtonSimpleBase&) {
+            if (auto& controller = EntryPointBase::NavigationController) controller->GoBack();
+        });
+}
+
+}  // namespace ss
