@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "gallery/GalleryScene.h"
+#include "game/LanguageSwitch.h"
 #include "game/ModuleFile.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/StartupScene.h"
@@ -210,6 +211,14 @@ int RunScript(ss::Host& host, const ss::CommandLine& options, const std::optiona
     return automation.Run(reader);
 }
 
+/// True when `code` (from --language) is empty, "system" or an installed content language.
+bool LanguageInstalled(const std::string& code) {
+    if (code.empty() || code == ss::ContentLanguage::SystemChoice) return true;
+    for (const ss::LanguageInfo& info : ss::ContentLanguage::Available())
+        if (info.code == code) return true;
+    return false;
+}
+
 int Run(const ss::CommandLine& options) {
     // Everything the options name is checked before anything is opened or written.
     const std::string resources = ResourcesFolder(options);
@@ -225,6 +234,13 @@ int Run(const ss::CommandLine& options) {
     if (options.demo.empty())
         ss::Resources::PrefetchTextures({"Atlases/Game", "Atlases/Ui", "Textures/background", "Atlases/Pictures"});
     ss::SpriteMetaReader::Install();
+    if (!LanguageInstalled(options.language)) {
+        std::string installed;
+        for (const ss::LanguageInfo& info : ss::ContentLanguage::Available()) installed += " " + info.code;
+        std::fprintf(stderr, "starsums: no content in language '%s' (installed:%s)\n",
+                     options.language.c_str(), installed.c_str());
+        return 2;
+    }
     const auto seed = options.seed.value_or(
         options.headless
             ? kHeadlessSeed
@@ -249,6 +265,7 @@ int Run(const ss::CommandLine& options) {
     }
     // Only now that the display is known: a run that cannot open its window leaves no file behind.
     InstallPreferences(options);
+    ss::LanguageSwitch::Start(options.language);  // the code was checked above
     // A window sends the player to store pages in the browser; headless runs only log where they would go.
     ss::NativePluginFactory::UseVariant(options.headless ? ss::NativePluginFactory::Variant::Editor
                                                          : ss::NativePluginFactory::Variant::Desktop);

@@ -5,6 +5,7 @@
 
 #include "game/GameNotification.h"
 #include "game/GameReflection.h"
+#include "game/Localized.h"
 #include "platform/core/Input.h"
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"
@@ -12,6 +13,7 @@
 #include "platform/widgets/TextInput.h"
 #include "promotion/AppData.h"
 #include "promotion/PromotionContext.h"
+#include "ui/Captions.h"
 
 namespace ss {
 namespace {
@@ -26,8 +28,11 @@ constexpr std::array<std::string_view, 8> kNames = {"two", "three", "four",  "fi
 // The store is named generically: on the desktop the right answer opens the app's page in whichever
 // store serves this build.
 std::string Question(std::string_view a, std::string_view b) {
-    return "To rate the app on its store page,\nanswer this question:\nWhat is " + std::string(a) +
-           " times " + std::string(b) + "?";
+    return Captions::Format(
+        Localized::Text("To rate the app on its store page,
+answer this question:
+What is {0} times {1}?"),
+        {Localized::Text(a), Localized::Text(b)});
 }
 
 }  // namespace

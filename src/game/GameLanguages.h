@@ -7,13 +7,15 @@
 namespace ss {
 
 struct GameLanguage {
-    /// The language's code, as stored in the options and named by content folders ("en").
+    /// The language's code, as stored in the options and named by content folders ("en"), or "system"
+    /// for the device's language.
     std::string code;
     /// Its name in its own language, as the parents' page shows it ("English").
     std::string caption;
 };
 
-/// Every language of the build, in the order the parents' page lists them; never empty.
+/// The device's language, then every language of the build, in the order the parents' page lists
+/// them; never empty.
 std::vector<GameLanguage> AvailableLanguages();
 
 }  // namespace ss

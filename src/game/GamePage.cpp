@@ -11,6 +11,7 @@
 #include "game/GameReflection.h"
 #include "game/GameTasksManagerBase.h"
 #include "game/Karaoke.h"
+#include "game/Localized.h"
 #include "game/MovingPanel.h"
 #include "game/OutputController.h"
 #include "game/Progressbar.h"
@@ -427,7 +428,7 @@ void GamePage::RestartSound() {
 
 void GamePage::Reset() {
     GameNotification::Instance().ShowResetWindow(
-        kResetQuestion, [] { PlayerInfo::Instance().ResetData(); }, nullptr);
+        Localized::Text(kResetQuestion), [] { PlayerInfo::Instance().ResetData(); }, nullptr);
 }
 
 void GamePage::NextTaskPromo() {

@@ -34,7 +34,7 @@ void ParentsOptions::SetSpokenTasks(bool value) {
 }
 
 std::string ParentsOptions::Language() const {
-    return GetValueOrDefaultAs<std::string>(LanguageName, "en");
+    return GetValueOrDefaultAs<std::string>(LanguageName, "");
 }
 void ParentsOptions::SetLanguage(const std::string& value) {
     Save(LanguageName, value);

@@ -19,7 +19,8 @@ class ParentsOptions : public OptionsProviderBase {
     /// Whether a task's phrases are spoken (default true); without them the words still light up in step.
     bool SpokenTasks() const;
     void SetSpokenTasks(bool value);
-    /// The language's code, e.g. "en" (default "en").
+    /// The language's code a parent chose, e.g. "de"; empty (the default): the device's language.
+    /// LanguageSwitch reads and writes it.
     std::string Language() const;
     void SetLanguage(const std::string& value);
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/GameLanguages.h"
+#include "game/LanguageSwitch.h"
+#include "game/Localized.h"
 #include "game/ParentsOptions.h"
 #include "platform/reflect/EnumTable.h"
 #include "platform/widgets/Label.h"
@@ -53,13 +55,13 @@ void ParentsPage::BuildRows(SettingsHelper& settings) {
 }
 
 void ParentsPage::AddTitle(SettingsHelper& settings) {
-    if (auto* title = settings.AddControl<SettingsTitle>()) title->Label = "For grown-ups";
+    if (auto* title = settings.AddControl<SettingsTitle>()) title->Label = Localized::Text("For grown-ups");
 }
 
 void ParentsPage::AddVolume(SettingsHelper& settings) {
     auto* slider = settings.AddControl<SettingsSlider>();
     if (!slider) return;
-    slider->Label = "Sound volume";
+    slider->Label = Localized::Text("Sound volume");
     slider->Min = 0;
     slider->Max = 1;
     slider->InitValue(ParentsOptions::Instance().SoundVolume());
@@ -72,7 +74,7 @@ void ParentsPage::AddVolume(SettingsHelper& settings) {
 void ParentsPage::AddSpokenTasks(SettingsHelper& settings) {
     auto* box = settings.AddControl<SettingsCheckbox>();
     if (!box) return;
-    box->Label = "Read the tasks aloud";
+    box->Label = Localized::Text("Read the tasks aloud");
     box->InitValue(ParentsOptions::Instance().SpokenTasks());
     box->OnChange.Add([](bool spoken) { ParentsOptions::Instance().SetSpokenTasks(spoken); });
 }
@@ -81,17 +83,17 @@ void ParentsPage::AddLanguage(SettingsHelper& settings) {
     auto* group = settings.AddControl<SettingsRadioButtonGroup>();
     if (!group) return;
     const std::vector<GameLanguage> languages = RegisterLanguages();
-    const std::string stored = ParentsOptions::Instance().Language();
+    const std::string stored = LanguageSwitch::Chosen();
     std::int64_t chosen = 0;
     for (std::size_t i = 0; i < languages.size(); ++i) {
         group->RadiobuttonsLabels[static_cast<std::int64_t>(i)] = languages[i].caption;
         if (languages[i].code == stored) chosen = static_cast<std::int64_t>(i);
     }
-    group->Title = "Language";
+    group->Title = Localized::Text("Language");
     group->InitValue(EnumValue(typeid(LanguageChoice), chosen));
     group->OnChange.Add([languages](const EnumValue& value) {
         const auto i = static_cast<std::size_t>(value.Number());
-        if (i < languages.size()) ParentsOptions::Instance().SetLanguage(languages[i].code);
+        if (i < languages.size()) LanguageSwitch::Choose(languages[i].code);
     });
 }
 
@@ -106,7 +108,7 @@ void ParentsPage::AddPractiseMissed(SettingsHelper& settings) {
 void ParentsPage::AddReport(SettingsHelper& settings) {
     if (!ReportPage) return;
     if (auto* row = settings.AddControl<SettingsRedirect>()) {
-        row->Label = "Progress report";
+        row->Label = Localized::Text("Progress report");
         row->TargetPanel = ReportPage;
     }
 }
@@ -114,7 +116,7 @@ void ParentsPage::AddReport(SettingsHelper& settings) {
 void ParentsPage::AddBack(SettingsHelper& settings) {
     auto* row = settings.AddControl<SettingsButtonSimple>();
     if (!row) return;
-    if (row->Label) row->Label->SetText("Back");
+    if (row->Label) row->Label->SetText(Localized::Text("Back"));
     if (row->UiButtonSimple)
         row->UiButtonSimple->Click.Add([](UIButtonSimpleBase&) {
             if (auto& controller = EntryPointBase::NavigationController) controller->GoBack();

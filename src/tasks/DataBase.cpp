@@ -9,6 +9,7 @@
 #include "platform/core/Node.h"
 #include "platform/data/JsonValue.h"
 #include "resources/ResourcesLoaderBase.h"
+#include "tasks/ContentLanguage.h"
 
 namespace ss {
 namespace {
@@ -40,9 +41,10 @@ Handle<T> LoadNamed(const JsonValue& paths, std::size_t k, const std::string& wh
 void DataBase::RegisterTemplate() {
     Resources::RegisterTemplate(std::string(TemplatePath), [](Node& root) {
         DataBase& dataBase = root.AddComponent<DataBase>();
-        const TextAsset* document = LoadResource<TextAsset>(std::string(DocumentPath));
+        const std::string path = ContentLanguage::Localize(DocumentPath);
+        const TextAsset* document = LoadResource<TextAsset>(path);
         if (!document) {
-            Log::Error("DataBase: can't load the document '" + std::string(DocumentPath) + "'");
+            Log::Error("DataBase: can't load the document '" + path + "'");
             return;
         }
         dataBase.ReadDocument(document->Text());

@@ -6,9 +6,11 @@
 #include "game/Karaoke.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Preferences.h"
 #include "resources/ResourcesLoaderBase.h"
+#include "tasks/ContentLanguage.h"
 #include "tasks/PlayerInfo.h"
 
 namespace ss {
@@ -81,6 +83,8 @@ DataManager::TaskMap* DataManager::MapOf(Activities form) {
 void DataManager::Load() {
     for (Activities form : kForms) MapOf(form)->Clear();
     loadedFrom.Reset();
+    if (languageVersion != ContentLanguage::Version()) DropDatabase();
+    languageVersion = ContentLanguage::Version();
     DataBase* db = Database();
     if (!db) return;
     loadedFrom = db;
@@ -112,9 +116,27 @@ void DataManager::Load() {
 }
 
 void DataManager::EnsureLoaded() {
-    if (!loadedFrom) Load();
+    if (!loadedFrom || IsStale()) Load();
 }
 
+bool DataManager::IsStale() const {
+    return languageVersion != ContentLanguage::Version();
+}
+
+void DataManager::DropDatabase() {
+    DataBase* db = dataBase.Get();
+    dataBase.Reset();
+    if (!db) return;
+    // Moving the prototype out of its holder makes the template build a new one from the current
+    // language's document. The old one is kept, inactive, because the task on screen (and its answer)
+    // still comes from it until the next task is chosen.
+    Node* holder = db->GetNode().Parent();
+    Node& retired = Node::Create("DataBase (previous language)");
+    retired.SetActive(false);
+    db->GetNode().SetParent(&retired);
+    if (Engine* engine = Engine::Current(); engine && holder && holder->ChildCount() == 0)
+        engine->Destroy(*holder);
+}
 Task* DataManager::Find(Activities form, int32_t id) {
     EnsureLoaded();
     TaskMap* map = MapOf(form);

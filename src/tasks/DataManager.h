@@ -33,8 +33,12 @@ class DataManager {
     /// prototype has gone with a scene change.
     DataBase* Database();
 
-    /// Rebuilds the six maps from the database and parses every task's timing files.
+    /// Rebuilds the six maps from the database and parses every task's timing files. After a switch of the
+    /// content language the database is first read again from that language's document.
     void Load();
+    /// True when the content language has changed since the last Load: the next Load or choice reads the
+    /// new language's database. Tasks handed out before stay valid (the old database is kept).
+    bool IsStale() const;
 
     /// The tasks of a form in database order, restricted to `indexes` like GetTasksByIndexes; empty for a
     /// value that is no form.
@@ -69,6 +73,7 @@ class DataManager {
     TaskMap* MapOf(Activities form);
     /// Reloads when the database component the maps point into is gone.
     void EnsureLoaded();
+    void DropDatabase();
     Task* Choose(const std::vector<CheckBoxesData>& boxesData,
                  const std::vector<ActivityIdPair>& completedTasksData, const std::vector<GameTask>* tasks);
 
@@ -79,7 +84,8 @@ class DataManager {
     TaskMap x1minusquestionTasks;
     TaskMap questionminusx1Tasks;
     Handle<DataBase> dataBase;
-    Handle<DataBase> loadedFrom;  // the component the maps were built from
+    Handle<DataBase> loadedFrom;        // the component the maps were built from
+    std::uint32_t languageVersion = 0;  // ContentLanguage::Version() of the last Load
 
     static std::unique_ptr<DataManager>& Slot();
 };

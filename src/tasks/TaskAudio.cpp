@@ -5,6 +5,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 #include "resources/ResourcesLoaderBase.h"
+#include "tasks/ContentLanguage.h"
 
 namespace ss {
 namespace {
@@ -32,7 +33,7 @@ TaskAudio::TaskAudio(Handle<AudioClip> c1, Handle<AudioClip> c2, Handle<AudioCli
 }
 
 void TaskAudio::Init(int32_t x1, int32_t x2) {
-    const std::string prefix(NUMBERS_CLIPS_PATH);
+    const std::string prefix = ContentLanguage::Localize(NUMBERS_CLIPS_PATH);
     AudioClip* c1 = LoadClip(prefix + std::to_string(x1));
     AudioClip* c2 = LoadClip(prefix + std::to_string(x2));
     if (!c1 || !c2) {

@@ -18,6 +18,7 @@
 #include "popups/TextPopUp.h"
 #include "shell/UIButtonLockable.h"
 #include "shell/UIButtonSimple.h"
+#include "ui/Captions.h"
 #include "ui/LoadingPageSplashScreen.h"
 #include "ui/SplashScreenPage.h"
 #include "ui/UIChildLockBannerBalloon.h"
@@ -82,7 +83,7 @@ Node& CaptionedButton(Node& parent, const std::string& name, const std::string& 
     AnchorTo(node, box, Anchor::Side::Center, offset);
     Node& captionNode = node.CreateChild("Caption");
     captionNode.GetTransform().SetLocalPosition({0, -60, 0});
-    Label& label = Text(captionNode, caption, 20, kInk, 4, true);
+    Label& label = Captions::Localize(Text(captionNode, caption, 20, kInk, 4, true));
     label.SetOverflow(Label::Overflow::ShrinkContent);
     Stretch& stretch = captionNode.AddComponent<Stretch>();
     stretch.container = Handle<Widget>(box);
@@ -289,12 +290,16 @@ void BuildChildLockBanner(Node& root) {
     Node& suffix = text.CreateChild("Suffix");
     suffix.GetTransform().SetLocalPosition({0, -40, 0});
     SpriteWidget& word = Sprite(suffix, "plural_suffix", 2);
+    Node& suffixText = text.CreateChild("SuffixText");
+    suffixText.GetTransform().SetLocalPosition({0, -40, 0});
+    Label& unit = Text(suffixText, "", 40, Color::Hex(0x7A2E12), 3, true);
 
     UIChildLockBannerBalloon& banner = root.AddComponent<UIChildLockBannerBalloon>();
     banner.Background = Handle<Node>(background);
     banner.Text = Handle<Node>(text);
     banner.Seconds = Handle<SpriteWidget>(digit);
     banner.Suffix = Handle<SpriteWidget>(word);
+    banner.SuffixText = Handle<Label>(unit);
 }
 
 void BuildSplashScreen(Node& root) {

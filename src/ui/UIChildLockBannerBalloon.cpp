@@ -9,10 +9,13 @@
 #include "platform/app/Screen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/WidgetRoot.h"
 #include "shell/UIButtonLockableBase.h"
+#include "ui/AppLocalizer.h"
+#include "ui/Captions.h"
 
 namespace ss {
 
@@ -111,6 +114,20 @@ void UIChildLockBannerBalloon::SetSuffix(unsigned seconds) {
     if (!sprite) return;
     sprite->SetSpriteName(seconds == 1 ? "singular_suffix" : "plural_suffix");
     sprite->MakePixelPerfect();
+    // Another language's word for the unit, in its plural form for the number shown.
+    const AppLocalizer* localizer = AppLocalizer::OfEntry();
+    const std::string code = localizer && !localizer->IsDefaultValues()
+                                 ? std::string(platform_language::Code(localizer->GetCurrentLanguage()))
+                                 : std::string();
+    Label* text = SuffixText.Get();
+    const bool own =
+        text && !code.empty() && code != Captions::FallbackCode && Captions::Has(code, "seconds");
+    sprite->SetAlpha(own ? 0.0f : 1.0f);
+    if (!text) return;
+    std::string word = own ? Captions::Counted(code, "seconds", seconds) : std::string();
+    const std::string number = std::to_string(seconds) + " ";
+    if (word.starts_with(number)) word.erase(0, number.size());
+    text->SetText(word);
 }
 
 void UIChildLockBannerBalloon::CreateHideAnimation() {

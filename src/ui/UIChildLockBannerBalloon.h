@@ -9,6 +9,7 @@
 
 namespace ss {
 
+class Label;
 class Panel;
 class SpriteWidget;
 class Widget;
@@ -18,6 +19,9 @@ class UIChildLockBannerBalloon : public UIChildLockBannerBalloonBase {
 
     Handle<SpriteWidget> Seconds;
     Handle<SpriteWidget> Suffix;
+    /// The unit word as text, in place of the English suffix picture when the application's language has
+    /// its own counted word ("seconds" in the captions, with that language's plural forms).
+    Handle<Label> SuffixText;
 
     Panel* GetPanel() const { return _panel.Get(); }
 

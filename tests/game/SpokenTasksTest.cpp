@@ -76,7 +76,7 @@ TEST_F(SpokenTasksTest, TasksPlaySilentlyWhenNotSpokenAndFeedbackIsStillHeard) {
 TEST_F(SpokenTasksTest, StoredChoicesReadBackClampedAndDefaultToSpokenAtFullVolume) {
     EXPECT_TRUE(ParentsOptions::Instance().SpokenTasks());
     EXPECT_FLOAT_EQ(ParentsOptions::Instance().SoundVolume(), 1);
-    EXPECT_EQ(ParentsOptions::Instance().Language(), "en");
+    EXPECT_EQ(ParentsOptions::Instance().Language(), "");  // the device's language
     ParentsOptions::Instance().SetSoundVolume(3);
     EXPECT_FLOAT_EQ(ParentsOptions::Instance().SoundVolume(), 1);
     ParentsOptions::Instance().SetSoundVolume(-1);

@@ -1,10 +1,13 @@
 #include "ClipGenerator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
 
 #include "ContentCache.h"
+#include "OpusFile.h"
 #include "TimingFile.h"
 #include "WavFile.h"
 
@@ -15,7 +18,20 @@ namespace fs = std::filesystem;
 namespace {
 
 // Raise when the generation itself changes, so every clip is made again.
-constexpr const char* GENERATOR_VERSION = "voice-3";
+constexpr const char* GENERATOR_VERSION = "voice-6";
+
+/// Where speech begins: the start of the first 10 ms window louder than -30 dBFS (RMS), in seconds;
+/// -1 for a clip without one.
+double SpeechOnset(const std::vector<std::int16_t>& samples, int rate) {
+    const std::size_t window = static_cast<std::size_t>(rate / 100);
+    for (std::size_t at = 0; window > 0 && at + window <= samples.size(); at += window / 2) {
+        double sum = 0.0;
+        for (std::size_t i = at; i < at + window; ++i) sum += static_cast<double>(samples[i]) * samples[i];
+        if (std::sqrt(sum / static_cast<double>(window)) / 32768.0 > 0.0316)
+            return static_cast<double>(at) / rate;
+    }
+    return -1.0;
+}
 
 bool CopyFile(const std::string& from, const std::string& to) {
     std::error_code error;
@@ -26,8 +42,13 @@ bool CopyFile(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-ClipGenerator::ClipGenerator(std::string outputDir, std::string overridesDir, SpeechSettings settings)
-    : outputDir(std::move(outputDir)), overridesDir(std::move(overridesDir)), settings(settings) {}
+ClipGenerator::ClipGenerator(std::string outputDir, std::string overridesDir, SpeechSettings settings,
+                             std::string voice, const SpokenForms* forms)
+    : outputDir(std::move(outputDir)),
+      overridesDir(std::move(overridesDir)),
+      settings(settings),
+      voice(std::move(voice)),
+      forms(forms) {}
 
 std::string ClipGenerator::OutputFile(const ClipJob& job, const char* extension) const {
     return outputDir + "/" + job.path + extension;
@@ -39,8 +60,8 @@ std::string ClipGenerator::OverrideFile(const ClipJob& job, const char* extensio
 
 std::string ClipGenerator::Fingerprint(const ClipJob& job) const {
     std::ostringstream data;
-    data << GENERATOR_VERSION << '|' << job.spoken << '|' << job.firstIconName << '|' << job.secondIconName
-         << '|';
+    data << GENERATOR_VERSION << '|' << OpusFile::SPEECH_BITRATE << '|' << voice << '|' << job.spoken << '|'
+         << job.firstIconName << '|' << job.secondIconName << '|';
     for (const auto& word : job.shown) data << word << ' ';
     data << '|' << settings.durationStretch << '|' << settings.leadSilence << '|' << settings.tailSilence
          << '|' << settings.peakLevel << '|' << ContentCache::FileDigest(OverrideFile(job, ".wav")) << '|'
@@ -50,6 +71,7 @@ std::string ClipGenerator::Fingerprint(const ClipJob& job) const {
 
 bool ClipGenerator::Generate(const ClipJob& job) {
     const std::string wavOut = OutputFile(job, ".wav");
+    const std::string opusOut = OutputFile(job, ".opus");
     const std::string jsonOut = OutputFile(job, ".json");
     std::error_code error;
     fs::create_directories(fs::path(wavOut).parent_path(), error);
@@ -58,7 +80,12 @@ bool ClipGenerator::Generate(const ClipJob& job) {
     const std::string handTimed = OverrideFile(job, ".json");
     const bool haveRecording = !recorded.empty() && fs::exists(recorded);
     const bool haveTiming = !handTimed.empty() && fs::exists(handTimed);
-    if (haveRecording && !CopyFile(recorded, wavOut)) return false;
+    // A recording is installed as it is; a generated clip is stored compressed. Only one of the two
+    // files stays, so the game never finds a stale one.
+    if (haveRecording) {
+        if (!CopyFile(recorded, wavOut)) return false;
+        fs::remove(opusOut, error);
+    }
     if (job.hasTiming && haveTiming) {
         if (!CopyFile(handTimed, jsonOut)) return false;
     } else if (!job.hasTiming) {
@@ -66,7 +93,11 @@ bool ClipGenerator::Generate(const ClipJob& job) {
     }
     if (haveRecording && (haveTiming || !job.hasTiming)) return true;
 
-    if (!synthesizer) synthesizer = std::make_unique<FliteSynthesizer>(settings);
+    if (!synthesizer) synthesizer = Synthesizer::Create(voice, settings);
+    if (!synthesizer) {
+        std::fprintf(stderr, "voice: unknown voice '%s'\n", voice.c_str());
+        return false;
+    }
     Speech speech;
     if (job.spoken.empty()) {
         speech = synthesizer->Silence(settings.tailSilence);
@@ -79,10 +110,23 @@ bool ClipGenerator::Generate(const ClipJob& job) {
         }
         speech = std::move(*spoken);
     }
-    if (!haveRecording && !WavFile::Write(wavOut, speech.samples, speech.sampleRate)) return false;
+    if (!haveRecording) {
+        if (!OpusFile::Write(opusOut, speech.samples, speech.sampleRate)) return false;
+        fs::remove(wavOut, error);
+    }
+    // Engines start a word at its first segment, which may be the silent closure of a "p" or "t", and
+    // the compressed clip loses the top of an "s": the first word is coloured when the stored clip is
+    // heard.
+    if (!speech.tokens.empty() && !haveRecording) {
+        int rate = 0;
+        const auto stored = OpusFile::ReadMono16(opusOut, &rate);
+        const double onset = stored ? SpeechOnset(*stored, rate) : -1.0;
+        SpokenToken& first = speech.tokens.front();
+        if (onset > first.start) first.start = std::min(onset, first.end);
+    }
     if (!job.hasTiming || haveTiming) return true;
 
-    const PhraseAligner aligner(job.firstIconName, job.secondIconName);
+    const PhraseAligner aligner(job.firstIconName, job.secondIconName, forms);
     auto aligned = aligner.Align(job.shown, speech.tokens);
     if (!aligned.ok) {
         std::fprintf(stderr, "voice: %s: %s\n", job.path.c_str(), aligned.error.c_str());

@@ -5,19 +5,23 @@
 #include <memory>
 #include <string>
 
-#include "FliteSynthesizer.h"
+#include "Synthesizer.h"
 #include "TaskDocument.h"
 
 namespace ss {
 
 class ClipGenerator {
   public:
-    ClipGenerator(std::string outputDir, std::string overridesDir, SpeechSettings settings);
+    /// `voice`: a Synthesizer voice name ("flite", "espeak:de"). `forms`: the database's spoken forms of
+    /// pictures and signs (may be null: English's own rules).
+    ClipGenerator(std::string outputDir, std::string overridesDir, SpeechSettings settings,
+                  std::string voice = "flite", const SpokenForms* forms = nullptr);
 
     /// What the job's files are made from; a file whose fingerprint is unchanged need not be remade.
     std::string Fingerprint(const ClipJob& job) const;
 
-    /// Writes `path`.wav and, for a phrase with words to colour, `path`.json. The synthesiser is made
+    /// Writes `path`.opus (or, from a recording, `path`.wav) and, for a phrase with words to colour,
+    /// `path`.json. The synthesiser is made
     /// on first use, so call this only in the process that will do the work.
     bool Generate(const ClipJob& job);
 
@@ -28,7 +32,9 @@ class ClipGenerator {
     std::string outputDir;
     std::string overridesDir;
     SpeechSettings settings;
-    std::unique_ptr<FliteSynthesizer> synthesizer;
+    std::string voice;
+    const SpokenForms* forms;
+    std::unique_ptr<Synthesizer> synthesizer;
 };
 
 }  // namespace ss

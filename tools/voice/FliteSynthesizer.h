@@ -30,8 +30,9 @@ struct SpeechSettings {
     /// Silence kept before the first word and added after the last one, in seconds.
     double leadSilence = 0.05;
     double tailSilence = 0.15;
-    /// Peak level the speech is scaled to, as a fraction of full scale.
-    double peakLevel = 0.89;
+    /// Peak level the speech is scaled to, as a fraction of full scale; below 0.9 because the
+    /// compressed clip overshoots the original peak by a few per cent.
+    double peakLevel = 0.8;
 };
 
 class FliteSynthesizer {

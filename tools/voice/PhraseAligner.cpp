@@ -58,8 +58,15 @@ std::string NormaliseSpokenToken(const std::string& token) {
     return Lower(std::string_view(token).substr(begin, end - begin));
 }
 
-PhraseAligner::PhraseAligner(std::string firstIconName, std::string secondIconName)
-    : firstIconName(Lower(firstIconName)), secondIconName(Lower(secondIconName)) {}
+PhraseAligner::PhraseAligner(std::string firstIconName, std::string secondIconName, const SpokenForms* forms)
+    : firstIconName(Lower(firstIconName)), secondIconName(Lower(secondIconName)), forms(forms) {}
+
+bool PhraseAligner::SaysForm(const std::string& key, const std::string& token) const {
+    const auto found = forms->find(key);
+    for (const std::string& form : found->second)
+        if (NormaliseSpokenToken(form) == token) return true;
+    return false;
+}
 
 std::vector<std::string> PhraseAligner::SplitWords(const std::string& text) {
     std::vector<std::string> words;
@@ -99,8 +106,12 @@ std::vector<std::string> PhraseAligner::KaraokeWords(const std::vector<std::stri
 bool PhraseAligner::Matches(const std::string& shownWord, const std::string& spokenToken) const {
     const std::string token = NormaliseSpokenToken(spokenToken);
     if (token.empty()) return false;
-    if (shownWord.find(ICON_1_CODE) != std::string::npos) return IsPlural(token, firstIconName);
-    if (shownWord.find(ICON_2_CODE) != std::string::npos) return IsPlural(token, secondIconName);
+    const bool first = shownWord.find(ICON_1_CODE) != std::string::npos;
+    const bool second = !first && shownWord.find(ICON_2_CODE) != std::string::npos;
+    const std::string key = first ? firstIconName : second ? secondIconName : shownWord;
+    if (forms && forms->count(key)) return SaysForm(key, token);
+    if (first) return IsPlural(token, firstIconName);
+    if (second) return IsPlural(token, secondIconName);
     for (const auto& symbol : SYMBOLS) {
         if (shownWord != symbol.shown) continue;
         return std::find(symbol.spoken.begin(), symbol.spoken.end(), token) != symbol.spoken.end();

@@ -7,6 +7,7 @@
 // So a phrase's timing words are its shown words minus pictures and minus one-character punctuation:
 // one timed entry per coloured word change, in reading order.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,10 +34,16 @@ struct AlignResult {
     std::vector<TimedWord> words;
 };
 
+/// A language's spoken forms of what the screen shows as pictures and signs: picture name ("apple") or
+/// sign ("+", "=", "?") to the words that may say it ("Apfel", "Äpfel"). Compared in lower case.
+using SpokenForms = std::map<std::string, std::vector<std::string>>;
+
 class PhraseAligner {
   public:
-    /// The picture names of the task, which "#ICON1#" and "#ICON2#" are spoken as (singular or plural).
-    PhraseAligner(std::string firstIconName, std::string secondIconName);
+    /// The picture names of the task, which "#ICON1#" and "#ICON2#" are spoken as. Without `forms` (or
+    /// for a name or sign it lacks) English's rules apply: the name, singular or plural, and the
+    /// English words of the signs.
+    PhraseAligner(std::string firstIconName, std::string secondIconName, const SpokenForms* forms = nullptr);
 
     /// Splits at single blanks; an empty text has no words.
     static std::vector<std::string> SplitWords(const std::string& text);
@@ -57,8 +64,10 @@ class PhraseAligner {
                       const std::vector<SpokenToken>& spoken) const;
 
   private:
+    bool SaysForm(const std::string& key, const std::string& token) const;
     std::string firstIconName;
     std::string secondIconName;
+    const SpokenForms* forms;
 };
 
 /// Lower case with leading and trailing punctuation removed: the form spoken tokens are compared in.

@@ -70,8 +70,27 @@ bool TaskDocument::Load(const std::string& path, std::vector<std::string>& error
         return false;
     }
     const std::size_t before = errors.size();
+    ReadForms(errors);
     Check(errors);
     return errors.size() == before;
+}
+
+void TaskDocument::ReadForms(std::vector<std::string>& errors) {
+    forms.clear();
+    auto it = document.find("spokenForms");
+    if (it == document.end()) return;
+    if (!it->is_object()) {
+        errors.push_back("spokenForms must be an object of word lists");
+        return;
+    }
+    for (const auto& [key, words] : it->items()) {
+        if (!words.is_array() || words.empty()) {
+            errors.push_back("spokenForms " + key + " must be a list of words");
+            continue;
+        }
+        for (const auto& w : words)
+            if (w.is_string()) forms[key].push_back(w.get<std::string>());
+    }
 }
 
 void TaskDocument::Check(std::vector<std::string>& errors) const {
@@ -131,7 +150,8 @@ void TaskDocument::Check(std::vector<std::string>& errors) const {
             }
             // Phrase 1, x1, phrase 2, x2, phrase 3 must give back the text.
             std::vector<std::string> joined;
-            const PhraseAligner aligner(icons.size() > 0 ? icons[0] : "", icons.size() > 1 ? icons[1] : "");
+            const PhraseAligner aligner(icons.size() > 0 ? icons[0] : "", icons.size() > 1 ? icons[1] : "",
+                                        Forms());
             for (int k = 0; k < PHRASE_COUNT; ++k) {
                 const auto& phrase = (*phrases)[static_cast<std::size_t>(k)];
                 const auto shown = PhraseAligner::SplitWords(Str(phrase, "shown"));
@@ -162,7 +182,7 @@ std::vector<ClipJob> TaskDocument::Jobs(int maxNumber) const {
             for (int k = 0; k < PHRASE_COUNT; ++k) {
                 const auto& phrase = task["phrases"][static_cast<std::size_t>(k)];
                 ClipJob job;
-                job.path = PhrasePath(activity, task["id"].get<int>(), k + 1);
+                job.path = pathPrefix + PhrasePath(activity, task["id"].get<int>(), k + 1);
                 job.spoken = Str(phrase, "spoken");
                 job.shown = PhraseAligner::SplitWords(Str(phrase, "shown"));
                 job.firstIconName = icons.size() > 0 ? icons[0].get<std::string>() : "";
@@ -174,7 +194,7 @@ std::vector<ClipJob> TaskDocument::Jobs(int maxNumber) const {
     }
     for (int n = 0; n <= maxNumber; ++n) {
         ClipJob job;
-        job.path = "Numbers/" + std::to_string(n);
+        job.path = pathPrefix + "Numbers/" + std::to_string(n);
         job.spoken = std::to_string(n);
         jobs.push_back(std::move(job));
     }
@@ -188,7 +208,7 @@ nlohmann::ordered_json TaskDocument::Installed() const {
             nlohmann::ordered_json clips = nlohmann::ordered_json::array();
             nlohmann::ordered_json timings = nlohmann::ordered_json::array();
             for (int k = 0; k < PHRASE_COUNT; ++k) {
-                const std::string path = PhrasePath(activity, task["id"].get<int>(), k + 1);
+                const std::string path = pathPrefix + PhrasePath(activity, task["id"].get<int>(), k + 1);
                 const auto shown =
                     PhraseAligner::SplitWords(Str(task["phrases"][static_cast<std::size_t>(k)], "shown"));
                 clips.push_back(path);

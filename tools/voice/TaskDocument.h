@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "PhraseAligner.h"
+
 namespace ss {
 
 /// One clip the content build produces. `path` is the resource path without extension: the clip is
@@ -35,6 +37,12 @@ class TaskDocument {
     /// Reads and checks the document; false with every problem in `errors`.
     bool Load(const std::string& path, std::vector<std::string>& errors);
 
+    /// Resource paths of clips, timing files and numbers start with `prefix` ("Languages/de/"; "" for
+    /// English, the default language).
+    void SetPathPrefix(std::string prefix) { pathPrefix = std::move(prefix); }
+    /// The document's "spokenForms": per picture name and sign, the words that say it in its language.
+    const SpokenForms* Forms() const { return forms.empty() ? nullptr : &forms; }
+
     /// Phrase clips of every task, then the spoken numbers 0 to `maxNumber`.
     std::vector<ClipJob> Jobs(int maxNumber) const;
 
@@ -47,7 +55,10 @@ class TaskDocument {
 
   private:
     void Check(std::vector<std::string>& errors) const;
+    void ReadForms(std::vector<std::string>& errors);
     nlohmann::ordered_json document;
+    SpokenForms forms;
+    std::string pathPrefix;
 };
 
 }  // namespace ss

@@ -3,6 +3,10 @@
 //
 //   starsums_voice --database assets/tasks/DataBase.json --output build/resources
 //                  [--overrides assets/voice] [--cache voice-cache.json] [--jobs 8] [--max-number 99]
+//                  [--language de --voice espeak:de]
+//
+// English is the default language: its files go to the top of the output folder. Any other language's
+// go below "Languages/<code>/", at the same paths.
 
 #include <chrono>
 #include <cstdio>
@@ -15,6 +19,7 @@
 #include "ClipGenerator.h"
 #include "ContentCache.h"
 #include "ProcessPool.h"
+#include "Synthesizer.h"
 #include "TaskDocument.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +33,8 @@ struct Arguments {
     std::string cache;
     int jobs = 8;
     int maxNumber = 99;
+    std::string language = "en";
+    std::string voice = "flite";
 };
 
 bool ParseArguments(int argc, char** argv, Arguments& args) {
@@ -46,10 +53,17 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
             args.jobs = std::atoi(value.c_str());
         else if (name == "--max-number")
             args.maxNumber = std::atoi(value.c_str());
+        else if (name == "--language")
+            args.language = value;
+        else if (name == "--voice")
+            args.voice = value;
         else
             return false;
     }
-    return !args.database.empty() && !args.output.empty() && args.maxNumber >= 0 && argc % 2 == 1;
+    const bool codeOk = args.language.size() >= 2 && args.language.size() <= 8 &&
+                        args.language.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") == std::string::npos;
+    return !args.database.empty() && !args.output.empty() && args.maxNumber >= 0 && argc % 2 == 1 && codeOk &&
+           ss::Synthesizer::IsKnownVoice(args.voice);
 }
 
 // Leaves the file untouched when its content is the same, so nothing downstream rebuilds.
@@ -74,7 +88,7 @@ int main(int argc, char** argv) {
     if (!ParseArguments(argc, argv, args)) {
         std::fprintf(stderr,
                      "usage: starsums_voice --database FILE --output DIR [--overrides DIR] [--cache FILE] "
-                     "[--jobs N] [--max-number N]\n");
+                     "[--jobs N] [--max-number N] [--language CODE] [--voice flite|espeak:NAME]\n");
         return 2;
     }
 
@@ -86,14 +100,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const std::string prefix = args.language == "en" ? "" : "Languages/" + args.language + "/";
+    document.SetPathPrefix(prefix);
     const auto jobs = document.Jobs(args.maxNumber);
-    ss::ClipGenerator generator(args.output, args.overrides, ss::SpeechSettings{});
+    ss::ClipGenerator generator(args.output, args.overrides, ss::SpeechSettings{}, args.voice,
+                                document.Forms());
     ss::ContentCache cache(args.cache.empty() ? args.output + "/.voice-cache.json" : args.cache);
     std::vector<std::string> fingerprints;
     std::vector<std::size_t> pending;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         fingerprints.push_back(generator.Fingerprint(jobs[i]));
-        const bool present = fs::exists(args.output + "/" + jobs[i].path + ".wav") &&
+        const std::string clip = args.output + "/" + jobs[i].path;
+        const bool present = (fs::exists(clip + ".opus") || fs::exists(clip + ".wav")) &&
                              (!jobs[i].hasTiming || fs::exists(args.output + "/" + jobs[i].path + ".json"));
         if (!present || !cache.IsCurrent(jobs[i].path, fingerprints[i])) pending.push_back(i);
     }
@@ -111,13 +129,13 @@ int main(int argc, char** argv) {
     }
     if (!cache.Save()) std::fprintf(stderr, "voice: cannot save the cache\n");
 
-    const std::string database = args.output + "/Data/DataBase.json";
+    const std::string database = args.output + "/" + prefix + "Data/DataBase.json";
     if (!WriteIfChanged(database, document.Installed().dump(2) + "\n")) {
         std::fprintf(stderr, "voice: cannot write %s\n", database.c_str());
         ok = false;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("voice: %zu clips, %zu made in %.2f s%s\n", jobs.size(), pending.size(), seconds,
-                ok ? "" : " (with failures)");
+    std::printf("voice (%s): %zu clips, %zu made in %.2f s%s\n", args.language.c_str(), jobs.size(),
+                pending.size(), seconds, ok ? "" : " (with failures)");
     return ok ? 0 : 1;
 }

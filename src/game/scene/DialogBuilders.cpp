@@ -6,6 +6,7 @@
 #include "game/ChildLock.h"
 #include "game/ChoseProblemTypes.h"
 #include "game/LevelSettings.h"
+#include "game/Localized.h"
 #include "game/MessageDialog.h"
 #include "game/scene/SceneKit.h"
 #include "platform/core/Node.h"
@@ -35,7 +36,7 @@ Node& Frame(Node& parent, const char* name, const std::string& title, Vec2 size)
     if (!title.empty()) {
         const float top = size.y / 2;
         SceneKit::Sprite(dialog, "Ribbon", ui, "dialog_title", {0, top - 6}, 2);
-        SceneKit::Text(dialog, "Title", title, 36, Color::White(), {0, top - 2}, 3)
+        Localized::Caption(SceneKit::Text(dialog, "Title", title, 36, Color::White(), {0, top - 2}, 3))
             .SetEffect(Label::Effect::Outline, SceneKit::Red, {2, 2});
     }
     // Pops in each time it is shown: the dialog's tweener (a TweenAnimator plays the one on its node).
@@ -57,7 +58,8 @@ Toggle& AddToggle(Node& parent, const std::string& name, Vec2 at, const std::str
     Node& n = base.GetNode();
     Toggle& toggle = n.AddComponent<Toggle>();
     toggle.activeWidget = Handle<Widget>(on);
-    if (!caption.empty()) SceneKit::Text(n, "Caption", caption, captionSize, SceneKit::Ink, captionAt, 6);
+    if (!caption.empty())
+        Localized::Caption(SceneKit::Text(n, "Caption", caption, captionSize, SceneKit::Ink, captionAt, 6));
     // The whole row (toggle and caption) is the touch target.
     BoxCollider& box = n.AddComponent<BoxCollider>();
     box.size = {std::abs(captionAt.x) * 2 + 120, 70, 0};
@@ -70,9 +72,9 @@ void YesNo(Node& dialog, Component& target, float bottom, const std::string& yes
            const std::string& yesCaption, const std::string& noCaption) {
     Atlas* ui = SceneKit::UiAtlas();
     Node& ok = SceneKit::Button(dialog, "Yes", ui, "btn_yes", {-90, bottom}, 4, &target, yes);
-    SceneKit::Caption(ok, yesCaption, kCaptionBelow, kCaptionSize);
+    Localized::Caption(SceneKit::Caption(ok, yesCaption, kCaptionBelow, kCaptionSize));
     Node& cancel = SceneKit::Button(dialog, "No", ui, "btn_no", {90, bottom}, 4, &target, no);
-    SceneKit::Caption(cancel, noCaption, kCaptionBelow, kCaptionSize);
+    Localized::Caption(SceneKit::Caption(cancel, noCaption, kCaptionBelow, kCaptionSize));
 }
 
 }  // namespace
@@ -157,7 +159,7 @@ ChildLock& DialogBuilders::Question(Node& parent) {
 
     Atlas* ui = SceneKit::UiAtlas();
     Node& ok = SceneKit::Button(dialog, "Check", ui, "btn_ok", {180, -40}, 4, &lock, "CheckAnswer");
-    SceneKit::Caption(ok, "OK", kCaptionBelow, kCaptionSize);
+    Localized::Caption(SceneKit::Caption(ok, "OK", kCaptionBelow, kCaptionSize));
     SceneKit::Button(dialog, "Close", ui, "btn_close", {300, 200}, 5, &lock, "CLose");
     return lock;
 }

@@ -14,7 +14,9 @@
 #include "game/GameNotification.h"
 #include "game/GamePage.h"
 #include "game/GameTasksManagerBase.h"
+#include "game/Localized.h"
 #include "game/Karaoke.h"
+#include "game/Localized.h"
 #include "game/Keyboard.h"
 #include "game/MoreGamesOpener.h"
 #include "game/MovingPanel.h"
@@ -135,7 +137,7 @@ void BuildSound(Node& page, GamePageBuilder::Parts& parts) {
 Node& Control(Node& parent, const char* name, const char* sprite, Vec2 at, Component* target,
               const std::string& operation, const char* caption) {
     Node& n = SceneKit::Button(parent, name, SceneKit::GameAtlas(), sprite, at, 4, target, operation);
-    if (caption) SceneKit::Caption(n, caption, 64, 22);
+    if (caption) Localized::Caption(SceneKit::Caption(n, caption, 64, 22));
     return n;
 }
 
@@ -239,7 +241,7 @@ void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
     auto menuButton = [&](const char* name, const char* sprite, float x, const char* caption) -> Node& {
         Node& b = SceneKit::Button(menu, name, ui, sprite, {x, 0}, 4, nullptr, "");
         b.GetTransform().SetLocalScale({1.25f, 1.25f, 1});
-        SceneKit::Caption(b, caption, 62, 24);
+        Localized::Caption(SceneKit::Caption(b, caption, 62, 24));
         b.SetActive(false);  // as the main menu leaves it: hidden from the page's first frame
         return b;
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/GamePage.h"
+#include "game/LanguageSwitch.h"
 #include "game/GameTasksManager.h"
 #include "game/ParentsPage.h"
 #include "game/ReportPage.h"
@@ -22,6 +23,7 @@
 #include "platform/widgets/WidgetRoot.h"
 #include "shell/Application.h"
 #include "shell/NavigationControllerBase.h"
+#include "ui/AppLocalizer.h"
 #include "ui/FrameworkTemplates.h"
 
 namespace ss {
@@ -114,6 +116,7 @@ void GameSceneBuilder::Build(Engine& engine) {
     // page's components read, and it deactivates its pages until navigation enters them.
     shell::Application& entry = app.AddComponent<shell::Application>();
     ConfigureEntry(entry);
+    LanguageSwitch::Configure(app.AddComponent<AppLocalizer>());
 
     Last() = GamePageBuilder::Build(app, &MakeManager());
     Node& page = *Last().pageNode;

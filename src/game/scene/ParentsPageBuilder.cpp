@@ -1,6 +1,7 @@
 #include "game/scene/ParentsPageBuilder.h"
 
 #include "game/ControllButtons.h"
+#include "game/Localized.h"
 #include "game/ParentsOptions.h"
 #include "game/ParentsPage.h"
 #include "game/scene/SceneKit.h"
@@ -33,7 +34,7 @@ Node& ParentsPageBuilder::Build(Node& app, Node& menu) {
     Node& button =
         SceneKit::Button(menu, "Parents", KitArt::KitAtlas(), "parents", {-150, 175}, 4, nullptr, "");
     button.GetTransform().SetLocalScale({1.25f, 1.25f, 1});
-    SceneKit::Caption(button, "Grown-ups", 62, 24);
+    Localized::Caption(SceneKit::Caption(button, "Grown-ups", 62, 24));
     button.AddComponent<UIButtonNavigateTo>().TargetPanel = Handle<Node>(page);
     button.SetActive(false);  // shown with the settings menu
     if (Node* controls = menu.Parent())

@@ -36,6 +36,7 @@ const char* CommandLine::Usage() {
            "  --days N          the report covers the last N days (default: all time)\n"
            "  --demo NAME       a demonstration instead of the game: 'framework', 'start' (widgets)\n"
            "                    or 'gallery' (every framework facility, page by page)\n"
+           "  --language CODE   content language (en, de, fr, ...; 'system': the device's), kept as the choice\n"
            "  --verbose         also print information lines of the log (warnings and errors always show)\n"
            "  --help            this text\n"
            "  --version         the version\n";
@@ -108,6 +109,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             c.reportDays = days;
+        } else if (a == "--language") {
+            if (!value(c.language)) return std::nullopt;
+            if (c.language.size() > 16 ||
+                c.language.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") != std::string::npos) {
+                error = "--language wants a language code such as 'de', or 'system', not '" + c.language + "'";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

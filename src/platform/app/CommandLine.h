@@ -29,6 +29,8 @@ struct CommandLine {
     bool report = false;
     std::string reportFormat = "text";
     std::optional<int> reportDays;
+    /// The content language's code ("de"), "system" to follow the device; empty: the stored choice.
+    std::string language;
     bool help = false;
     bool version = false;
 

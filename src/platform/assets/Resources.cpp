@@ -63,7 +63,7 @@ std::string LowerExtension(std::string_view path) {
 
 bool HasKnownExtension(std::string_view path) {
     static const std::set<std::string, std::less<>> known = {
-        ".png", ".jpg",  ".jpeg",  ".bmp", ".tif", ".tga",  ".psd",  ".wav",
+        ".png", ".jpg",  ".jpeg",  ".bmp", ".tif", ".tga",  ".psd",  ".wav", ".opus",
         ".txt", ".json", ".bytes", ".xml", ".csv", ".yaml", ".meta", ".manifest"};
     return known.count(LowerExtension(path)) > 0;
 }
@@ -172,9 +172,10 @@ Asset* LoadClip(const std::string& path) {
     if (!file) return nullptr;
     // Only the chunk headers are read here; the samples are decoded when the clip is first played.
     AudioClip& clip = AssetStore::Create<AudioClip>();
-    if (!clip.OpenWav(*file)) {
-        Log::Error("Resources: '" + path + "' is damaged or not a WAV sound (" + file->filename().string() +
-                   ")");
+    const bool opus = LowerExtension(file->string()) == ".opus";
+    if (!(opus ? clip.OpenOpus(*file) : clip.OpenWav(*file))) {
+        Log::Error("Resources: '" + path + "' is damaged or not a " + (opus ? "Ogg Opus" : "WAV") + " sound (" +
+                   file->filename().string() + ")");
         AssetStore::Destroy(clip);
         S().damaged.insert({AssetType::AudioClip, path});
         return nullptr;
@@ -329,7 +330,8 @@ std::string Resources::FileNameWithoutExtension(std::string_view path) {
 
 const std::vector<std::string_view>& Resources::ExtensionsOf(AssetType type) {
     static const std::vector<std::string_view> pictures = {".png", ".jpg", ".jpeg", ".bmp", ".tga", ".psd"};
-    static const std::vector<std::string_view> clips = {".wav"};
+    // A recording dropped in as WAV beside (or instead of) the built clip wins.
+    static const std::vector<std::string_view> clips = {".wav", ".opus"};
     static const std::vector<std::string_view> texts = {".txt", ".json", ".bytes", ".xml",
                                                         ".csv", ".yaml", ".meta"};
     static const std::vector<std::string_view> none;

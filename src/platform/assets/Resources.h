@@ -8,7 +8,7 @@
 // Lookup. A path whose last segment ends with a known extension (".png", ".meta", ".json", ...) names
 // the file as it is ("Atlases/Game.png", "Atlases/Game.png.meta"); otherwise, and when no such file
 // exists, the type's extensions are tried in order: pictures ".png", ".jpg", ".jpeg", ".bmp", ".tga",
-// ".psd"; clips ".wav"; text ".txt", ".json", ".bytes", ".xml", ".csv", ".yaml", ".meta".
+// ".psd"; clips ".wav", ".opus"; text ".txt", ".json", ".bytes", ".xml", ".csv", ".yaml", ".meta".
 //
 // Safety. A path that is empty, absolute, holds a backslash, a colon or a NUL, or has an empty, "." or
 // ".." segment is refused with an error in the log; a file found is read only when its canonical path

@@ -1,5 +1,8 @@
 #include "platform/audio/AudioClip.h"
 
+#include <opusfile.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -114,6 +117,37 @@ std::vector<std::int16_t> Convert(const Layout& l, const std::uint8_t* data) {
     return out;
 }
 
+constexpr int kOpusRate = 48000;
+
+struct OpusCloser {
+    void operator()(OggOpusFile* f) const { op_free(f); }
+};
+
+/// Every sample of an Ogg Opus stream, interleaved; nothing when it does not decode. `channels` is set
+/// from the first link; a later link with another channel count is refused.
+std::optional<std::vector<std::int16_t>> DecodeOpus(std::span<const std::uint8_t> bytes, int& channels) {
+    int error = 0;
+    std::unique_ptr<OggOpusFile, OpusCloser> of(op_open_memory(bytes.data(), bytes.size(), &error));
+    if (!of) return std::nullopt;
+    channels = op_channel_count(of.get(), -1);
+    if (channels < 1 || channels > 2) return std::nullopt;
+    std::vector<std::int16_t> out;
+    const ogg_int64_t total = op_pcm_total(of.get(), -1);
+    if (total > 0 && total < (ogg_int64_t{1} << 28)) out.reserve(static_cast<std::size_t>(total) * 2);
+    std::vector<opus_int16> buffer(5760 * 2);
+    while (true) {
+        int link = 0;
+        const int frames = op_read(of.get(), buffer.data(), static_cast<int>(buffer.size()), &link);
+        if (frames < 0) return std::nullopt;
+        if (frames == 0) break;
+        if (op_channel_count(of.get(), link) != channels) return std::nullopt;
+        out.insert(out.end(), buffer.begin(),
+                   buffer.begin() + static_cast<std::ptrdiff_t>(frames) * channels);
+        if (out.size() > (std::size_t{1} << 28)) return std::nullopt;  // far beyond any clip of the game
+    }
+    return out;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::vector<std::int16_t> s, int freq, int ch)
@@ -131,12 +165,59 @@ std::shared_ptr<const std::vector<std::int16_t>> AudioClip::SharedSamples() cons
     return samples ? samples : NoSamples();
 }
 
-bool AudioClip::LoadWav(std::span<const std::uint8_t> bytes) {
+void AudioClip::Clear() {
     samples = NoSamples();
     frequency = 0;
     channels = 0;
     pending = false;
+    format = Format::Wav;
     file.clear();
+}
+
+bool AudioClip::LoadOpus(std::span<const std::uint8_t> bytes) {
+    Clear();
+    int ch = 0;
+    std::optional<std::vector<std::int16_t>> decoded = DecodeOpus(bytes, ch);
+    if (!decoded) return false;
+    samples = std::make_shared<const std::vector<std::int16_t>>(std::move(*decoded));
+    frequency = kOpusRate;
+    channels = ch;
+    return true;
+}
+
+bool AudioClip::OpenOpus(std::filesystem::path path) {
+    Clear();
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxFileSize) return false;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> head(static_cast<std::size_t>(std::min<std::uintmax_t>(size, 4096)));
+    if (!in || !in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size())))
+        return false;
+    // The identification header is the first Ogg page's first packet: its length is the sum of the
+    // page's lacing values up to the first one below 255.
+    if (head.size() < 27 || std::memcmp(head.data(), "OggS", 4) != 0) return false;
+    const std::size_t segments = head[26];
+    const std::size_t body = 27 + segments;
+    if (body > head.size()) return false;
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < segments; ++i) {
+        length += head[27 + i];
+        if (head[27 + i] < 255) break;
+    }
+    OpusHead header;
+    if (length > head.size() - body || opus_head_parse(&header, head.data() + body, length) != 0) return false;
+    if (header.channel_count < 1 || header.channel_count > 2) return false;
+    frequency = kOpusRate;
+    channels = header.channel_count;
+    format = Format::Opus;
+    file = std::move(path);
+    pending = true;
+    return true;
+}
+
+bool AudioClip::LoadWav(std::span<const std::uint8_t> bytes) {
+    Clear();
     const std::optional<Layout> l = ScanBytes(bytes);
     if (!l) return false;
     samples = std::make_shared<const std::vector<std::int16_t>>(Convert(*l, bytes.data() + l->dataOffset));
@@ -146,11 +227,7 @@ bool AudioClip::LoadWav(std::span<const std::uint8_t> bytes) {
 }
 
 bool AudioClip::OpenWav(std::filesystem::path path) {
-    samples = NoSamples();
-    frequency = 0;
-    channels = 0;
-    pending = false;
-    file.clear();
+    Clear();
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec || size > kMaxFileSize) return false;
@@ -172,6 +249,19 @@ bool AudioClip::OpenWav(std::filesystem::path path) {
 void AudioClip::Decode() const {
     pending = false;  // once, whatever the outcome
     const std::optional<std::vector<std::uint8_t>> bytes = Resources::ReadFile(file);
+    if (format == Format::Opus) {
+        int ch = 0;
+        std::optional<std::vector<std::int16_t>> decoded =
+            bytes ? DecodeOpus(*bytes, ch) : std::optional<std::vector<std::int16_t>>();
+        if (!decoded || ch != channels) {
+            Log::Error("AudioClip: can't decode '" + Name() + "' from '" + file.string() +
+                       "'; it plays as silence");
+            samples = NoSamples();
+            return;
+        }
+        samples = std::make_shared<const std::vector<std::int16_t>>(std::move(*decoded));
+        return;
+    }
     const std::optional<Layout> l = bytes ? ScanBytes(*bytes) : std::nullopt;
     if (!l) {
         Log::Error("AudioClip: can't decode '" + Name() + "' from '" + file.string() +

@@ -2,11 +2,11 @@
 // A sound decoded once to PCM: interleaved signed 16-bit samples at its own rate. The samples are shared
 // read-only with the mixer, so a voice that is still being mixed keeps them alive after the clip is gone.
 //
-// A clip opened from a file (OpenWav) knows its name, rate and channels from the file's chunk headers and
-// decodes its samples on their first use: Samples, SharedSamples, Frames or Length, which a source calls on
-// the main thread when it starts playing the clip. The mixer only ever receives decoded samples. A file
-// that no longer decodes then logs one error and the clip plays as silence (no frames, length 0).
-// Clips are used from the main thread only.
+// A clip opened from a file (OpenWav, or OpenOpus for Ogg Opus) knows its name, rate and channels from the
+// file's headers and decodes its samples on their first use: Samples, SharedSamples, Frames or Length, which
+// a source calls on the main thread when it starts playing the clip. The mixer only ever receives decoded
+// samples. A file that no longer decodes then logs one error and the clip plays as silence (no frames, length
+// 0). Clips are used from the main thread only.
 
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +31,13 @@ class AudioClip : public Asset {
     /// supported WAV file.
     bool OpenWav(std::filesystem::path file);
 
+    /// Decodes an Ogg Opus file (mono or stereo) to 48 kHz, the rate Opus decodes at. False, with the
+    /// clip left empty, when the bytes are no such file.
+    bool LoadOpus(std::span<const std::uint8_t> bytes);
+    /// Reads the stream headers of the Ogg Opus file at `file` and leaves the samples to be decoded on
+    /// first use. False, with the clip left empty, when the file cannot be read or is no Ogg Opus file.
+    bool OpenOpus(std::filesystem::path file);
+
     int Frequency() const { return frequency; }
     int Channels() const { return channels; }
     /// Sample frames (one sample per channel each).
@@ -51,12 +58,15 @@ class AudioClip : public Asset {
     bool IsDecoded() const { return !pending; }
 
   private:
+    enum class Format { Wav, Opus };
+    void Clear();
     void Decode() const;
 
     mutable std::shared_ptr<const std::vector<std::int16_t>> samples;
     mutable int frequency = 0;
     mutable int channels = 0;
     mutable bool pending = false;
+    Format format = Format::Wav;
     std::filesystem::path file;
 };
 

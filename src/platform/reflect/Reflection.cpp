@@ -76,7 +76,14 @@ FieldValue Reflection::Get(const Component& component, std::string_view fieldNam
 
 bool Reflection::Set(Component& component, std::string_view fieldName, const FieldValue& value) {
     const FieldInfo* f = FindField(component.TypeName(), fieldName);
-    return f && f->set && f->set(component, value);
+    if (!f || !f->set) return false;
+    if (const Handle<Asset>* asset = std::get_if<Handle<Asset>>(&value)) {
+        if (f->kind == FieldKind::Texture)
+            return f->set(component, FieldValue(Handle<Texture>(dynamic_cast<Texture*>(asset->Get()))));
+        if (f->kind == FieldKind::Sprite)
+            return f->set(component, FieldValue(Handle<Sprite>(dynamic_cast<Sprite*>(asset->Get()))));
+    }
+    return f->set(component, value);
 }
 
 std::string Reflection::ToText(const FieldValue& value) {
@@ -97,6 +104,20 @@ std::string Reflection::ToText(const FieldValue& value) {
         std::string operator()(const std::vector<Handle<Sprite>>& v) const { return List(v); }
         std::string operator()(const Handle<Node>& h) const { return h ? h->Path() : "null"; }
         std::string operator()(const Handle<Component>& h) const { return h ? h->ToString() : "null"; }
+        std::string operator()(Vec4 v) const {
+            return Num(v.x) + "," + Num(v.y) + "," + Num(v.z) + "," + Num(v.w);
+        }
+        std::string operator()(const Handle<Asset>& h) const { return h ? h->Name() : "null"; }
+        std::string operator()(const EnumValue& e) const {
+            const std::string name = e.Name();
+            return name.empty() ? std::to_string(e.Number()) : name;
+        }
+        std::string operator()(const Curve& c) const {
+            std::string out = "[";
+            for (std::size_t i = 0; i < c.keys.size(); ++i)
+                out += (i ? ";" : "") + Num(c.keys[i].time) + ":" + Num(c.keys[i].value);
+            return out + "]";
+        }
     };
     return std::visit(Visitor{}, value);
 }

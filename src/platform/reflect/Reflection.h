@@ -18,9 +18,12 @@
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Component.h"
+#include "platform/core/Curve.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/core/Node.h"
+#include "platform/core/Vec4.h"
+#include "platform/reflect/EnumTable.h"
 
 namespace ss {
 
@@ -38,11 +41,18 @@ enum class FieldKind {
     SpriteArray,
     Node,
     Component,
+    Vec4,
+    /// Any loaded asset (a picture, a sound, a text); a picture also sets a Texture or Sprite field.
+    Object,
+    /// A member of an enumeration (EnumValue: its type and number).
+    Enum,
+    Curve,
 };
 
-using FieldValue = std::variant<std::monostate, bool, int, float, std::string, Vec2, Vec3, Color,
-                                Handle<Texture>, Handle<Sprite>, std::vector<Handle<Texture>>,
-                                std::vector<Handle<Sprite>>, Handle<Node>, Handle<Component>>;
+using FieldValue =
+    std::variant<std::monostate, bool, int, float, std::string, Vec2, Vec3, Color, Handle<Texture>,
+                 Handle<Sprite>, std::vector<Handle<Texture>>, std::vector<Handle<Sprite>>, Handle<Node>,
+                 Handle<Component>, Vec4, Handle<Asset>, EnumValue, Curve>;
 
 struct FieldInfo {
     std::string name;
@@ -133,6 +143,23 @@ struct FieldKindOf<Handle<Component>> {
     static constexpr FieldKind value = FieldKind::Component;
 };
 
+template <>
+struct FieldKindOf<Vec4> {
+    static constexpr FieldKind value = FieldKind::Vec4;
+};
+template <>
+struct FieldKindOf<Handle<Asset>> {
+    static constexpr FieldKind value = FieldKind::Object;
+};
+template <>
+struct FieldKindOf<EnumValue> {
+    static constexpr FieldKind value = FieldKind::Enum;
+};
+template <>
+struct FieldKindOf<Curve> {
+    static constexpr FieldKind value = FieldKind::Curve;
+};
+
 template <class T>
 class TypeBuilder {
   public:
@@ -167,6 +194,17 @@ class TypeBuilder {
             std::move(name), [member](const T& t) { return t.*member; },
             [member](T& t, const V& v) { t.*member = v; }, growable);
     }
+    /// An enumeration field (kind Enum); a value of another enumeration is refused.
+    template <class E>
+    TypeBuilder& EnumField(std::string name, std::function<E(const T&)> get, std::function<void(T&, E)> set) {
+        std::function<void(T&, const EnumValue&)> write;
+        if (set)
+            write = [set](T& t, const EnumValue& v) {
+                if (!v.Empty() && v.Type() == typeid(E)) set(t, v.As<E>());
+            };
+        return Field<EnumValue>(
+            std::move(name), [get](const T& t) { return EnumValue::Of(get(t)); }, write);
+    }
     TypeBuilder& Method(std::string name, std::function<void(T&)> call) {
         type.methods.push_back({std::move(name), [call](Component& c) { call(static_cast<T&>(c)); }});
         return *this;
@@ -192,7 +230,8 @@ class Reflection {
     /// Calls a named no-argument operation of the component; false (nothing happens) when it has none.
     static bool Invoke(Component& component, std::string_view methodName);
     static FieldValue Get(const Component& component, std::string_view fieldName);
-    /// False when the field is unknown, read-only or of another kind.
+    /// False when the field is unknown, read-only or of another kind. An Object value (Handle<Asset>)
+    /// sets a Texture or Sprite field when the asset is one.
     static bool Set(Component& component, std::string_view fieldName, const FieldValue& value);
 
     /// A short text form of a value for dumps and logs.

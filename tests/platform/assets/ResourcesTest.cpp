@@ -49,6 +49,30 @@ class ResourcesTest : public ::testing::Test {
     testing::TempFolder folder;
 };
 
+TEST_F(ResourcesTest, ClipsLoadFromOggOpusAndADroppedInWavWins) {
+    const auto opus =
+        Resources::ReadFile(std::filesystem::path(STARSUMS_BUILD_RESOURCES) / "Numbers" / "3.opus");
+    ASSERT_TRUE(opus);
+    folder.Write("Numbers/3.opus",
+                 std::string_view(reinterpret_cast<const char*>(opus->data()), opus->size()));
+    folder.Write("Numbers/4.opus",
+                 std::string_view(reinterpret_cast<const char*>(opus->data()), opus->size()));
+    folder.Write("Numbers/4.wav", testing::Wav(160));
+    AudioClip* built = Resources::Load<AudioClip>("Numbers/3");
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->File().extension(), ".opus");
+    EXPECT_EQ(built->Frequency(), 48000);
+    EXPECT_GT(built->Frames(), 4800u);
+    AudioClip* recorded = Resources::Load<AudioClip>("Numbers/4");
+    ASSERT_NE(recorded, nullptr);
+    EXPECT_EQ(recorded->File().extension(), ".wav");
+
+    LogCapture log;
+    folder.Write("Numbers/5.opus", std::string_view("OggS but not really"));
+    EXPECT_EQ(Resources::Load<AudioClip>("Numbers/5"), nullptr);
+    EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "'Numbers/5' is damaged or not a Ogg Opus sound"), 1);
+}
+
 TEST_F(ResourcesTest, LoadsEachKindByPathWithoutExtensionAndCachesIt) {
     folder.Write("Data/info.json", std::string_view("{\"a\":1}"));
     folder.Write("Atlases/A.png", Picture(8, 4));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/Resources.h"
 #include "platform/audio/AudioClip.h"
 
 namespace ss {
@@ -121,6 +122,49 @@ TEST(AudioClip, OpenedFileDecodesOnFirstUseLikeTheBytes) {
         EXPECT_TRUE(opened.IsDecoded());
     }
     std::filesystem::remove(file);
+}
+
+// The built voice: a spoken number from the content build, stored as Ogg Opus.
+TEST(AudioClip, OpusClipReadsItsHeaderAtOpenAndDecodesOnFirstUse) {
+    const std::filesystem::path built =
+        std::filesystem::path(STARSUMS_BUILD_RESOURCES) / "Numbers" / "7.opus";
+    ASSERT_TRUE(std::filesystem::exists(built));
+    const auto bytes = Resources::ReadFile(built);
+    ASSERT_TRUE(bytes);
+
+    AudioClip opened, whole;
+    ASSERT_TRUE(opened.OpenOpus(built));
+    EXPECT_FALSE(opened.IsDecoded());
+    EXPECT_EQ(opened.Frequency(), 48000);
+    EXPECT_EQ(opened.Channels(), 1);
+    ASSERT_TRUE(whole.LoadOpus(*bytes));
+    EXPECT_EQ(opened.Samples(), whole.Samples());
+    EXPECT_TRUE(opened.IsDecoded());
+    // A spoken number: longer than a fifth of a second, shorter than two seconds, and not silent.
+    EXPECT_GT(whole.Length(), 0.2f);
+    EXPECT_LT(whole.Length(), 2.0f);
+    int peak = 0;
+    for (std::int16_t v : whole.Samples()) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    EXPECT_GT(peak, 8000);
+
+    // A WAV file is no Opus file, and a damaged Opus file is refused or plays as silence.
+    AudioClip wrong;
+    EXPECT_FALSE(wrong.LoadOpus(Wav(1, 1, 8000, 16, {0, 0})));
+    EXPECT_EQ(wrong.Frames(), 0u);
+    const std::filesystem::path cut =
+        std::filesystem::temp_directory_path() / ("clip-" + std::to_string(::getpid()) + ".opus");
+    std::vector<std::uint8_t> damaged(bytes->begin(),
+                                      bytes->begin() + static_cast<std::ptrdiff_t>(bytes->size() / 2));
+    for (std::size_t i = damaged.size() / 2; i < damaged.size(); ++i) damaged[i] ^= 0x5A;
+    std::ofstream(cut, std::ios::binary)
+        .write(reinterpret_cast<const char*>(damaged.data()), static_cast<std::streamsize>(damaged.size()));
+    AudioClip broken;
+    if (broken.OpenOpus(cut)) {
+        EXPECT_LE(broken.Samples().size(), whole.Samples().size());
+    }
+    std::filesystem::remove(cut);
+    AudioClip header;
+    EXPECT_FALSE(header.OpenOpus(std::filesystem::temp_directory_path() / "no-such-clip.opus"));
 }
 
 }  // namespace

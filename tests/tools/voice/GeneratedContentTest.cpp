@@ -1,6 +1,6 @@
-// The content build's output in the resources folder: the installed task database, every phrase clip
-// and timing file it names, and the spoken numbers. Replays the karaoke's colouring rule over each task
-// to show that the timing words and the laid-out word labels stay in step.
+// The content build's output in the resources folder, for every installed language: the installed task
+// database, every phrase clip and timing file it names, and the spoken numbers. Replays the karaoke's
+// colouring rule over each task to show that the timing words and the laid-out word labels stay in step.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "OpusFile.h"
 #include "PhraseAligner.h"
 #include "TaskDocument.h"
 #include "TimingFile.h"
@@ -39,22 +40,62 @@ double Rms(const std::vector<std::int16_t>& samples) {
 struct Clip {
     double duration = 0.0;
     double rms = 0.0;
+    /// Largest magnitude, as a fraction of full scale.
+    double peak = 0.0;
+    /// Start of the first 10 ms window louder than -30 dBFS (RMS), in seconds; -1 when there is none.
+    double onset = -1.0;
 };
 
-std::optional<Clip> ReadClip(const std::string& path) {
-    int rate = 0;
-    auto samples = WavFile::ReadMono16(RESOURCES + "/" + path + ".wav", &rate);
-    if (!samples || rate <= 0) return std::nullopt;
-    return Clip{static_cast<double>(samples->size()) / rate, Rms(*samples)};
+Clip Measure(const std::vector<std::int16_t>& samples, int rate) {
+    Clip clip{static_cast<double>(samples.size()) / rate, Rms(samples)};
+    for (auto v : samples) clip.peak = std::max(clip.peak, std::abs(static_cast<double>(v)) / 32768.0);
+    const std::size_t window = static_cast<std::size_t>(rate / 100);
+    for (std::size_t at = 0; window > 0 && at + window <= samples.size(); at += window / 2) {
+        const std::vector<std::int16_t> part(samples.begin() + static_cast<std::ptrdiff_t>(at),
+                                             samples.begin() + static_cast<std::ptrdiff_t>(at + window));
+        if (Rms(part) > 0.0316) {
+            clip.onset = static_cast<double>(at) / rate;
+            break;
+        }
+    }
+    return clip;
 }
 
-class GeneratedContent : public ::testing::Test {
+/// A clip as the game finds it: a recording's WAV file first, else the built Ogg Opus file.
+std::optional<Clip> ReadClip(const std::string& path) {
+    int rate = 0;
+    const std::string wav = RESOURCES + "/" + path + ".wav";
+    auto samples = fs::exists(wav) ? WavFile::ReadMono16(wav, &rate)
+                                   : OpusFile::ReadMono16(RESOURCES + "/" + path + ".opus", &rate);
+    if (!samples || rate <= 0) return std::nullopt;
+    return Measure(*samples, rate);
+}
+
+/// The codes of the installed languages, English (the default, at the top of the folder) first.
+std::vector<std::string> InstalledLanguages() {
+    std::vector<std::string> codes;
+    std::ifstream in(RESOURCES + "/Languages.json");
+    const auto list = nlohmann::json::parse(in, nullptr, false);
+    if (list.is_array())
+        for (const auto& entry : list) codes.push_back(entry.value("code", ""));
+    if (codes.empty()) codes.push_back("en");
+    return codes;
+}
+
+/// Where a language's files are below the resources folder.
+std::string PrefixOf(const std::string& code) {
+    return code == "en" ? "" : "Languages/" + code + "/";
+}
+
+class GeneratedContent : public ::testing::TestWithParam<std::string> {
   protected:
-    static void SetUpTestSuite() {
-        std::ifstream in(RESOURCES + "/Data/DataBase.json");
+    void SetUp() override {
+        prefix = PrefixOf(GetParam());
+        std::ifstream in(RESOURCES + "/" + prefix + "Data/DataBase.json");
         database = nlohmann::json::parse(in, nullptr, false);
     }
-    static nlohmann::json database;
+    std::string prefix;
+    nlohmann::json database;
 
     template <typename F>
     void ForEachTask(F visit) {
@@ -63,9 +104,37 @@ class GeneratedContent : public ::testing::Test {
         }
     }
 };
-nlohmann::json GeneratedContent::database;
+TEST(GeneratedLanguages, EveryListedLanguageIsInstalledWithTheEnglishFormsAndIds) {
+    const auto codes = InstalledLanguages();
+    EXPECT_GE(codes.size(), 7u);
+    std::ifstream in(RESOURCES + "/Data/DataBase.json");
+    const auto english = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(english.is_object());
+    for (const auto& code : codes) {
+        std::ifstream other(RESOURCES + "/" + PrefixOf(code) + "Data/DataBase.json");
+        const auto database = nlohmann::json::parse(other, nullptr, false);
+        ASSERT_TRUE(database.is_object()) << code;
+        // Switching languages keeps the progress: the same ids per form, with the same rule and pictures.
+        for (const auto& [list, activity] : TaskDocument::Lists()) {
+            ASSERT_EQ(database[list].size(), english[list].size()) << code << " " << list;
+            for (std::size_t i = 0; i < english[list].size(); ++i) {
+                EXPECT_EQ(database[list][i]["id"], english[list][i]["id"]) << code << " " << list << " " << i;
+                EXPECT_EQ(database[list][i]["type"], english[list][i]["type"])
+                    << code << " " << list << " " << i;
+                EXPECT_EQ(database[list][i]["icons"], english[list][i]["icons"])
+                    << code << " " << list << " " << i;
+            }
+        }
+        if (code != "en") {
+            EXPECT_TRUE(fs::exists(RESOURCES + "/Languages/" + code + "/Captions.json")) << code;
+        }
+    }
+}
 
-TEST_F(GeneratedContent, EveryFormHasTenTasksWithUniqueIdsAndTheRightType) {
+INSTANTIATE_TEST_SUITE_P(Languages, GeneratedContent, ::testing::ValuesIn(InstalledLanguages()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST_P(GeneratedContent, EveryFormHasTenTasksWithUniqueIdsAndTheRightType) {
     ASSERT_TRUE(database.is_object()) << "no installed database in " << RESOURCES;
     for (const auto& [list, activity] : TaskDocument::Lists()) {
         ASSERT_TRUE(database.contains(list)) << list;
@@ -83,21 +152,21 @@ TEST_F(GeneratedContent, EveryFormHasTenTasksWithUniqueIdsAndTheRightType) {
     EXPECT_STREQ(TaskDocument::TypeForActivity("QUESTIONPLUSX1Type"), "X2minusX1");
 }
 
-TEST_F(GeneratedContent, EveryNamedClipAndTimingFileExistsAndSpeechIsNotSilent) {
+TEST_P(GeneratedContent, EveryNamedClipAndTimingFileExistsAndSpeechIsNotSilent) {
     ForEachTask([&](const std::string& list, const std::string& activity, const nlohmann::json& task) {
         const int id = task["id"].get<int>();
         ASSERT_EQ(task["clips"].size(), 3u);
         ASSERT_EQ(task["timings"].size(), 3u);
         for (int k = 0; k < 3; ++k) {
             const std::string clipPath = task["clips"][k];
-            EXPECT_EQ(clipPath,
-                      "Tasks/" + activity + "/" + std::to_string(id) + "/Audio" + std::to_string(k + 1));
+            EXPECT_EQ(clipPath, prefix + "Tasks/" + activity + "/" + std::to_string(id) + "/Audio" +
+                                    std::to_string(k + 1));
             EXPECT_EQ(fs::path(clipPath).filename(), "Audio" + std::to_string(k + 1));
             const auto clip = ReadClip(clipPath);
-            ASSERT_TRUE(clip) << clipPath << ".wav is missing or not 16-bit PCM mono";
+            ASSERT_TRUE(clip) << clipPath << " is missing, or neither Ogg Opus nor 16-bit PCM mono WAV";
             const std::string spoken = task["phrases"][k]["spoken"];
             if (spoken.empty()) {
-                EXPECT_EQ(clip->rms, 0.0) << clipPath;
+                EXPECT_LT(clip->rms, 0.001) << clipPath;  // the short pause of an empty phrase
             } else {
                 EXPECT_GT(clip->rms, 0.02) << clipPath << " is silent: " << spoken;
             }
@@ -110,9 +179,9 @@ TEST_F(GeneratedContent, EveryNamedClipAndTimingFileExistsAndSpeechIsNotSilent) 
         }
     });
     for (int n = 0; n <= 99; ++n) {
-        const auto clip = ReadClip("Numbers/" + std::to_string(n));
-        ASSERT_TRUE(clip) << "Numbers/" << n;
-        EXPECT_GT(clip->rms, 0.02) << "Numbers/" << n;
+        const auto clip = ReadClip(prefix + "Numbers/" + std::to_string(n));
+        ASSERT_TRUE(clip) << prefix << "Numbers/" << n;
+        EXPECT_GT(clip->rms, 0.02) << prefix << "Numbers/" << n;
     }
     for (const char* sound : {"Correct", "Incorrect", "Celebration", "Click"}) {
         const auto clip = ReadClip(std::string("Sounds/") + sound);
@@ -121,7 +190,7 @@ TEST_F(GeneratedContent, EveryNamedClipAndTimingFileExistsAndSpeechIsNotSilent) 
     }
 }
 
-TEST_F(GeneratedContent, TimingWordsAreTheColouredShownWordsInOrderWithinTheClip) {
+TEST_P(GeneratedContent, TimingWordsAreTheColouredShownWordsInOrderWithinTheClip) {
     ForEachTask([&](const std::string& list, const std::string&, const nlohmann::json& task) {
         for (int k = 0; k < 3; ++k) {
             const std::string path = task["timings"][k];
@@ -180,7 +249,7 @@ class KaraokeReplay {
     bool running = true;
 };
 
-TEST_F(GeneratedContent, KaraokeColoursEachPhrasesLabelsWhileThatPhraseIsSpoken) {
+TEST_P(GeneratedContent, KaraokeColoursEachPhrasesLabelsWhileThatPhraseIsSpoken) {
     ForEachTask([&](const std::string& list, const std::string&, const nlohmann::json& task) {
         const std::string where = list + " " + task["id"].dump();
         std::vector<std::string> labels;
@@ -220,8 +289,51 @@ TEST_F(GeneratedContent, KaraokeColoursEachPhrasesLabelsWhileThatPhraseIsSpoken)
     });
 }
 
+// Listening as far as a machine can: every phrase clip is audible and not clipped, and the first word's
+// timing starts within 100 ms of where the speech begins.
+TEST_P(GeneratedContent, SpeechIsAudibleUnclippedAndTheFirstWordStartsAtTheOnset) {
+    double shortest = 1e9, longest = 0, quietest = 1e9, loudest = 0, worstOffset = 0;
+    int checked = 0;
+    ForEachTask([&](const std::string& list, const std::string&, const nlohmann::json& task) {
+        for (int k = 0; k < 3; ++k) {
+            const std::string where = list + " " + task["id"].dump() + " phrase " + std::to_string(k + 1);
+            if (std::string(task["phrases"][k]["spoken"]).empty()) continue;
+            const auto clip = ReadClip(task["clips"][k]);
+            ASSERT_TRUE(clip) << where;
+            EXPECT_GT(clip->rms, 0.02) << where << " is silent";
+            EXPECT_LT(clip->peak, 0.99) << where << " is clipped";
+            EXPECT_GE(clip->onset, 0.0) << where;
+            shortest = std::min(shortest, clip->duration);
+            longest = std::max(longest, clip->duration);
+            quietest = std::min(quietest, clip->rms);
+            loudest = std::max(loudest, clip->peak);
+            const std::string path = task["timings"][k];
+            const auto shown = Split(task["phrases"][k]["shown"]);
+            if (path.empty() || shown.empty() || PhraseAligner::IsPicture(shown[0]) ||
+                PhraseAligner::IsStandalonePunctuation(shown[0]))
+                continue;
+            const auto words = TimingFile::Read(RESOURCES + "/" + path + ".json");
+            ASSERT_TRUE(words && !words->empty()) << where;
+            const double offset = std::abs(words->front().start - clip->onset);
+            worstOffset = std::max(worstOffset, offset);
+            EXPECT_LE(offset, 0.1) << where << ": '" << words->front().content << "' starts at "
+                                   << words->front().start << " s, the speech at " << clip->onset << " s";
+            ++checked;
+        }
+    });
+    for (int n = 0; n <= 99; ++n) {
+        const auto clip = ReadClip(prefix + "Numbers/" + std::to_string(n));
+        ASSERT_TRUE(clip) << n;
+        EXPECT_LT(clip->peak, 0.99) << prefix << "Numbers/" << n << " is clipped";
+    }
+    EXPECT_GT(checked, 20);
+    std::printf(
+        "[ %s ] phrases %.2f-%.2f s, quietest RMS %.3f, loudest peak %.3f, %d first words within %.0f ms\n",
+        GetParam().c_str(), shortest, longest, quietest, loudest, checked, worstOffset * 1000);
+}
+
 // The equation is laid out in rows of 20 characters, a picture taking 4 and a number at most 2.
-TEST_F(GeneratedContent, TextsAreShortEnoughForThreeRows) {
+TEST_P(GeneratedContent, TextsAreShortEnoughForThreeRows) {
     ForEachTask([&](const std::string& list, const std::string&, const nlohmann::json& task) {
         int rows = 1;
         int used = 0;

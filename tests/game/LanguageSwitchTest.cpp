@@ -1,0 +1,187 @@
+// Which language a run plays in, how a parent's choice is kept, and a switch in the middle of a game:
+// the next task comes from the new language's database, the completed tasks carry over, and the
+// captions on screen change at once.
+
+#include <gtest/gtest.h>
+
+#include "game/LanguageSwitch.h"
+#include "platform/app/PlatformLanguage.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/storage/MemoryPreferencesStore.h"
+#include "platform/storage/Preferences.h"
+#include "platform/widgets/Label.h"
+#include "tasks/ContentLanguage.h"
+#include "tasks/DataManager.h"
+#include "game/ParentsOptions.h"
+#include "tasks/PlayerInfo.h"
+#include "ui/Captions.h"
+#include "ui/PluralRules.h"
+
+namespace ss {
+namespace {
+
+class LanguageSwitchTest : public ::testing::Test {
+  protected:
+    LanguageSwitchTest() {
+        Resources::SetFolder(STARSUMS_BUILD_RESOURCES);
+        Resources::Reset();
+        ContentLanguage::Reset();
+        Captions::Reset();
+        Restart();
+    }
+    ~LanguageSwitchTest() override {
+        platform_language::SetDeviceLanguage(std::nullopt);
+        DataManager::ResetInstance();
+        PlayerInfo::ResetInstance();
+        ContentLanguage::Reset();
+        Preferences::Use(nullptr);
+    }
+    /// A new run over the same preferences: the language is chosen again from scratch.
+    void Restart() {
+        ContentLanguage::Reset();
+        DataManager::ResetInstance();
+        PlayerInfo::ResetInstance();
+        if (!store) {
+            auto owned = std::make_unique<MemoryPreferencesStore>();
+            store = owned.get();
+            Preferences::Use(std::move(owned));
+        }
+    }
+    Engine engine;
+    MemoryPreferencesStore* store = nullptr;  // owned by Preferences; survives Restart
+};
+
+TEST_F(LanguageSwitchTest, CommandLineThenStoredChoiceThenDeviceThenEnglish) {
+    ASSERT_NE(ContentLanguage::Find("fr"), nullptr) << "French is not installed in " << Resources::Folder();
+    struct Case {
+        const char* commandLine;
+        const char* stored;
+        PlatformLanguage device;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", "", PlatformLanguage::French, "fr"},   // the device's language, installed
+        {"", "", PlatformLanguage::Russian, "en"},  // not installed: English
+        {"", "", PlatformLanguage::Unknown, "en"},
+        {"", "de", PlatformLanguage::French, "de"},    // a parent's choice beats the device
+        {"", "xx", PlatformLanguage::French, "fr"},    // a stored code no longer installed is passed over
+        {"pl", "de", PlatformLanguage::French, "pl"},  // the command line beats both
+        {"system", "de", PlatformLanguage::Spanish, "es"},  // "system": the device, whatever is stored
+        {"system", "de", PlatformLanguage::Japanese, "en"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ContentLanguage::Choose(c.commandLine, c.stored, c.device), c.expected)
+            << c.commandLine << "|" << c.stored << "|" << platform_language::Name(c.device);
+    EXPECT_EQ(ContentLanguage::Localize("Numbers/3", "en"), "Numbers/3");
+    EXPECT_EQ(ContentLanguage::Localize("Numbers/3", "de"), "Languages/de/Numbers/3");
+}
+
+TEST_F(LanguageSwitchTest, TheChoiceIsStoredAndSurvivesARestart) {
+    platform_language::SetDeviceLanguage(PlatformLanguage::Italian);
+    ASSERT_TRUE(LanguageSwitch::Start(""));
+    EXPECT_EQ(ContentLanguage::Current(), "it");  // nothing stored: the device
+    EXPECT_EQ(LanguageSwitch::Chosen(), "system");
+
+    ASSERT_TRUE(LanguageSwitch::Choose("pt"));
+    EXPECT_EQ(store->GetString(std::string(ParentsOptions::LanguageName) + "Value", ""), "pt");
+    Restart();
+    ASSERT_TRUE(LanguageSwitch::Start(""));
+    EXPECT_EQ(ContentLanguage::Current(), "pt");
+
+    // --language CODE is the same choice as the parent's, kept for the next run; an unknown code
+    // changes nothing.
+    Restart();
+    EXPECT_FALSE(LanguageSwitch::Start("xx"));
+    ASSERT_TRUE(LanguageSwitch::Start("de"));
+    Restart();
+    ASSERT_TRUE(LanguageSwitch::Start(""));
+    EXPECT_EQ(ContentLanguage::Current(), "de");
+
+    // Back to following the device.
+    ASSERT_TRUE(LanguageSwitch::Choose("system"));
+    EXPECT_EQ(ContentLanguage::Current(), "it");
+    Restart();
+    ASSERT_TRUE(LanguageSwitch::Start(""));
+    EXPECT_EQ(ContentLanguage::Current(), "it");
+    EXPECT_FALSE(LanguageSwitch::Choose("klingon"));
+    EXPECT_EQ(ContentLanguage::Current(), "it");
+}
+
+TEST_F(LanguageSwitchTest, ASwitchTakesEffectAtTheNextTaskAndKeepsTheProgress) {
+    ASSERT_TRUE(LanguageSwitch::Start("en"));
+    DataManager& data = DataManager::Instance();
+    PlayerInfo& player = PlayerInfo::Instance();
+    Task* first = data.GetTaskFor(player.CheckBoxData(), player.CompletedTasksData());
+    ASSERT_NE(first, nullptr);
+    first->Init();
+    const std::string englishText = first->Text();
+    player.AddCompletedTaskData(first->Activity(), first->Id());
+    const std::size_t done = player.CompletedTasksData().size();
+
+    ASSERT_TRUE(LanguageSwitch::Choose("de"));
+    EXPECT_TRUE(data.IsStale());
+    // The task on screen is still the English one, and stays valid until the next choice.
+    EXPECT_EQ(first->Text(), englishText);
+    Task* next = data.GetTaskFor(player.CheckBoxData(), player.CompletedTasksData());
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(data.IsStale());
+    EXPECT_EQ(player.CompletedTasksData().size(), done);
+    EXPECT_FALSE(next->Activity() == first->Activity() &&
+                 next->Id() == first->Id());  // completed stays completed
+    Task* german = data.Find(first->Activity(), first->Id());
+    ASSERT_NE(german, nullptr);
+    german->Init();
+    EXPECT_NE(german->Text(), englishText);
+    EXPECT_EQ(german->GetTaskName(), first->GetTaskName());
+    next->Init();
+    const auto clips = next->Audio();
+    ASSERT_FALSE(clips.empty());
+    ASSERT_TRUE(clips[1]);  // the first number, spoken in German
+    EXPECT_NE(clips[1]->File().string().find("/Languages/de/Numbers/"), std::string::npos);
+    EXPECT_EQ(first->Text(), englishText);  // the old one is still alive
+}
+
+TEST(PluralRules, EachLanguagesFormsForCounts) {
+    struct Case {
+        const char* code;
+        long long n;
+        PluralCategory expected;
+    };
+    const Case cases[] = {
+        {"en", 1, PluralCategory::One},   {"en", 0, PluralCategory::Other},  {"en", 2, PluralCategory::Other},
+        {"de", 1, PluralCategory::One},   {"de", 3, PluralCategory::Other},  {"fr", 0, PluralCategory::One},
+        {"fr", 1, PluralCategory::One},   {"fr", 2, PluralCategory::Other},  {"pt", 0, PluralCategory::One},
+        {"es", 0, PluralCategory::Other}, {"it", 11, PluralCategory::Other}, {"pl", 1, PluralCategory::One},
+        {"pl", 2, PluralCategory::Few},   {"pl", 4, PluralCategory::Few},    {"pl", 5, PluralCategory::Many},
+        {"pl", 12, PluralCategory::Many}, {"pl", 14, PluralCategory::Many},  {"pl", 22, PluralCategory::Few},
+        {"pl", 0, PluralCategory::Many},  {"pl", 21, PluralCategory::Many},  {"xx", 1, PluralCategory::One},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PluralRules::Category(c.code, c.n), c.expected) << c.code << " " << c.n;
+}
+
+TEST_F(LanguageSwitchTest, CaptionsCountInEachLanguageAndFallBackToEnglish) {
+    EXPECT_EQ(Captions::Counted("pl", "seconds", 1), "1 sekunda");
+    EXPECT_EQ(Captions::Counted("pl", "seconds", 3), "3 sekundy");
+    EXPECT_EQ(Captions::Counted("pl", "seconds", 5), "5 sekund");
+    EXPECT_EQ(Captions::Counted("fr", "seconds", 0), "0 seconde");
+    EXPECT_EQ(Captions::Counted("de", "seconds", 2), "2 Sekunden");
+    EXPECT_EQ(Captions::Counted("en", "seconds", 2), "2 seconds");
+    EXPECT_EQ(Captions::Text("de", "Stay here"), "Bleiben");
+    EXPECT_EQ(Captions::Text("de", "no such caption"), "no such caption");
+    EXPECT_EQ(Captions::Format("{0} x {1} = {0}{1}", {"2", "3"}), "2 x 3 = 23");
+    // Every caption of every language has the English key's placeholders.
+    for (const LanguageInfo& info : ContentLanguage::Available()) {
+        if (info.code == "en") continue;
+        const std::string question = Captions::Text(
+            info.code, "To go to the Play Store and rate \nthe app, answer:\nWhat is {0} times {1}");
+        EXPECT_NE(question.find("{0}"), std::string::npos) << info.code;
+        EXPECT_NE(question.find("{1}"), std::string::npos) << info.code;
+        for (const char* n : {"two", "three", "four", "five", "six", "seven", "eight", "nine"})
+            EXPECT_TRUE(Captions::Has(info.code, n)) << info.code << " " << n;
+    }
+}
+
+}  // namespace
+}  // namespace ss
