@@ -3,7 +3,7 @@
 #include <functional>
 #include <variant>
 
-#include "animation/Vec4.h"
+#include "platform/core/Vec4.h"
 #include "platform/core/Math.h"
 
 namespace ss {

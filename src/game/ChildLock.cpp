@@ -29,9 +29,7 @@ constexpr std::array<std::string_view, 8> kNames = {"two", "three", "four",  "fi
 // store serves this build.
 std::string Question(std::string_view a, std::string_view b) {
     return Captions::Format(
-        Localized::Text("To rate the app on its store page,
-answer this question:
-What is {0} times {1}?"),
+        Localized::Text("To rate the app on its store page,\nanswer this question:\nWhat is {0} times {1}?"),
         {Localized::Text(a), Localized::Text(b)});
 }
 

@@ -127,8 +127,8 @@ void CollectLabels(const nlohmann::json& node, std::vector<EquationLabel>& out) 
             label.index = std::atoi(tail.substr(tail.find('/') + 1).c_str());
             label.text = c["fields"].value("text", "");
             const auto colour = c["fields"]["color"];
-            label.read = colour.is_array() && std::abs(colour[0].get<double>() - 0xE8 / 255.0) < 0.01 &&
-                         std::abs(colour[1].get<double>() - 0x48 / 255.0) < 0.01;
+            label.read = colour.is_array() && std::abs(colour[0].get<double>() - 0xD3 / 255.0) < 0.01 &&
+                         std::abs(colour[1].get<double>() - 0x2F / 255.0) < 0.01;
             out.push_back(label);
         }
     }

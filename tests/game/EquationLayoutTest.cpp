@@ -68,7 +68,10 @@ class EquationLayoutTest : public ::testing::TestWithParam<std::pair<int, int>> 
     }
 
     /// The screen rectangles of `node`'s widget and those of its descendants.
+    /// The widgets under `node` that are shown. Hidden ones take no room, and neither does the sparkle a
+    /// lit star gives off: its sparks fly over whatever is near for half a second.
     static void Collect(const Node& node, std::vector<Named>& out) {
+        if (!node.ActiveInHierarchy() || node.Name() == "Sparkle") return;
         if (auto r = SceneDump::WidgetScreenRect(node)) out.push_back({node.Path(), *r});
         for (std::size_t i = 0; i < node.ChildCount(); ++i) Collect(node.Child(i), out);
     }
