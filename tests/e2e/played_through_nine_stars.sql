@@ -1,5 +1,5 @@
--- A player who has played the game through once and has solved nine tasks of the next round: the
--- selection goes on at the tenth task, and the tenth right answer of this game brings the celebration.
+-- A player who has played the game through once and solved nine tasks of the next round in an earlier
+-- run: the selection goes on after them, and the tenth right answer of the new run brings the celebration.
 CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL
                           CHECK (kind IN ('int', 'float', 'string')), value NOT NULL);
 INSERT INTO preferences VALUES

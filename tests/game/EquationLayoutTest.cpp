@@ -97,8 +97,11 @@ TEST_P(EquationLayoutTest, EveryTaskAtEveryRangeFitsItsArea) {
     // What the equation must keep clear of.
     std::vector<Named> obstacles;
     Node& page = *parts.pageNode;
-    for (const char* path : {"Field/Keypad", "Stars", "Controls/Exit", "Controls/Repeat", "Controls/Counting",
-                             "Controls/Help"}) {
+    std::vector<std::string> paths = {"Field/Keypad", "Controls/Exit", "Controls/Repeat", "Controls/Counting",
+                                      "Controls/Help"};
+    // The stars themselves; a lit star's passing sparkle may reach over the area.
+    for (int i = 0; i < GamePageBuilder::StarCount; ++i) paths.push_back("Stars/Star" + std::to_string(i));
+    for (const std::string& path : paths) {
         Node* n = page.Find(path);
         ASSERT_NE(n, nullptr) << path;
         Collect(*n, obstacles);

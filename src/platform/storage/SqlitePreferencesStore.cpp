@@ -237,10 +237,6 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::OpenFile(std::string&
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
-    // Every commit is already durable in the write-ahead log (synchronous FULL), so closing need not fold
-    // the log into the database: that checkpoint syncs the whole file and can hold the quit for a second
-    // on a busy disk. The next open reads the log as it is; commits still checkpoint it as it grows.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     auto failed = [&](const char* what) {
         reason = std::string(what) + ": " + sqlite3_errmsg(db);
@@ -466,6 +462,11 @@ bool SqlitePreferencesStore::Commit() {
     }
     insert.reset();
     if (!Exec(db, "COMMIT")) return fail("commit");
+    // Fold the log into the file now, while the game is at a save anyway: closing then finds nothing
+    // to copy or sync, so a quit is not held by a whole-file sync (up to a second on a busy disk), and a
+    // file that later becomes read-only holds every commit itself. A checkpoint that cannot run at once
+    // is left to the next save; the commit is durable in the log either way.
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 
     for (auto& [key, value] : pending) committed[key] = std::move(value);
     pending.clear();

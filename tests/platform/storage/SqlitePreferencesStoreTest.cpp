@@ -108,22 +108,17 @@ TEST(SqlitePreferencesStore, WritesStayPendingUntilFlushThenPersistAcrossReopen)
     EXPECT_TRUE(fs::exists(file.string() + "-wal"));  // WAL journal
 }
 
-TEST(SqlitePreferencesStore, ClosingLeavesCommitsInTheLogWithoutSyncingTheFileAgain) {
-    // Closing does not fold the log into the database (a whole-file sync that can hold a quit for a
-    // second): the commits stay in the log, durable, and every later reader sees them.
-    fs::path file = FreshFolder("close") / "prefs.sqlite";
-    {
-        SqlitePreferencesStore store(file);
-        store.SetInt("stars", 3);
-        ASSERT_TRUE(store.Flush());
-        store.SetString("forms", "{}");
-    }
-    ASSERT_TRUE(fs::exists(file.string() + "-wal"));
-    EXPECT_GT(fs::file_size(file.string() + "-wal"), 0u);
-    EXPECT_EQ(Rows(file), (std::vector<std::string>{"forms|string|{}|text", "stars|int|3|integer"}));
-    SqlitePreferencesStore reopened(file);
-    EXPECT_EQ(reopened.GetInt("stars"), 3);
-    EXPECT_EQ(reopened.GetString("forms"), "{}");
+TEST(SqlitePreferencesStore, EveryFlushFoldsTheLogIntoTheFile) {
+    // After a flush the database file itself holds the commits, without its log: closing (and a quit)
+    // then has nothing left to copy or sync.
+    fs::path file = FreshFolder("fold") / "prefs.sqlite";
+    SqlitePreferencesStore store(file);
+    store.SetInt("stars", 3);
+    store.SetString("forms", "{}");
+    ASSERT_TRUE(store.Flush());
+    const fs::path copy = file.parent_path() / "copy.sqlite";
+    fs::copy_file(file, copy);  // the file alone, its -wal left behind
+    EXPECT_EQ(Rows(copy), (std::vector<std::string>{"forms|string|{}|text", "stars|int|3|integer"}));
 }
 
 struct DamageCase {
@@ -166,9 +161,6 @@ TEST_P(SqlitePreferencesDamage, FileIsSetAsideWithAnErrorAndStoreStartsFromDefau
             EXPECT_EQ(ReadFile(aside[0]), original);
         }
         EXPECT_EQ(SqlitePreferencesStore(file).GetInt("count"), round);  // the fresh file works
-        // Closing leaves the commits in the log, which would still hold the whole database: damage the
-        // file with its log gone, as a file arriving damaged would be.
-        fs::remove(file.string() + "-wal");
         GetParam().damage(file);
     }
 }
