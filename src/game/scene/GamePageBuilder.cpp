@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "effects/ParticleEffect.h"
 #include "effects/TweenAnimator.h"
 #include "game/ActivityButton.h"
 #include "game/AnswerField.h"
@@ -19,8 +20,10 @@
 #include "game/PaintManager.h"
 #include "game/Progressbar.h"
 #include "game/SoundController.h"
+#include "game/StarSparkle.h"
 #include "game/ToonEffectController.h"
 #include "game/TutorialController.h"
+#include "game/scene/CelebrationEffects.h"
 #include "game/scene/EquationBuilder.h"
 #include "game/scene/KeypadBuilder.h"
 #include "game/scene/SceneKit.h"
@@ -88,6 +91,9 @@ void BuildStars(Node& page, GamePageBuilder::Parts& parts) {
                                                     "star_empty", {x, 0}, 3));
     }
     parts.progressbar = Handle<Progressbar>(bar);
+    StarSparkle& sparkle = stars.AddComponent<StarSparkle>();
+    sparkle.progressbar = parts.progressbar;
+    sparkle.sparkle = Handle<Effect>(CelebrationEffects::Sparkle(stars, 6));
 }
 
 void BuildAnswerBox(Node& field, GamePageBuilder::Parts& parts) {
@@ -293,18 +299,20 @@ void BuildTutorial(Node& page, GamePageBuilder::Parts& parts) {
 
 void BuildCelebration(Node& page, GamePageBuilder::Parts& parts) {
     Node& layer = SceneKit::Layer(page, "Celebration", kCelebrationDepth).GetNode();
-    SpriteWidget& block = SceneKit::Blocker(layer, "Block", Color::Hex(0xFFFFFF, 0.25f), 0);
+    // A veil of plain colour over the whole screen that also catches touches: it looks like a stretched
+    // white picture and is a single fill to draw.
+    Widget& block = SceneKit::Child(layer, "Block").AddComponent<Widget>();
+    block.SetDrawSolid(true);
+    block.SetSize({4096, 4096});
+    block.SetColor(Color::Hex(0xFFFFFF, 0.25f));
+    block.GetNode().AddComponent<BoxCollider>().autoResizeToWidget = true;
     block.GetNode().SetActive(false);
 
-    AudioSource& sound = layer.AddComponent<AudioSource>();
-    sound.SetClip(Clip("Sounds/Celebration"));
+    // The sound and the confetti are effects of the celebration's template, playing when created.
     ToonEffectController& toon = layer.AddComponent<ToonEffectController>();
     toon.blockCollider = Handle<Node>(block.GetNode());
     toon.TimeToShow = 3;
-    Handle<AudioSource> source(sound);
-    toon.PlaySound = [source] {
-        if (AudioSource* s = source.Get()) s->Play();
-    };
+    toon.effectsTemplate = &CelebrationEffects::Template();
 
     std::vector<Handle<Sprite>> frames;
     if (Atlas* game = SceneKit::GameAtlas())

@@ -232,6 +232,25 @@ bool Automation::RunLine(std::string_view rawLine) {
         }
         return true;
     }
+    if (command == "type") {
+        // Types the text of a node's field (digits and the named keys of its characters), e.g. the
+        // answer a page expects.
+        if (n != 2) return usage("type PATH FIELD");
+        const Node* node = NodeAt(args[1]);
+        if (!node) return false;
+        std::optional<std::string> text = SceneDump::NodeProperty(*node, args[2]);
+        if (!text) text = SceneDump::ComponentField(*node, args[2]);
+        if (!text) return Fail("node '" + args[1] + "' has no field '" + args[2] + "'");
+        for (const char c : *text) {
+            const Key key = KeyFromName(std::string(1, c));
+            if (key == Key::None) return Fail("cannot type '" + std::string(1, c) + "' of '" + *text + "'");
+            Input::QueueKey(key, true);
+            if (!host.RunFrames(1)) return true;
+            Input::QueueKey(key, false);
+            if (!host.RunFrames(1)) return true;
+        }
+        return true;
+    }
     if (command == "focus" || command == "pause") {
         const auto on = n == 1 ? OnOff(args[1]) : std::nullopt;
         if (!on) return usage("focus|pause on|off");
