@@ -133,10 +133,10 @@ void AppData::ReadAddsData() {
     std::optional<std::string> text = PromotionContext::CatalogText();
     // Every lookup reads the catalog again while the tables are empty; the same missing or broken catalog
     // is said once, a changed one again.
-    const bool saidBefore = LastRefusedCatalog() == text;
+    const bool saidBefore = LastRefusedCatalog().has_value() && *LastRefusedCatalog() == text;
     if (!text) {
         if (!saidBefore) Log::Error("Can not find AppsDataJson:" + std::string(AppsDataJson));
-        LastRefusedCatalog() = text;
+        LastRefusedCatalog().emplace(text);
         return;
     }
     std::string reason;
@@ -145,7 +145,7 @@ void AppData::ReadAddsData() {
         if (!saidBefore)
             Log::Error("AppData: " + std::string(AppsDataJson) + " is not a JSON object" +
                        (document ? std::string() : ": " + reason));
-        LastRefusedCatalog() = text;
+        LastRefusedCatalog().emplace(text);
         return;
     }
     LastRefusedCatalog().reset();
