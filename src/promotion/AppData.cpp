@@ -114,36 +114,41 @@ const std::vector<AppData>& AppData::AllAppsData() {
 }
 
 const std::vector<AppData>& AppData::GetAllApps() {
-    // Lookups read the catalog once: one that cannot be read is said once, later lookups find it empty.
-    if (MutableAllAppsData().empty() && !CatalogRead()) ReadAddsData();
+    if (MutableAllAppsData().empty()) ReadAddsData();
     return MutableAllAppsData();
 }
 
-bool& AppData::CatalogRead() {
-    static bool refused = false;
+std::optional<std::optional<std::string>>& AppData::LastRefusedCatalog() {
+    static std::optional<std::optional<std::string>> refused;
     return refused;
 }
 
 void AppData::ResetTables() {
     MutableAllAppsData().clear();
     BuildsRelation::MutableAllBuilds().clear();
-    CatalogRead() = false;
+    LastRefusedCatalog().reset();
 }
 
 void AppData::ReadAddsData() {
-    CatalogRead() = true;
     std::optional<std::string> text = PromotionContext::CatalogText();
+    // Every lookup reads the catalog again while the tables are empty; the same missing or broken catalog
+    // is said once, a changed one again.
+    const bool saidBefore = LastRefusedCatalog().has_value() && *LastRefusedCatalog() == text;
     if (!text) {
-        Log::Error("Can not find AppsDataJson:" + std::string(AppsDataJson));
+        if (!saidBefore) Log::Error("Can not find AppsDataJson:" + std::string(AppsDataJson));
+        LastRefusedCatalog().emplace(text);
         return;
     }
     std::string reason;
     std::optional<JsonValue> document = JsonValue::Parse(*text, &reason);
     if (!document || !document->IsObject()) {
-        Log::Error("AppData: " + std::string(AppsDataJson) + " is not a JSON object" +
-                   (document ? std::string() : ": " + reason));
+        if (!saidBefore)
+            Log::Error("AppData: " + std::string(AppsDataJson) + " is not a JSON object" +
+                       (document ? std::string() : ": " + reason));
+        LastRefusedCatalog().emplace(text);
         return;
     }
+    LastRefusedCatalog().reset();
 
     BuildsRelation::Table& builds = BuildsRelation::MutableAllBuilds();
     builds.clear();
@@ -218,7 +223,7 @@ std::string AppData::GetIdOrRedirectId(std::string_view appShortName, std::strin
 }
 
 std::string AppData::GetVersionId(std::string_view appShortName, std::string BuildsRelation::*relation) {
-    if (BuildsRelation::AllBuilds().empty() && !CatalogRead()) ReadAddsData();
+    if (BuildsRelation::AllBuilds().empty()) ReadAddsData();
     const BuildsRelation::Table& builds = BuildsRelation::AllBuilds();
     auto entry = builds.find(PromotionContext::BuildName());
     if (entry == builds.end()) return {};

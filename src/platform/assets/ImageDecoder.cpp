@@ -260,8 +260,9 @@ std::optional<DecodedImage> ImageDecoder::Decode(std::span<const std::uint8_t> b
     const std::int64_t pixels = static_cast<std::int64_t>(w) * static_cast<std::int64_t>(h);
     if (w > MaxSide || h > MaxSide || pixels > MaxPixels) return tooLarge(w, h);
     if (pixels > MostPixels(*format, bytes.size())) {
-        error = std::string(FormatName(*format)) + " header claims " + std::to_string(w) + "x" + std::to_string(h) +
-                " pixels, more than its " + std::to_string(bytes.size()) + " bytes can hold";
+        error = std::string(FormatName(*format)) + " header claims " + std::to_string(w) + "x" +
+                std::to_string(h) + " pixels, more than its " + std::to_string(bytes.size()) +
+                " bytes can hold";
         return std::nullopt;
     }
     int dw = 0, dh = 0;
