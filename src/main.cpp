@@ -37,6 +37,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SqlitePreferencesStore.h"
 #include "platform/storage/UserDataPaths.h"
+#include "promotion/NativePluginFactory.h"
 #include "resources/SpriteMetaReader.h"
 #include "ui/FrameworkDemoScene.h"
 
@@ -136,6 +137,9 @@ int Run(const ss::CommandLine& options) {
     const std::string resources = ResourcesFolder(options);
     ss::FontCache::SetResourcesFolder(resources);
     ss::Resources::SetFolder(resources);
+    // The first screen's pictures decode on worker threads while the window opens and the scene builds.
+    if (options.demo.empty())
+        ss::Resources::PrefetchTextures({"Atlases/Game", "Atlases/Ui", "Textures/background", "Atlases/Pictures"});
     ss::SpriteMetaReader::Install();
     InstallPreferences(options);
     const auto seed = options.seed.value_or(
@@ -160,6 +164,9 @@ int Run(const ss::CommandLine& options) {
             return 1;
         }
     }
+    // A window sends the player to store pages in the browser; headless runs only log where they would go.
+    ss::NativePluginFactory::UseVariant(options.headless ? ss::NativePluginFactory::Variant::Editor
+                                                         : ss::NativePluginFactory::Variant::Desktop);
     // A window plays through the sound card when there is one; headless runs mix nothing.
     ss::Audio::Open(!options.headless);
     if (options.demo == "framework")

@@ -14,5 +14,7 @@ std::vector<GalleryPage> GalleryPages();
 std::vector<GalleryPage> UiKitGalleryPages();
 /// Value animations and input (AnimationGalleryPages.cpp).
 std::vector<GalleryPage> AnimationGalleryPages();
+/// The engine's own canvas widgets (CanvasGalleryPages.cpp).
+std::vector<GalleryPage> CanvasGalleryPages();
 
 }  // namespace ss

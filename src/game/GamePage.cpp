@@ -334,11 +334,16 @@ void GamePage::OnExitButton() {
 void GamePage::Update() {
     if (!Input::GetKeyDown(Key::Escape)) return;
     Log::Info(ActivityName(currentActivity));
+    if (PopUpsTakeBackKey()) return;
     if (SomeWindowOpen()) {
         if (currentActivity == Activities::none) GameNotification::Instance().CloseAllWindows();
         return;
     }
     if (isRunning) return;
+    // Only where the key would leave the application: the bare main screen.
+    const ControllButtons* buttons = controllButtons.Get();
+    const bool inMenu = buttons && buttons->inMenu;
+    if (currentActivity == Activities::none && !inMenu && OfferPromotionOnBackKey()) return;
     if (GameTasksManagerBase* manager = TasksManager.Get()) manager->GoBack();
 }
 

@@ -1,6 +1,7 @@
 #include "popups/ImagePopUp.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/app/Screen.h"
 #include "platform/assets/Texture.h"
@@ -12,6 +13,7 @@
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/Stretch.h"
 #include "platform/widgets/TextureWidget.h"
+#include "platform/widgets/WidgetRoot.h"
 #include "ui/UITextureExtendedMethods.h"
 
 namespace ss {
@@ -54,6 +56,12 @@ void ImagePopUp::Init(Texture* texture, int buttonCount) {
     SetButtonsCount(buttonCount);
 }
 
+float ImagePopUp::PixelsPerUnit(const Node& node) {
+    const WidgetRoot* root = WidgetRoot::Of(node);
+    const float scale = std::fabs(node.GetTransform().LossyScale().y) * (root ? root->PixelsPerUnit() : 1.0f);
+    return scale > 0 ? scale : 1.0f;
+}
+
 void ImagePopUp::SetTexture(Texture* texture) {
     TextureWidget* message = Message.Get();
     if (!message || !texture) return;
@@ -63,7 +71,9 @@ void ImagePopUp::SetTexture(Texture* texture) {
     const Vec2 picture = UITextureExtendedMethods::GetScale(*texture);
     message->SetSize(picture);
     const float m = static_cast<float>(Screen::Width()) / 100.0f * static_cast<float>(MarginPercent);
-    const Vec2 area = Stretch::ScreenSize() - Vec2{2 * m, 2 * m};
+    // The area is screen pixels; the picture's size is in its node's units, which a scaled parent (the
+    // game fits its design screen to the window) makes larger or smaller than pixels.
+    const Vec2 area = (Stretch::ScreenSize() - Vec2{2 * m, 2 * m}) / PixelsPerUnit(message->GetNode());
     const float k = Stretch::FindScaleCoefficientUniform(area, picture);
     UITextureExtendedMethods::SetScale(message, picture * k);
 }

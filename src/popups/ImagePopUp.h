@@ -31,6 +31,9 @@ class ImagePopUp : public ImagePopUpBase {
     void Start() override;
 
   private:
+    /// Screen pixels per local unit of `node` (its scale and the widget root's).
+    static float PixelsPerUnit(const Node& node);
+
     Handle<Panel> _panel;
     std::vector<Handle<Node>> _buttonsOrderedByPriority;
 };

@@ -4,6 +4,7 @@
 
 #include "promotion/AndroidNativePlugin.h"
 #include "promotion/DefaultNativePlugin.h"
+#include "promotion/DesktopNativePlugin.h"
 #include "promotion/EditorNativePlugin.h"
 
 namespace ss {
@@ -49,6 +50,8 @@ std::unique_ptr<INativePlugin> NativePluginFactory::SelectRuntimePlatform() {
         }
         case Variant::Default:
             return std::make_unique<DefaultNativePlugin>();
+        case Variant::Desktop:
+            return std::make_unique<DesktopNativePlugin>();
         case Variant::Editor:
             break;
     }

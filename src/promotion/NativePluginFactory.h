@@ -1,7 +1,8 @@
 #pragma once
 // Hands out the bridge to the host. Each user keeps its own factory and so its own bridge, created on the
 // first request. The variant is chosen when the bridge is created: Android builds always take the Android
-// bridge; other builds take the editor bridge (log only) unless a variant has been chosen at run time.
+// bridge; other builds take the one the host chose at start (a window: the desktop bridge that opens store
+// pages in the browser), else the editor bridge, which only logs (headless runs, tests, tools).
 
 #include <functional>
 #include <memory>
@@ -15,7 +16,7 @@ namespace ss {
 
 class NativePluginFactory {
   public:
-    enum class Variant { Android, Editor, Default };
+    enum class Variant { Android, Editor, Default, Desktop };
 
     /// What the Android bridge is built with: the host activity (empty when it could not be read) and the
     /// file-system statistics.

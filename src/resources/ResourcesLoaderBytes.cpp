@@ -26,6 +26,11 @@ std::map<std::string, ResourcesLoaderBytes::CacheEntry, std::less<>>& ResourcesL
     return cache;
 }
 
+std::set<std::string, std::less<>>& ResourcesLoaderBytes::Damaged() {
+    static std::set<std::string, std::less<>> damaged;
+    return damaged;
+}
+
 std::size_t ResourcesLoaderBytes::CachedCount() {
     return Cache().size();
 }
@@ -37,6 +42,7 @@ void ResourcesLoaderBytes::ClearCache() {
         if (Texture* t = entry.texture.Get()) AssetStore::Destroy(*t);
     }
     Cache().clear();
+    Damaged().clear();
 }
 
 Asset* ResourcesLoaderBytes::LoadAsset(std::string_view rawPath, AssetType type) {
@@ -44,6 +50,7 @@ Asset* ResourcesLoaderBytes::LoadAsset(std::string_view rawPath, AssetType type)
     if (type != AssetType::Texture) return Resources::LoadAsset(path, type);
     if (auto it = Cache().find(path); it != Cache().end() && it->second.texture)
         return it->second.texture.Get();
+    if (Damaged().count(path)) return nullptr;
     std::optional<std::vector<std::uint8_t>> bytes;
     std::string found;
     for (const std::string& ext : PictureExtensions()) {
@@ -59,9 +66,11 @@ Asset* ResourcesLoaderBytes::LoadAsset(std::string_view rawPath, AssetType type)
     Texture& texture = AssetStore::Create<Texture>(2, 2);
     texture.SetFilter(FilterMode::Bilinear);
     texture.SetWrapMode(ReadWrapModeFromMeta(path + ".png.meta"));
-    if (!texture.LoadImage(*bytes)) {
-        Log::Error("ResourcesLoaderBytes: '" + found + "' is damaged or not a picture");
+    std::string reason;
+    if (!texture.LoadImage(*bytes, found, &reason)) {
+        Log::Error("ResourcesLoaderBytes: the picture '" + found + "' cannot be used: " + reason);
         AssetStore::Destroy(texture);
+        Damaged().insert(path);
         return nullptr;
     }
     texture.SetName(Resources::FileNameWithoutExtension(path));

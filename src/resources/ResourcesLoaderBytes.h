@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,8 @@ class ResourcesLoaderBytes : public ResourcesLoaderBase {
         std::vector<Handle<Sprite>> sprites;
     };
     static std::map<std::string, CacheEntry, std::less<>>& Cache();
+    /// Pictures that failed to decode: logged once, then given as nothing until `ClearCache`.
+    static std::set<std::string, std::less<>>& Damaged();
 };
 
 }  // namespace ss

@@ -2,6 +2,7 @@
 
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/assets/Material.h"
+#include "platform/canvas/Image.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/Reflection.h"
@@ -21,17 +22,13 @@ AccessResources SpriteRendererSprite() {
     return a;
 }
 
-/// The UI image kind, through its registered "sprite" field.
-AccessResources SpriteField() {
+/// The engine's canvas image.
+AccessResources ImageSprite() {
     AccessResources a;
     a.Type = AccessResourceType::Sprite;
-    a.GetResources = [](Component& c) -> Asset* {
-        const FieldValue v = Reflection::Get(c, "sprite");
-        const auto* h = std::get_if<Handle<Sprite>>(&v);
-        return h ? h->Get() : nullptr;
-    };
+    a.GetResources = [](Component& c) -> Asset* { return static_cast<Image&>(c).GetSprite(); };
     a.SetResources = [](Component& c, Asset* value) {
-        Reflection::Set(c, "sprite", FieldValue(Handle<Sprite>(dynamic_cast<Sprite*>(value))));
+        static_cast<Image&>(c).SetSprite(dynamic_cast<Sprite*>(value));
     };
     return a;
 }
@@ -63,7 +60,7 @@ void ResourcesLoaderSettingsBase::OnDisable() {
 void ResourcesLoaderSettingsBase::InitComponentsWithoutReflection() {
     ComponentsWithoutReflection.clear();
     ComponentsWithoutReflection[std::string(SpriteRenderer::kTypeName)] = {SpriteRendererSprite()};
-    ComponentsWithoutReflection["Image"] = {SpriteField()};
+    ComponentsWithoutReflection[std::string(Image::kTypeName)] = {ImageSprite()};
 }
 
 void ResourcesLoaderSettingsBase::OnLoadStarted() {

@@ -64,7 +64,7 @@ class ResourcesLoaderSettingsBase : public Component, public IPageResourceList {
     virtual void OnUnloadStarted();
     virtual void OnUnloadFinished();
     /// Clears and fills ComponentsWithoutReflection: the engine's sprite renderer ("SpriteRenderer")
-    /// and UI image ("Image", through its registered "sprite" field).
+    /// and the canvas image ("Image").
     virtual void InitComponentsWithoutReflection();
 
     void Awake() override;

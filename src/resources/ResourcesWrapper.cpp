@@ -47,10 +47,11 @@ Texture* ResourcesWrapper::LoadBytes(std::string_view path, TextureFormat, Filte
     if (!text) return nullptr;
     Texture& texture = AssetStore::Create<Texture>(2, 2);
     texture.SetFilter(filterMode);
-    const bool decoded = texture.LoadImage(text->Bytes());
+    std::string reason;
+    const bool decoded = texture.LoadImage(text->Bytes(), text->Name(), &reason);
     Resources::UnloadAsset(*text);  // the bytes are not needed once decoded
     if (!decoded) {
-        Log::Error("ResourcesWrapper: '" + std::string(path) + "' is damaged or not a picture");
+        Log::Error("ResourcesWrapper: the picture '" + std::string(path) + "' cannot be used: " + reason);
         AssetStore::Destroy(texture);
         return nullptr;
     }

@@ -10,6 +10,7 @@
 #include "popups/InputPopUpBase.h"
 #include "popups/SimpleImagePopUpBase.h"
 #include "popups/TextPopUpBase.h"
+#include "promotion/PromotionsHelper.h"
 #include "shell/EntryPointBase.h"
 #include "platform/assets/Resources.h"
 #include "shell/IPageResourceList.h"
@@ -37,9 +38,27 @@ IPageResourceList* NavigationControl::ResourceList() const {
 
 void NavigationControl::Update() {
     if (!Input::GetKeyDown(Key::Escape)) return;
+    if (OfferPromotionOnBackKey()) return;
     const EntryPointBase* entry = EntryPointBase::Current.Get();
     if (entry && !entry->BackNavigationByEscape) return;
     GoBackLoadingType();
+}
+
+bool NavigationControl::OfferPromotionOnBackKey() {
+    EntryPointBase* entry = EntryPointBase::Current.Get();
+    const auto& controller = EntryPointBase::NavigationController;
+    if (!entry || !controller || controller->CanGoBack()) return false;
+    if (!entry->ShowPromotion && !entry->ShowTilebayPromo) return false;
+    entry->BackNavigationByEscape = false;
+    PromotionsHelper().PreparePromotion(*this);
+    return true;
+}
+
+bool NavigationControl::PopUpsTakeBackKey() {
+    if (LivePopUpCount() == 0) return false;
+    const EntryPointBase* entry = EntryPointBase::Current.Get();
+    if (!entry || entry->BackNavigationByEscape) GoBackLoadingType();
+    return true;
 }
 
 void NavigationControl::GoBackLoadingType() {

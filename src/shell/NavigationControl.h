@@ -66,6 +66,13 @@ class NavigationControl : public Component {
     void Update() override;
     /// The back key's navigation: the controller's GoBack.
     void GoBackLoadingType();
+    /// Runs first on a back-key press: on the first page with nothing to close, when the entry offers
+    /// promotions, the back key stops navigating for the rest of the run (`BackNavigationByEscape` off)
+    /// and a promotion is asked for on this page. True when it took the press.
+    bool OfferPromotionOnBackKey();
+    /// For pages with a back-key step of their own: while popups of this page are open they take the
+    /// press (the newest closes, unless the back key has stopped navigating). True when they took it.
+    bool PopUpsTakeBackKey();
     /// Waits `secondsForWaiting`, then to the end of that frame, then reports the page loaded.
     Routine Wait(float secondsForWaiting);
 

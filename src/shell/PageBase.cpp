@@ -30,6 +30,7 @@ void PageBase::OnNavigatedToCompleted() {
 
 void PageBase::Update() {
     if (!Input::GetKeyDown(Key::Escape)) return;
+    if (OfferPromotionOnBackKey()) return;
     const EntryPointBase* entry = EntryPointBase::Current.Get();
     if (entry && !entry->BackNavigationByEscape) return;
     GoBackLoadingType();

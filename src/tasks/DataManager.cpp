@@ -7,6 +7,7 @@
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
+#include "platform/storage/Preferences.h"
 #include "resources/ResourcesLoaderBase.h"
 #include "tasks/PlayerInfo.h"
 
@@ -139,9 +140,14 @@ Task* DataManager::GetTaskFor(const std::vector<CheckBoxesData>& boxesData,
                               const std::vector<GameTask>* tasks) {
     if (Task* task = Choose(boxesData, completedTasksData, tasks)) return task;
     PlayerInfo& player = PlayerInfo::Instance();
-    player.ResetData();
-    player.SetTutorialComplete(true);
-    player.SetGameComplete(true);
+    {
+        // The reset and the two flags reach the file together: a child who quits now keeps the flags.
+        PreferencesStore::Batch batch(Preferences::Store());
+        player.ResetData();
+        player.SetTutorialComplete(true);
+        player.SetGameComplete(true);
+        player.Save();
+    }
     // Once only: with nothing to offer even after the reset, another round would find nothing either.
     if (Task* task = Choose(player.CheckBoxData(), player.CompletedTasksData(), tasks)) return task;
     Log::Error("DataManager: no task to choose from the enabled forms");

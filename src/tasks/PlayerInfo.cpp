@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/data/JsonValue.h"
+#include "platform/storage/Preferences.h"
 #include "tasks/OptionsProvider.h"
 
 namespace ss {
@@ -62,6 +63,7 @@ void PlayerInfo::LoadCheckBoxes(const std::string& text) {
 
 void PlayerInfo::LoadCompletedTasks(const std::string& text) {
     completedTasksData.clear();
+    completedKeys.clear();
     if (text.empty()) return;
     auto json = JsonValue::Parse(text);
     if (!json || !json->IsArray()) {
@@ -79,6 +81,8 @@ void PlayerInfo::LoadCompletedTasks(const std::string& text) {
 }
 
 void PlayerInfo::Save() {
+    // One save is one transaction: after a crash the file holds all of these values or none of them.
+    PreferencesStore::Batch batch(Preferences::Store());
     OptionsProvider& options = OptionsProvider::Instance();
     options.SetGameCompleted(gameCompleted);
     options.SetTutorialCompleted(tutorialCompleted);
@@ -119,6 +123,7 @@ std::string PlayerInfo::CompletedTasksJson() const {
 
 void PlayerInfo::ResetData() {
     completedTasksData.clear();
+    completedKeys.clear();
     tutorialCompleted = false;
     gameCompleted = false;
     Save();
@@ -144,10 +149,13 @@ void PlayerInfo::AddCheckBoxData(Activities activity, bool isChecked) {
 }
 
 void PlayerInfo::AddCompletedTaskData(Activities activity, int32_t id) {
-    ActivityIdPair record(activity, id);
-    if (std::find(completedTasksData.begin(), completedTasksData.end(), record) != completedTasksData.end())
-        return;
-    completedTasksData.push_back(record);
+    if (!completedKeys.insert(CompletionKey(activity, id)).second) return;
+    completedTasksData.emplace_back(activity, id);
+}
+
+std::uint64_t PlayerInfo::CompletionKey(Activities activity, int32_t id) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(activity)) << 32) |
+           static_cast<std::uint32_t>(id);
 }
 
 PlayerInfo::Ranges PlayerInfo::NumberRange() const {

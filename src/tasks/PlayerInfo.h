@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,7 @@ class PlayerInfo {
 
     /// Restores the flags, numbers, form records and completed tasks from the options.
     void Load();
-    /// Writes every value to the options, each flushed at once.
+    /// Writes every value to the options as one transaction of the preferences store.
     void Save();
     /// Clears the completed tasks and both flags, saves, raises `Reseted`, logs "PlayerInfo: Data reseted!".
     void ResetData();
@@ -89,6 +90,7 @@ class PlayerInfo {
 
     std::vector<CheckBoxesData> checkBoxesData;
     std::vector<ActivityIdPair> completedTasksData;  // no duplicates, in completion order
+    std::unordered_set<std::uint64_t> completedKeys;  // CompletionKey of every record above
     bool tutorialCompleted = false;
     bool gameCompleted = false;
     int32_t minNumber = 2;  // stored and restored only
@@ -97,6 +99,7 @@ class PlayerInfo {
     std::string shortName;
     std::string buildName;
 
+    static std::uint64_t CompletionKey(Activities activity, int32_t id);
     static std::unique_ptr<PlayerInfo>& Slot();
 };
 

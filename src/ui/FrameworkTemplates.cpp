@@ -204,16 +204,18 @@ Node& PictureButton(Node& parent, const std::string& name, const std::string& ic
     return node;
 }
 
-void BuildImagePopUp(Node& root) {
+/// `buttonsY`: the buttons' top edge as a fraction of the picture's height above its bottom edge
+/// (negative: below the picture).
+void BuildImagePopUpWith(Node& root, float buttonsY, bool showClose) {
     root.AddComponent<Panel>().SetDepth(20);
     Widget& background = Backdrop(root, Color::Hex(0x1E2333), 0);
     Node& pictureNode = root.CreateChild("Picture");
     TextureWidget& picture = pictureNode.AddComponent<TextureWidget>();
     picture.SetDepth(1);
     pictureNode.AddComponent<BoxCollider>().autoResizeToWidget = true;
-    Node& yes = PictureButton(pictureNode, "Yes", "btn_yes", picture, {0, -0.02f});
-    Node& cancel = PictureButton(pictureNode, "Cancel", "btn_no", picture, {-0.34f, -0.02f});
-    Node& later = PictureButton(pictureNode, "Later", "btn_back", picture, {0.34f, -0.02f});
+    Node& yes = PictureButton(pictureNode, "Yes", "btn_yes", picture, {0, buttonsY});
+    Node& cancel = PictureButton(pictureNode, "Cancel", "btn_no", picture, {-0.34f, buttonsY});
+    Node& later = PictureButton(pictureNode, "Later", "btn_back", picture, {0.34f, buttonsY});
     Node& close = pictureNode.CreateChild("Close");
     Sprite(close, "btn_close", 5);
     close.AddComponent<BoxCollider>().autoResizeToWidget = true;
@@ -227,8 +229,16 @@ void BuildImagePopUp(Node& root) {
     popup.CancelButton = Handle<Node>(cancel);
     popup.LaterButton = Handle<Node>(later);
     popup.CloseButton = Handle<Node>(close);
-    popup.ShowCloseButton = true;
+    popup.ShowCloseButton = showClose;
     popup.MarginPercent = 15;
+}
+
+void BuildImagePopUp(Node& root) {
+    BuildImagePopUpWith(root, -0.02f, true);
+}
+
+void BuildPosterPopUp(Node& root) {
+    BuildImagePopUpWith(root, 0.21f, false);
 }
 
 void BuildSimpleImagePopUp(Node& root) {
@@ -333,6 +343,10 @@ const ObjectTemplate& FrameworkTemplates::TextPopUp() {
 }
 const ObjectTemplate& FrameworkTemplates::ImagePopUp() {
     static const ObjectTemplate t("ImagePopUp", BuildImagePopUp);
+    return t;
+}
+const ObjectTemplate& FrameworkTemplates::PosterPopUp() {
+    static const ObjectTemplate t("PosterPopUp", BuildPosterPopUp);
     return t;
 }
 const ObjectTemplate& FrameworkTemplates::InputPopUp() {

@@ -11,6 +11,9 @@ class FrameworkTemplates {
   public:
     static const ObjectTemplate& TextPopUp();
     static const ObjectTemplate& ImagePopUp();
+    /// The picture popup for full-screen posters: its buttons lie on the picture's bottom band instead
+    /// of under it, so a picture that fills the screen keeps them on the screen; no cross.
+    static const ObjectTemplate& PosterPopUp();
     static const ObjectTemplate& InputPopUp();
     static const ObjectTemplate& SimpleImagePopUp();
     static const ObjectTemplate& ChildLockBanner();

@@ -5,6 +5,7 @@
 
 #include "EquationFixture.h"
 #include "effects/TweenAnimator.h"
+#include "game/ChildLockPressEdition.h"
 #include "game/ControllButtons.h"
 #include "game/GamePage.h"
 #include "game/GameTasksManager.h"
@@ -15,6 +16,8 @@
 #include "platform/assets/Resources.h"
 #include "platform/audio/Audio.h"
 #include "platform/reflect/Reflection.h"
+#include "shell/EntryPointBase.h"
+#include "shell/NavigationController.h"
 #include "tasks/DataBase.h"
 #include "tasks/DataManager.h"
 
@@ -268,6 +271,61 @@ TEST_F(GamePageTest, SetTasksManagerKeepsOnlyGameManagers) {
     auto& module = AssetStore::Create<TilebayTasksManager>();
     page->SetTasksManager(&module);
     EXPECT_EQ(page->TasksManager.Get(), &module);
+}
+
+}  // namespace
+}  // namespace ss
+
+namespace ss {
+namespace {
+
+TEST_F(GamePageTest, TheTimedGateClosingBringsTheNextTaskOnlyDuringAGame) {
+    Enter(*standAlone);
+    ChildLockPressEdition::PromoClosed.Invoke();
+    EXPECT_EQ(page->currentTask, nullptr);  // the main screen starts nothing
+
+    page->StartPlay();
+    ASSERT_NE(page->currentTask, nullptr);
+    EXPECT_EQ(page->currentTask->Id(), 0);
+    PlayerInfo::Instance().AddCompletedTaskData(Activities::X1PLUSX2Type, 0);
+    ChildLockPressEdition::PromoClosed.Invoke();
+    ASSERT_NE(page->currentTask, nullptr);
+    EXPECT_EQ(page->currentTask->Id(), 1);
+}
+
+}  // namespace
+}  // namespace ss
+
+namespace ss {
+namespace {
+
+TEST_F(GamePageTest, BackKeyAsksForAPromotionOnlyOnTheBareMainScreen) {
+    Node& app = root->CreateChild("Application");
+    app.SetActive(false);
+    EntryPointBase& entry = app.AddComponent<EntryPointBase>();
+    entry.ShowPromotion = true;
+    EntryPointBase::Current = entry;
+    Enter(*standAlone);
+    EntryPointBase::NavigationController = std::make_shared<NavigationController>(*page);
+
+    engine.Step(1.0f / 60);  // the controls start (on the main screen)
+    buttons->ToPrefsMenu();
+    BackKey();  // leaves the settings menu
+    EXPECT_FALSE(buttons->inMenu);
+    EXPECT_TRUE(entry.BackNavigationByEscape);
+    notification->someWindowOpen = true;
+    BackKey();  // closes the dialog
+    EXPECT_FALSE(notification->someWindowOpen);
+    page->StartPlay();
+    BackKey();  // leaves the game
+    EXPECT_EQ(page->currentActivity, Activities::none);
+    EXPECT_TRUE(entry.BackNavigationByEscape);
+    EXPECT_FALSE(Application::QuitRequested());
+
+    BackKey();  // the bare main screen: the promotions take the key (none is offered, so it goes back)
+    EXPECT_FALSE(entry.BackNavigationByEscape);
+    EXPECT_TRUE(Application::QuitRequested());
+    EntryPointBase::ResetSlots();
 }
 
 }  // namespace

@@ -190,6 +190,19 @@ TEST_F(PopUpTest, PictureIsFittedInsideTheScreenLessTheMarginAndButtonsShareItsW
     AssetStore::Destroy(picture);
 }
 
+TEST_F(PopUpTest, UnderAScaledPageThePictureStillFitsTheScreenInPixels) {
+    Screen::SetSize(1920, 1080);
+    Stretch::ResetScreenSize();
+    entry->GetNode().GetTransform().SetLocalScale({2, 2, 1});  // the game fits its design screen this way
+    Texture& picture = AssetStore::Create<Texture>(1000, 500);
+    auto* popup = dynamic_cast<ImagePopUp*>(page->CreateImagePopUp());
+    ASSERT_NE(popup, nullptr);
+    popup->MarginPercent = 5;
+    popup->Init(&picture, 3);
+    EXPECT_EQ(popup->Message->Size(), Vec2(864, 432));  // 1728 x 864 screen pixels, as unscaled
+    AssetStore::Destroy(picture);
+}
+
 TEST_F(PopUpTest, MissingTemplatesAndPanelsAreLoggedAndNothingBreaks) {
     LogCapture log;
     entry->PopUpTemplate = nullptr;

@@ -70,7 +70,7 @@ TEST_F(LoaderTest, BytesLoaderPrefersPngAndReadsTheWrapModeFromThePngMeta) {
     EXPECT_EQ(log.Count(LogLevelKind::Error, "Incorrect asset name:Pics/None"), 1);
     Res("Pics/bad.png", testing::Bytes("not a picture"));
     EXPECT_EQ(bytes.Load<Texture>("Pics/bad"), nullptr);
-    EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "'Pics/bad.png' is damaged or not a picture"), 1);
+    EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "the picture 'Pics/bad.png' cannot be used"), 1);
 }
 
 TEST_F(LoaderTest, BytesLoaderExtractsSpritesOnceAndFallsBackToTheWholePicture) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasRect.h"
+#include "platform/canvas/EventSystem.h"
+#include "platform/canvas/GraphicRaycaster.h"
+#include "platform/canvas/Image.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/SpriteWidget.h"
@@ -136,12 +141,30 @@ TEST_F(LockableButtonTest, CanvasBackButtonAlwaysGoesThroughTheLoadingPage) {
     NavigationController& nav = StartOn(a);
     nav.NavitageTo(b.GetLink());
     Seconds(0.4f);
-    UIButtonGoBackCanvas& back = AddButton<UIButtonGoBackCanvas>("Back", {0, 0}, true);
+    // A widget tap does not reach it: only the canvas's event system does.
+    UIButtonGoBackCanvas& tapped = AddButton<UIButtonGoBackCanvas>("Tapped", {0, 0}, true);
+    Frames(1);
+    Touch(PointerPhase::Began, tapped.GetNode());
+    Touch(PointerPhase::Ended, tapped.GetNode());
+    EXPECT_FALSE(nav.IsNavigationRan);
+    tapped.GetNode().SetActive(false);
+
+    Node& canvas = root->CreateChild("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<GraphicRaycaster>();
+    root->CreateChild("EventSystem").AddComponent<EventSystem>();
+    Node& backNode = canvas.CreateChild("Back");
+    backNode.AddComponent<CanvasRect>().Place({0.5f, 0.5f}, {0, 0}, {80, 80});
+    backNode.AddComponent<Image>();
+    UIButtonGoBackCanvas& back = backNode.AddComponent<UIButtonGoBackCanvas>();
     back.LoadTypyDefault = false;
     back.LoadTypy = LoadPage::Scrolling;
     Frames(1);
-    Touch(PointerPhase::Began, back.GetNode());
-    Touch(PointerPhase::Ended, back.GetNode());
+    const Vec2 at = Canvas::ScreenCenterOf(backNode);
+    Input::QueuePointer({0, PointerPhase::Began, at});
+    Frames(1);
+    Input::QueuePointer({0, PointerPhase::Ended, at});
+    Frames(1);
     EXPECT_TRUE(loading.ActiveSelf());
     EXPECT_TRUE(nav.IsNavigationRan);
     Seconds(1.5f);

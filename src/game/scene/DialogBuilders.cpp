@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/ChildLock.h"
-#include "game/ChildLockPressEdition.h"
 #include "game/ChoseProblemTypes.h"
 #include "game/LevelSettings.h"
 #include "game/MessageDialog.h"
@@ -163,16 +162,6 @@ ChildLock& DialogBuilders::Question(Node& parent) {
     return lock;
 }
 
-ChildLockPressEdition& DialogBuilders::Gate(Node& parent) {
-    Node& dialog = Frame(parent, "GateDialog", "Just a moment", {560, 380});
-    ChildLockPressEdition& gate = dialog.AddComponent<ChildLockPressEdition>();
-    SceneKit::Text(dialog, "Text", "The store opens\nin a few seconds.", 38, SceneKit::Ink, {0, 20}, 4);
-    Node& stay =
-        SceneKit::Button(dialog, "Stay", SceneKit::UiAtlas(), "btn_back", {0, -95}, 4, &gate, "Close");
-    SceneKit::Caption(stay, "Stay here", kCaptionBelow, kCaptionSize);
-    return gate;
-}
-
 DialogBuilders::Dialogs DialogBuilders::All(Node& parent) {
     Dialogs d;
     d.range = Handle<LevelSettings>(Range(parent));
@@ -180,7 +169,6 @@ DialogBuilders::Dialogs DialogBuilders::All(Node& parent) {
     d.reset = Handle<MessageDialog>(Message(parent, "ResetDialog"));
     d.replay = Handle<MessageDialog>(Message(parent, "ReplayDialog"));
     d.question = Handle<ChildLock>(Question(parent));
-    d.gate = Handle<ChildLockPressEdition>(Gate(parent));
     return d;
 }
 

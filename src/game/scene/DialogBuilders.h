@@ -1,7 +1,7 @@
 #pragma once
 // The game's dialogs, each on its own inactive node under `parent` (shown by activating it): the number
-// range, the problem forms, the reset and replay questions, the parents' multiplication question and the
-// timed gate in front of the store. Every dialog lies on a dimmed full-screen backdrop that keeps touches
+// range, the problem forms, the reset and replay questions and the parents' multiplication question in
+// front of the store. Every dialog lies on a dimmed full-screen backdrop that keeps touches
 // from the page below.
 
 #include "platform/core/Handle.h"
@@ -9,7 +9,6 @@
 namespace ss {
 
 class ChildLock;
-class ChildLockPressEdition;
 class ChoseProblemTypes;
 class LevelSettings;
 class MessageDialog;
@@ -23,14 +22,12 @@ class DialogBuilders {
         Handle<MessageDialog> reset;
         Handle<MessageDialog> replay;
         Handle<ChildLock> question;
-        Handle<ChildLockPressEdition> gate;
     };
 
     static LevelSettings& Range(Node& parent);
     static ChoseProblemTypes& Forms(Node& parent);
     static MessageDialog& Message(Node& parent, const char* name);
     static ChildLock& Question(Node& parent);
-    static ChildLockPressEdition& Gate(Node& parent);
     /// All of them, in that order.
     static Dialogs All(Node& parent);
 };

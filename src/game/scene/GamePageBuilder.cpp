@@ -7,15 +7,14 @@
 #include "game/AnswerField.h"
 #include "game/CheckBoxItem.h"
 #include "game/ChildLock.h"
-#include "game/ChildLockPressEdition.h"
 #include "game/ControllButtons.h"
 #include "game/GameNotification.h"
 #include "game/GamePage.h"
 #include "game/GameTasksManagerBase.h"
 #include "game/Karaoke.h"
 #include "game/Keyboard.h"
+#include "game/MoreGamesOpener.h"
 #include "game/MovingPanel.h"
-#include "game/OnAppFocus.h"
 #include "game/OutputController.h"
 #include "game/PaintManager.h"
 #include "game/Progressbar.h"
@@ -37,6 +36,7 @@
 #include "platform/widgets/TweenColor.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/TweenScale.h"
+#include "resources/SpriteMetaReader.h"
 #include "shell/UIButtonLockable.h"
 
 namespace ss {
@@ -181,6 +181,19 @@ void BuildCounting(Node& page, GamePageBuilder::Parts& parts) {
     parts.checkBoxPanel = Handle<Node>(panel);
 }
 
+/// The settings menu's way to the publisher's other apps: the more-games page.
+Node& MoreGamesEntry(Node& menu) {
+    SpriteMetaReader::Install();
+    Node& b = SceneKit::Button(menu, "MoreGames", Atlas::Load("Atlases/MoreGames"), "icon_tilebay", {0, 175},
+                               4, nullptr, "");
+    b.GetTransform().SetLocalScale({0.75f, 0.75f, 1});
+    SceneKit::Caption(b, "More games", 110, 30);
+    MoreGamesOpener& opener = b.AddComponent<MoreGamesOpener>();
+    SceneKit::Message(b, &opener, "Open");
+    b.SetActive(false);  // shown with the settings menu
+    return b;
+}
+
 void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
     Node& node = SceneKit::Child(page, "Controls");
     ControllButtons& controls = node.AddComponent<ControllButtons>();
@@ -215,6 +228,7 @@ void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
         Node& b = SceneKit::Button(menu, name, ui, sprite, {x, 0}, 4, nullptr, "");
         b.GetTransform().SetLocalScale({1.25f, 1.25f, 1});
         SceneKit::Caption(b, caption, 62, 24);
+        b.SetActive(false);  // as the main menu leaves it: hidden from the page's first frame
         return b;
     };
     controls.levelButton = Handle<Node>(menuButton("Range", "btn_ok", -225, "Numbers"));
@@ -222,6 +236,7 @@ void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
     controls.resetButton = Handle<Node>(menuButton("Reset", "btn_no", 75, "Reset"));
     controls.mainMenuButton = Handle<Node>(menuButton("Back", "btn_back", 225, "Back"));
     SceneKit::Message(*controls.mainMenuButton, &controls, "ToMainMenu");
+    controls.menuButtons.emplace_back(MoreGamesEntry(menu));
 
     Node& repeat = Control(node, "Repeat", "repeat", {kLeftColumn, kRepeatY}, nullptr, "", nullptr);
     (void)repeat;
@@ -317,7 +332,6 @@ void BuildNotification(Node& page, GamePageBuilder::Parts& parts) {
     notification.replayWindow = parts.dialogs.replay;
     notification.levelSettingsWindow = parts.dialogs.range;
     notification.choseProlemTypesWindow = parts.dialogs.forms;
-    notification.childLockWindow = parts.dialogs.gate;
     parts.notification = Handle<GameNotification>(notification);
 
     ControllButtons& controls = *parts.controllButtons;
@@ -325,11 +339,8 @@ void BuildNotification(Node& page, GamePageBuilder::Parts& parts) {
     SceneKit::Message(*controls.typesOfProblemsButton, &notification, "ShowChoseProblemTypesWindow");
     // Rate us: the parents' question first; the right answer opens the store.
     SceneKit::Message(*controls.rateUsButton, parts.dialogs.question.Get(), "Show");
-    // The timed gate greys the heart while it counts; coming back from the store restores it.
-    if (SpriteWidget* heart = controls.rateUsButton->GetComponent<SpriteWidget>()) {
-        parts.dialogs.gate->sprite = Handle<SpriteWidget>(*heart);
-        controls.rateUsButton->AddComponent<OnAppFocus>().sprite = Handle<SpriteWidget>(*heart);
-    }
+    // The scene builds no timed gate: the parents' question above is this game's gate in front of the
+    // store, and a gate that opens the store by itself after a wait would let a waiting child through.
 }
 
 /// The page component with every reference the editor would have set, and the buttons bound to it.

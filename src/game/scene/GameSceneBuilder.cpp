@@ -7,6 +7,7 @@
 #include "game/Scaler.h"
 #include "game/TilebayTasksManager.h"
 #include "game/scene/ModuleFinish.h"
+#include "game/scene/MoreGamesBuilder.h"
 #include "game/scene/ParentsPageBuilder.h"
 #include "platform/app/Screen.h"
 #include "platform/assets/Resources.h"
@@ -17,7 +18,6 @@
 #include "platform/widgets/TextureWidget.h"
 #include "platform/widgets/WidgetCamera.h"
 #include "platform/widgets/WidgetRoot.h"
-#include "promotion/PromotionContext.h"
 #include "shell/Application.h"
 #include "shell/NavigationControllerBase.h"
 #include "ui/FrameworkTemplates.h"
@@ -71,11 +71,16 @@ void ConfigureEntry(EntryPointBase& entry) {
     entry.ShowExternalLinks = true;
     entry.ShowSplashScreen = false;
     entry.PopUpTemplate = &FrameworkTemplates::TextPopUp();
-    entry.ImagePopUpTemplate = &FrameworkTemplates::ImagePopUp();
+    // Promotion posters fill the screen: their buttons sit on the poster.
+    entry.ImagePopUpTemplate = &FrameworkTemplates::PosterPopUp();
     entry.InputPopUpTemplate = &FrameworkTemplates::InputPopUp();
     entry.ChildLockTemplate = &FrameworkTemplates::ChildLockBanner();
     entry.SplashScreenTemplate = &FrameworkTemplates::SplashScreen();
     entry.LoadingSplashScreenTemplate = &FrameworkTemplates::LoadingPage();
+    entry.MoreGamesTemplate = &MoreGamesBuilder::Page();
+    // The back key on the main screen offers the sibling apps, one poster each, before it quits.
+    entry.ShowPromotion = true;
+    entry.Promos = {"countcritters", "shapesprouts", "letterlanterns", "tilebay"};
 }
 
 }  // namespace
@@ -107,8 +112,6 @@ void GameSceneBuilder::Build(Engine& engine) {
     // page's components read, and it deactivates its pages until navigation enters them.
     shell::Application& entry = app.AddComponent<shell::Application>();
     ConfigureEntry(entry);
-    PromotionContext::SetShortNameSource([] { return std::string(ShortName); });
-    PromotionContext::SetBuildNameSource([] { return std::string(BuildName); });
 
     Last() = GamePageBuilder::Build(app, &MakeManager());
     Node& page = *Last().pageNode;

@@ -35,6 +35,7 @@ Node& ParentsPageBuilder::Build(Node& app, Node& menu) {
     button.GetTransform().SetLocalScale({1.25f, 1.25f, 1});
     SceneKit::Caption(button, "Grown-ups", 62, 24);
     button.AddComponent<UIButtonNavigateTo>().TargetPanel = Handle<Node>(page);
+    button.SetActive(false);  // shown with the settings menu
     if (Node* controls = menu.Parent())
         if (auto* buttons = controls->GetComponent<ControllButtons>())
             buttons->menuButtons.emplace_back(button);

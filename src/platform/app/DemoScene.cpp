@@ -2,6 +2,8 @@
 
 #include "platform/app/Screen.h"
 #include "platform/assets/Resources.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasRect.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/FontCache.h"
@@ -99,11 +101,13 @@ void BuildStartScene(Engine& engine) {
 const DrawList* StartSceneFrame(const Engine& /*engine*/) {
     static DrawList list;
     WidgetRoot::BuildSceneDrawList(list);
+    Canvas::BuildSceneDrawList(list);
     return &list;
 }
 
 std::optional<Vec2> StartScenePoint(const Node& node) {
     if (node.GetComponent<BoxCollider>()) return WidgetCamera::ScreenCenterOf(node);
+    if (node.GetComponent<CanvasRect>() && Canvas::Of(node)) return Canvas::ScreenCenterOf(node);
     if (WidgetRoot* root = WidgetRoot::Of(node)) return root->WorldToScreen(node.GetTransform().Position());
     return node.GetTransform().Position().XY();
 }

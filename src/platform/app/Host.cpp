@@ -17,6 +17,7 @@ void Host::DrawIfNeeded(Renderer& renderer, bool force) {
     const std::uint64_t version = Engine::SceneVersion();
     if (!force && version == drawnVersion && !(animating && animating())) return;
     drawnVersion = version;
+    if (force) renderer.Invalidate();
     DrawFrame(renderer);
     renderer.Present();
     ++framesDrawn;

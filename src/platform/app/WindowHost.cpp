@@ -1,5 +1,8 @@
 #include "platform/app/WindowHost.h"
 
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -15,6 +18,24 @@ namespace ss {
 namespace {
 
 constexpr float kMaxFrameDelta = 0.25f;  // after a stall, time jumps by at most this much
+
+// Idle stepping (see Frame): after this long without input, sound or a change larger than a caret.
+constexpr double kIdleAfterSeconds = 1.0;
+constexpr int kIdleFrameRate = 10;
+// A redraw of at most this share of the window counts as a small change.
+constexpr double kSmallChangeShare = 0.05;
+
+bool SmallChange(const SdlRenderer& renderer) {
+    const SdlRenderer::PixelArea area = renderer.LastDamage();
+    const double whole = static_cast<double>(renderer.Width()) * renderer.Height();
+    return whole > 0 && static_cast<double>(area.w) * area.h <= kSmallChangeShare * whole;
+}
+
+bool AnySoundPlaying() {
+    for (const AudioSource* source : Audio::Sources())
+        if (source->IsPlaying()) return true;
+    return false;
+}
 
 Key KeyOf(SDL_Keycode code) {
     if (code >= SDLK_0 && code <= SDLK_9) return DigitKey(code - SDLK_0);
@@ -128,7 +149,12 @@ void WindowHost::RunUntilQuit() {
 void WindowHost::Frame() {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    const int fps = std::clamp(Application::TargetFrameRate(), 1, 240);
+    if (lastBusyCounter == 0) lastBusyCounter = now;
+    // A screen where nothing but small changes (a blinking caret) happened for a while, with no input
+    // and no sound, steps at a low rate; input wakes it at once, and any larger change or sound returns
+    // it to the full rate.
+    idle = now - lastBusyCounter > static_cast<std::uint64_t>(kIdleAfterSeconds * static_cast<double>(frequency));
+    const int fps = idle ? kIdleFrameRate : std::clamp(Application::TargetFrameRate(), 1, 240);
     float delta = 1.0f / static_cast<float>(fps);
     if (lastFrameCounter != 0)
         delta = std::min(kMaxFrameDelta,
@@ -138,7 +164,10 @@ void WindowHost::Frame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
     GetEngine().Step(delta);
+    const std::int64_t drawn = FramesDrawn();
     DrawIfNeeded(*renderer, std::exchange(forceDraw, false));
+    if (FramesDrawn() != drawn && !SmallChange(*renderer)) lastBusyCounter = now;
+    if (AnySoundPlaying()) lastBusyCounter = now;
     WaitUntil(now + frequency / static_cast<std::uint64_t>(fps));
 }
 
@@ -150,7 +179,10 @@ void WindowHost::WaitUntil(std::uint64_t deadline) {
         const auto ms = static_cast<int>((deadline - now) * 1000 / frequency);
         if (ms <= 0) return;  // less than a millisecond left: the next frame starts a little early
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, ms)) HandleEvent(event);
+        if (SDL_WaitEventTimeout(&event, ms)) {
+            HandleEvent(event);
+            if (idle) return;  // the next frame at once: input on an idle screen is answered at full speed
+        }
     }
 }
 
@@ -174,6 +206,7 @@ int WindowHost::FingerId(std::int64_t finger) {
 }
 
 void WindowHost::HandleEvent(const SDL_Event& e) {
+    lastBusyCounter = SDL_GetPerformanceCounter();
     switch (e.type) {
         case SDL_QUIT:
             Application::Quit();

@@ -47,6 +47,9 @@ class WindowHost final : public Host {
     SDL_Window* window = nullptr;  // owned; destroyed after the renderer
     std::unique_ptr<SdlRenderer> renderer;
     std::uint64_t lastFrameCounter = 0;
+    // Idle stepping: when the last input, sound or change larger than a caret was.
+    std::uint64_t lastBusyCounter = 0;
+    bool idle = false;
     bool mouseDown = false;
     bool forceDraw = true;
     std::map<std::int64_t, int> fingers;  // SDL finger id -> pointer id

@@ -114,6 +114,7 @@ std::span<const std::uint8_t> AssetBundle::BytesOf(const Entry& entry) const {
 
 Asset* AssetBundle::LoadEntry(const Entry& entry) {
     if (auto it = loaded.find(entry.name); it != loaded.end() && it->second) return it->second.Get();
+    if (damaged.count(entry.name)) return nullptr;
     const auto bytes = BytesOf(entry);
     Asset* result = nullptr;
     switch (entry.type) {
@@ -124,10 +125,12 @@ Asset* AssetBundle::LoadEntry(const Entry& entry) {
         }
         case AssetType::Texture: {
             Texture& t = AssetStore::Create<Texture>();
-            if (!t.LoadImage(bytes)) {
-                Log::Error("AssetBundle: '" + entry.name + "' in '" + Name() +
-                           "' is damaged or not a picture");
+            std::string reason;
+            if (!t.LoadImage(bytes, entry.name, &reason)) {
+                Log::Error("AssetBundle: the picture '" + entry.name + "' in '" + Name() +
+                           "' cannot be used: " + reason);
                 AssetStore::Destroy(t);
+                damaged.insert(entry.name);
                 return nullptr;
             }
             t.SetName(Resources::FileNameWithoutExtension(entry.name));
@@ -146,6 +149,7 @@ Asset* AssetBundle::LoadEntry(const Entry& entry) {
                 Log::Error("AssetBundle: '" + entry.name + "' in '" + Name() +
                            "' is damaged or not a WAV sound");
                 AssetStore::Destroy(c);
+                damaged.insert(entry.name);
                 return nullptr;
             }
             c.SetName(Resources::FileNameWithoutExtension(entry.name));

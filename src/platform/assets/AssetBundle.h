@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -69,6 +70,7 @@ class AssetBundle : public Asset {
     std::vector<Entry> entries;
     std::map<std::string, Handle<Asset>, std::less<>> loaded;
     std::map<std::string, std::vector<Handle<Asset>>, std::less<>> loadedSprites;
+    std::set<std::string, std::less<>> damaged;  // entries that failed to decode: logged once
 };
 
 }  // namespace ss

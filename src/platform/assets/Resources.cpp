@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <map>
 #include <set>
 
+#include "platform/assets/ImageDecoder.h"
 #include "platform/assets/SpriteSheet.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture.h"
@@ -19,11 +21,22 @@ namespace {
 
 constexpr std::uintmax_t kMaxFileSize = 512ull << 20;
 
+/// A picture decoded off the main thread: the file it came from, and its pixels or why it failed.
+struct Prefetched {
+    fs::path file;
+    std::optional<DecodedImage> image;
+    std::string reason;
+};
+
 struct State {
     fs::path folder{STARSUMS_BUILD_RESOURCES};
     std::map<std::pair<AssetType, std::string>, Handle<Asset>> cache;
     std::map<std::string, std::vector<Handle<Sprite>>> sheets;
     std::map<std::string, ObjectTemplate::Factory, std::less<>> templates;
+    // Files found damaged: logged once, then given as nothing without decoding them again.
+    std::set<std::pair<AssetType, std::string>> damaged;
+    // Pictures being decoded on worker threads (PrefetchTextures), by checked path; taken by LoadTexture.
+    std::map<std::string, std::future<Prefetched>> prefetched;
 };
 
 State& S() {
@@ -102,16 +115,40 @@ TextureWrapMode WrapModeBeside(const fs::path& file, int height) {
     return SpriteSheet::Read(text, height).wrapMode;
 }
 
+/// The prefetched decode of `path`, waited for and taken out of the table, or nothing.
+std::optional<Prefetched> TakePrefetched(const std::string& path) {
+    auto it = S().prefetched.find(path);
+    if (it == S().prefetched.end()) return std::nullopt;
+    Prefetched done = it->second.get();
+    S().prefetched.erase(it);
+    return done;
+}
+
 Asset* LoadTexture(const std::string& path) {
-    auto file = Resources::FindFile(path, Resources::ExtensionsOf(AssetType::Texture));
-    if (!file) return nullptr;
-    auto bytes = Resources::ReadFile(*file);
-    if (!bytes) return nullptr;
+    std::optional<fs::path> file;
+    std::string reason;
+    bool loaded = false;
     Texture& texture = AssetStore::Create<Texture>();
-    if (!texture.LoadImage(*bytes)) {
-        Log::Error("Resources: '" + path + "' is damaged or not a picture (" + file->filename().string() +
-                   ")");
+    if (std::optional<Prefetched> done = TakePrefetched(path)) {
+        file = std::move(done->file);
+        if (done->image) texture.Adopt(std::move(*done->image));
+        loaded = done->image.has_value();
+        reason = std::move(done->reason);
+    } else {
+        file = Resources::FindFile(path, Resources::ExtensionsOf(AssetType::Texture));
+        std::optional<std::vector<std::uint8_t>> bytes;
+        if (file) bytes = Resources::ReadFile(*file);
+        if (!bytes) {
+            AssetStore::Destroy(texture);
+            return nullptr;
+        }
+        loaded = texture.LoadImage(*bytes, file->filename().string(), &reason);
+    }
+    if (!loaded) {
+        Log::Error("Resources: the picture '" + path + "' (" + file->filename().string() +
+                   ") cannot be used: " + reason);
         AssetStore::Destroy(texture);
+        S().damaged.insert({AssetType::Texture, path});
         return nullptr;
     }
     texture.SetName(Resources::FileNameWithoutExtension(path));
@@ -138,6 +175,7 @@ Asset* LoadClip(const std::string& path) {
         Log::Error("Resources: '" + path + "' is damaged or not a WAV sound (" + file->filename().string() +
                    ")");
         AssetStore::Destroy(clip);
+        S().damaged.insert({AssetType::AudioClip, path});
         return nullptr;
     }
     clip.SetName(Resources::FileNameWithoutExtension(path));
@@ -184,9 +222,36 @@ const fs::path& Resources::Folder() {
 }
 
 void Resources::SetFolder(fs::path folder) {
+    S().prefetched.clear();  // waits for decodes still running
     S().folder = std::move(folder);
     S().cache.clear();
     S().sheets.clear();
+    S().damaged.clear();
+}
+
+void Resources::PrefetchTextures(const std::vector<std::string>& paths) {
+    for (const std::string& raw : paths) {
+        std::optional<std::string> path = CheckPath(raw);
+        if (!path || S().prefetched.count(*path) || S().cache.count({AssetType::Texture, *path})) continue;
+        std::optional<fs::path> file = FindFile(*path, ExtensionsOf(AssetType::Texture));
+        std::error_code ec;
+        const std::uintmax_t size = file ? fs::file_size(*file, ec) : 0;
+        if (!file || ec || size > kMaxFileSize) continue;  // the first Load reports it
+        // The worker only reads and decodes: no log lines, no asset store, nothing shared.
+        S().prefetched.emplace(*path, std::async(std::launch::async, [file = *file, size] {
+            Prefetched done{file, std::nullopt, {}};
+            std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+            std::ifstream in(file, std::ios::binary);
+            if (!in || (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()),
+                                             static_cast<std::streamsize>(size)))) {
+                done.reason = "the file cannot be read";
+                return done;
+            }
+            done.image = ImageDecoder::Decode(bytes, ImageDecoder::FormatOfName(file.filename().string()),
+                                              done.reason);
+            return done;
+        }));
+    }
 }
 
 std::optional<std::string> Resources::CheckPath(std::string_view path) {
@@ -296,6 +361,7 @@ Asset* Resources::LoadAsset(std::string_view rawPath, AssetType type) {
     auto checked = CheckPath(rawPath);
     if (!checked) return nullptr;
     if (Asset* a = Cached(type, *checked)) return a;
+    if (S().damaged.count({type, *checked})) return nullptr;
     switch (type) {
         case AssetType::Texture:
             return Remember(type, *checked, LoadTexture(*checked));
@@ -413,8 +479,10 @@ std::size_t Resources::UnloadUnusedAssets() {
 }
 
 void Resources::Reset() {
+    S().prefetched.clear();
     S().cache.clear();
     S().sheets.clear();
+    S().damaged.clear();
     S().templates.clear();
 }
 

@@ -18,7 +18,7 @@
 // use (AudioClip::OpenWav).
 //
 // Caching. Each (path, type) is loaded once and handed out again while the asset lives; a damaged file
-// gives nothing and an error in the log. Missing files give nothing without a log line: the caller
+// gives nothing and one error in the log, and is not read again until the folder is set anew. Missing files give nothing without a log line: the caller
 // decides whether that is an error.
 
 #include <cstdint>
@@ -54,6 +54,11 @@ class Resources {
     /// Every sprite of the picture at `path`, as its meta file beside it ("<file>.meta") cuts them; one
     /// sprite over the whole picture, named after it, when the meta has no sprite list or is missing.
     static std::vector<Sprite*> LoadSprites(std::string_view path);
+    /// Starts reading and decoding the pictures at `paths` on worker threads, so that their first Load
+    /// finds them decoded (it waits for a decode still running). Refused and missing paths are skipped;
+    /// errors are logged by that first Load, as without a prefetch. Start-up calls it before opening the
+    /// window, whose creation then overlaps the decoding.
+    static void PrefetchTextures(const std::vector<std::string>& paths);
 
     // --- templates ---
     /// Registers (or replaces) the template loaded by `Load<ObjectTemplate>(path)`; its name is the

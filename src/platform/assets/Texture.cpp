@@ -1,11 +1,8 @@
 #include "platform/assets/Texture.h"
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_NO_STDIO
-#define STBI_FAILURE_USERMSG
-#include <stb/stb_image.h>
-
 #include <cstring>
+
+#include "platform/assets/ImageDecoder.h"
 
 #include "platform/core/Engine.h"
 
@@ -22,18 +19,29 @@ void Texture::Resize(int w, int h) {
     ++version;
 }
 
-bool Texture::LoadImage(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > 0x7fffffff) return false;
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-    if (!data) return false;
-    width = w;
-    height = h;
-    pixels.assign(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    stbi_image_free(data);
+bool Texture::LoadImage(std::span<const std::uint8_t> bytes, std::string_view fileName, std::string* error) {
+    std::string reason;
+    bool known = true;
+    const std::optional<ImageFormat> format = ImageDecoder::FormatOfName(fileName, &known);
+    std::optional<DecodedImage> image;
+    if (!known)
+        reason = "'" + std::string(fileName) + "' names no picture format that can be decoded";
+    else
+        image = ImageDecoder::Decode(bytes, format, reason);
+    if (!image) {
+        if (error) *error = std::move(reason);
+        return false;
+    }
+    Adopt(std::move(*image));
+    return true;
+}
+
+void Texture::Adopt(DecodedImage image) {
+    width = image.width;
+    height = image.height;
+    pixels = std::move(image.rgba);
     ++version;
     Engine::MarkSceneChanged();
-    return true;
 }
 
 std::vector<std::uint8_t>& Texture::MutablePixels() {

@@ -3,9 +3,12 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/assets/Asset.h"
+#include "platform/assets/ImageDecoder.h"
 
 namespace ss {
 
@@ -24,9 +27,13 @@ class Texture : public Asset {
     FilterMode Filter() const { return filter; }
     void SetFilter(FilterMode mode) { filter = mode; }
 
-    /// Decodes PNG, JPEG, BMP or TGA bytes; the texture takes the image's size. False (pixels kept)
-    /// when the bytes are not a picture.
-    bool LoadImage(std::span<const std::uint8_t> bytes);
+    /// Decodes a PNG, JPEG, BMP, TGA or PSD picture (see ImageDecoder for the limits); the texture takes the
+    /// image's size. `fileName` (or just its extension) fixes the format the bytes must hold; without an
+    /// extension the bytes' signature decides. False (pixels kept, the reason in `error`) when the bytes
+    /// are not such a picture.
+    bool LoadImage(std::span<const std::uint8_t> bytes, std::string_view fileName = {}, std::string* error = nullptr);
+    /// Takes pixels decoded elsewhere (a prefetch on a worker thread), as LoadImage would have set them.
+    void Adopt(DecodedImage image);
     void Resize(int width, int height);
     const std::vector<std::uint8_t>& Pixels() const { return pixels; }
     std::vector<std::uint8_t>& MutablePixels();

@@ -21,6 +21,8 @@ class Renderer {
     /// Saves what has been drawn since Begin as a PNG file; call it before Present. False, with an error
     /// logged, when there are no pixels or the file cannot be written.
     virtual bool SaveScreenshot(const std::string& path) = 0;
+    /// What was shown may be gone (a window exposed or resized): the next frame is drawn whole.
+    virtual void Invalidate() {}
 
     /// Begin with the list's clear colour, Draw, Present.
     void Render(const DrawList& list) {

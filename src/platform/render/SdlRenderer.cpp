@@ -16,6 +16,8 @@ namespace {
 constexpr float kAxisTolerance = 1e-3f;
 constexpr std::int64_t kPruneEveryFrames = 120;
 constexpr std::int64_t kUnusedTextureFrames = 600;
+// Upright pictures drawn scaled over at least this many pixels are scaled once and kept at that size.
+constexpr float kPrescaleArea = 256.0f * 256.0f;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -42,6 +44,73 @@ SDL_FRect BoundsOf(const std::array<Vec2, 4>& c) {
 
 std::uint64_t KeyOf(ObjectRef ref) {
     return (std::uint64_t{ref.index} << 32) | ref.generation;
+}
+
+std::uint64_t VersionOf(const ss::DrawCommand& c) {
+    const Texture* t = c.texture.Get();
+    return t ? t->Version() : 0;
+}
+
+bool SameLook(const ss::DrawCommand& a, const ss::DrawCommand& b) {
+    return a.kind == b.kind && a.texture.Ref() == b.texture.Ref() && a.uv == b.uv && a.fontSize == b.fontSize &&
+           a.color == b.color && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip) &&
+           a.corners == b.corners && a.text == b.text && a.font == b.font;
+}
+
+/// The corners a command is drawn at: a text line given no area hangs at its natural size.
+std::array<Vec2, 4> PlacedCorners(const ss::DrawCommand& c) {
+    if (c.kind != ss::DrawCommand::Kind::Text || std::fabs(c.corners[1].x - c.corners[0].x) >= kAxisTolerance ||
+        std::fabs(c.corners[3].y - c.corners[0].y) >= kAxisTolerance)
+        return c.corners;
+    const std::string& font = c.font.empty() ? std::string(FontCache::kDefaultFont) : c.font;
+    const Vec2 size = FontCache::Measure(font, c.fontSize, c.text);
+    const Vec2 at = c.corners[0];
+    return {at, at + Vec2{size.x, 0}, at + Vec2{size.x, size.y}, at + Vec2{0, size.y}};
+}
+
+/// True when the command is drawn by stretching pixels over a size of their own (a picture or a line
+/// scaled): such a blit cut by a clip samples a little differently, so a partial redraw takes it whole.
+bool Stretched(const ss::DrawCommand& c) {
+    if (!IsUprightRect(c.corners)) return false;
+    const SDL_FRect dst = BoundsOf(c.corners);
+    if (c.kind == ss::DrawCommand::Kind::Textured) {
+        const Texture* t = c.texture.Get();
+        if (!t || dst.w * dst.h >= kPrescaleArea) return false;  // scaled once ahead, then copied
+        return std::lround(c.uv.width * t->Width()) != std::lround(dst.w) ||
+               std::lround(c.uv.height * t->Height()) != std::lround(dst.h);
+    }
+    if (c.kind == ss::DrawCommand::Kind::Text && PlacedCorners(c) == c.corners) {
+        const std::string& font = c.font.empty() ? std::string(FontCache::kDefaultFont) : c.font;
+        const Vec2 size = FontCache::Measure(font, c.fontSize, c.text);
+        return std::lround(size.x) != std::lround(dst.w) || std::lround(size.y) != std::lround(dst.h);
+    }
+    return false;
+}
+
+/// The pixels a command can touch: its corners' box, within its clip, widened by a pixel for filtering.
+SDL_Rect PixelsOf(const ss::DrawCommand& command) {
+    const std::array<Vec2, 4> corners = PlacedCorners(command);
+    const ss::DrawCommand& c = command;
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& p : corners) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    if (c.clipped) {
+        x0 = std::max(x0, c.clip.x), y0 = std::max(y0, c.clip.y);
+        x1 = std::min(x1, c.clip.XMax()), y1 = std::min(y1, c.clip.YMax());
+    }
+    const int l = static_cast<int>(std::floor(x0)) - 1, t = static_cast<int>(std::floor(y0)) - 1;
+    const int r = static_cast<int>(std::ceil(x1)) + 1, b = static_cast<int>(std::ceil(y1)) + 1;
+    return {l, t, std::max(0, r - l), std::max(0, b - t)};
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    SDL_Rect out;
+    SDL_UnionRect(&a, &b, &out);
+    return out;
 }
 
 }  // namespace
@@ -89,7 +158,54 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window& window, bo
         Log::Error(std::string("SdlRenderer: cannot create a renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
+    auto out = std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
+    out->window = &window;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    // Only a software renderer keeps last frame's pixels in the window surface to draw over.
+    out->SetPartialRedraw((info.flags & SDL_RENDERER_SOFTWARE) != 0);
+    return out;
+}
+
+void SdlRenderer::SetPartialRedraw(bool on) {
+    partial = on;
+    previous.clear();
+}
+
+std::optional<SdlRenderer::PixelArea> SdlRenderer::ChangedArea(const std::vector<ss::DrawCommand>& next) const {
+    if (!partial || previous.empty() || !(previousClear == clearColor)) return std::nullopt;
+    // The lists agree on a common beginning and end; what lies between (changed, added or gone, as when
+    // a caret shows or hides) is redrawn.
+    auto same = [&](std::size_t before, std::size_t now) {
+        return SameLook(previous[before], next[now]) && previousVersions[before] == VersionOf(next[now]);
+    };
+    const std::size_t shorter = std::min(previous.size(), next.size());
+    std::size_t front = 0;
+    while (front < shorter && same(front, front)) ++front;
+    std::size_t back = 0;
+    while (back < shorter - front && same(previous.size() - 1 - back, next.size() - 1 - back)) ++back;
+    SDL_Rect area{0, 0, 0, 0};
+    for (std::size_t i = front; i + back < previous.size(); ++i) area = Union(area, PixelsOf(previous[i]));
+    for (std::size_t i = front; i + back < next.size(); ++i) area = Union(area, PixelsOf(next[i]));
+    // Stretched commands the area cuts are redrawn whole, which may widen the area into others.
+    for (bool widened = area.w > 0; widened;) {
+        widened = false;
+        for (const ss::DrawCommand& c : next) {
+            if (c.color.a <= 0 || !Stretched(c)) continue;
+            const SDL_Rect touched = PixelsOf(c);
+            const SDL_Rect grown = Union(area, touched);
+            if (SDL_HasIntersection(&touched, &area) && !SDL_RectEquals(&grown, &area)) {
+                area = grown;
+                widened = true;
+            }
+        }
+    }
+    const SDL_Rect whole{0, 0, Width(), Height()};
+    SDL_Rect inside{0, 0, 0, 0};
+    if (area.w > 0 && area.h > 0 && !SDL_IntersectRect(&area, &whole, &inside)) inside = {0, 0, 0, 0};
+    if (static_cast<double>(inside.w) * inside.h > 0.5 * static_cast<double>(whole.w) * whole.h)
+        return std::nullopt;
+    return PixelArea{inside.x, inside.y, inside.w, inside.h};
 }
 
 // --- frame ---
@@ -98,32 +214,64 @@ void SdlRenderer::Begin(Color clear) {
     ++frame;
     clipping = true;  // unknown: set it for sure
     SetClip(nullptr);
+    clearColor = clear;
+    damage = PixelArea{0, 0, Width(), Height()};
+    damageIsWhole = true;
+    if (partial) return;  // Draw clears what it redraws
     const SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer);
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
+    if (partial) {
+        const std::optional<PixelArea> changed = ChangedArea(list.Commands());
+        damageIsWhole = !changed;
+        if (changed) damage = *changed;
+        previous = list.Commands();
+        previousVersions.resize(previous.size());
+        for (std::size_t i = 0; i < previous.size(); ++i) previousVersions[i] = VersionOf(previous[i]);
+        previousClear = clearColor;
+        if (damage.w <= 0 || damage.h <= 0) return;
+        const SDL_Color c = ToSdl(clearColor);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        const SDL_Rect area{damage.x, damage.y, damage.w, damage.h};
+        SDL_RenderFillRect(renderer, &area);
+    }
     for (const ss::DrawCommand& command : list.Commands()) DrawCommand(command);
     SetClip(nullptr);
     if (frame % kPruneEveryFrames == 0) PruneTextures();
 }
 
 void SdlRenderer::Present() {
-    SDL_RenderPresent(renderer);
+    if (!window || damageIsWhole) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    SDL_RenderFlush(renderer);
+    const SDL_Rect area{damage.x, damage.y, damage.w, damage.h};
+    if (area.w > 0 && area.h > 0) SDL_UpdateWindowSurfaceRects(window, &area, 1);
 }
 
 void SdlRenderer::DrawCommand(const ss::DrawCommand& command) {
     if (command.color.a <= 0) return;
+    const bool redrawingPart = !damageIsWhole;
+    SDL_Rect area{damage.x, damage.y, damage.w, damage.h};
+    if (redrawingPart) {
+        const SDL_Rect touched = PixelsOf(command);
+        if (!SDL_HasIntersection(&touched, &area)) return;
+    }
     if (command.clipped) {
         const int x = static_cast<int>(std::floor(command.clip.x));
         const int y = static_cast<int>(std::floor(command.clip.y));
-        const SDL_Rect clip{x, y, static_cast<int>(std::ceil(command.clip.XMax())) - x,
-                            static_cast<int>(std::ceil(command.clip.YMax())) - y};
+        SDL_Rect clip{x, y, static_cast<int>(std::ceil(command.clip.XMax())) - x,
+                      static_cast<int>(std::ceil(command.clip.YMax())) - y};
+        if (redrawingPart && !SDL_IntersectRect(&clip, &area, &clip)) return;
         if (clip.w <= 0 || clip.h <= 0) return;
         SetClip(&clip);
     } else {
-        SetClip(nullptr);
+        SetClip(redrawingPart ? &area : nullptr);
     }
 
     switch (command.kind) {
@@ -133,6 +281,24 @@ void SdlRenderer::DrawCommand(const ss::DrawCommand& command) {
         case ss::DrawCommand::Kind::Textured: {
             const Texture* t = command.texture.Get();
             if (!t || t->Width() == 0 || t->Height() == 0) return;
+            if (IsUprightRect(command.corners)) {
+                const SDL_FRect dst = BoundsOf(command.corners);
+                const SDL_Rect src{static_cast<int>(std::lround(command.uv.x * t->Width())),
+                                   static_cast<int>(std::lround(command.uv.y * t->Height())),
+                                   static_cast<int>(std::lround(command.uv.width * t->Width())),
+                                   static_cast<int>(std::lround(command.uv.height * t->Height()))};
+                const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+                if (dst.w * dst.h >= kPrescaleArea && src.w > 0 && src.h > 0 && (w != src.w || h != src.h)) {
+                    if (SDL_Texture* tex = PrescaledFor(*t, src, w, h)) {
+                        // An opaque picture drawn opaque is copied, not blended: several times faster.
+                        const bool copy = prescaled[{KeyOf(t->Ref()), src.x, src.y, src.w, src.h, w, h}].opaque &&
+                                          ToSdl(command.color).a == 255;
+                        SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                        DrawQuad(tex, command, {0, 0, 1, 1});
+                        break;
+                    }
+                }
+            }
             if (SDL_Texture* tex = TextureFor(*t)) DrawQuad(tex, command, command.uv);
             break;
         }
@@ -282,6 +448,47 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture& source) {
     return entry.texture.get();
 }
 
+SDL_Texture* SdlRenderer::PrescaledFor(const Texture& source, const SDL_Rect& src, int w, int h) {
+    const PrescaleKey key{KeyOf(source.Ref()), src.x, src.y, src.w, src.h, w, h};
+    UploadedTexture& entry = prescaled[key];
+    entry.lastUsedFrame = frame;
+    if (entry.texture && entry.version == source.Version()) return entry.texture.get();
+    SDL_Rect from = src;
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(source.Pixels().data()),
+                                                            source.Width(), source.Height(), 32,
+                                                            source.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = whole && scaled;
+    if (ok) {
+        SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+        SDL_Rect to{0, 0, w, h};
+        const bool point = source.Filter() == FilterMode::Point;
+        ok = (point ? SDL_SoftStretch(whole, &from, scaled, &to) : SDL_SoftStretchLinear(whole, &from, scaled, &to)) == 0;
+    }
+    if (ok) {
+        entry.opaque = true;
+        const auto* pixels = static_cast<const std::uint8_t*>(scaled->pixels);
+        for (int y = 0; y < h && entry.opaque; ++y)
+            for (int x = 0; x < w; ++x)
+                if (pixels[static_cast<std::size_t>(y) * scaled->pitch + x * 4 + 3] != 255) {
+                    entry.opaque = false;
+                    break;
+                }
+        entry.texture.reset(SDL_CreateTextureFromSurface(renderer, scaled));
+        ok = entry.texture != nullptr;
+    }
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(scaled);
+    if (!ok) {
+        prescaled.erase(key);  // drawn scaled every frame instead
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    entry.version = source.Version();
+    ++textureUploads;
+    return entry.texture.get();
+}
+
 const SdlRenderer::TextEntry* SdlRenderer::TextFor(const ss::DrawCommand& command) {
     if (command.text.empty()) return nullptr;
     const SDL_Color c = ToSdl(command.color);
@@ -316,15 +523,12 @@ const SdlRenderer::TextEntry* SdlRenderer::TextFor(const ss::DrawCommand& comman
 }
 
 void SdlRenderer::PruneTextures() {
-    for (auto it = textures.begin(); it != textures.end();) {
-        const ObjectRef ref{static_cast<std::uint32_t>(it->first >> 32),
-                            static_cast<std::uint32_t>(it->first)};
-        const bool gone = Object::Resolve(ref) == nullptr;
-        if (gone || frame - it->second.lastUsedFrame > kUnusedTextureFrames)
-            it = textures.erase(it);
-        else
-            ++it;
-    }
+    auto stale = [this](std::uint64_t key, const UploadedTexture& entry) {
+        const ObjectRef ref{static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key)};
+        return Object::Resolve(ref) == nullptr || frame - entry.lastUsedFrame > kUnusedTextureFrames;
+    };
+    std::erase_if(textures, [&](const auto& item) { return stale(item.first, item.second); });
+    std::erase_if(prescaled, [&](const auto& item) { return stale(std::get<0>(item.first), item.second); });
 }
 
 }  // namespace ss

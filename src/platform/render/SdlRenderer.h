@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -40,6 +41,19 @@ class SdlRenderer final : public Renderer {
     void Draw(const DrawList& list) override;
     void Present() override;
     bool SaveScreenshot(const std::string& path) override;
+    void Invalidate() override { previous.clear(); }
+
+    // --- partial redraw ---
+    /// Draws only the area where this frame's list differs from the last one drawn (the rest of the
+    /// target still shows it), and a window shows only that area. On for a software-rendered window;
+    /// a frame that changes over half the target, or whose list has other commands, is drawn whole.
+    void SetPartialRedraw(bool on);
+    /// An area of the target in pixels.
+    struct PixelArea {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    /// The area the last Draw redrew; the whole target when it was drawn whole.
+    PixelArea LastDamage() const { return damage; }
 
     // --- pixels ---
     /// Size in pixels of what is drawn into.
@@ -66,6 +80,7 @@ class SdlRenderer final : public Renderer {
         TexturePtr texture;
         std::uint64_t version = 0;
         std::int64_t lastUsedFrame = 0;
+        bool opaque = false;  // every pixel's alpha is 255 (prescaled pictures only)
     };
     using TextKey = std::tuple<std::string, int, std::string, std::uint32_t>;
     struct TextEntry {
@@ -79,12 +94,22 @@ class SdlRenderer final : public Renderer {
     void SetClip(const SDL_Rect* clip);
     void DrawQuad(SDL_Texture* texture, const ss::DrawCommand& command, Rect uv);
     SDL_Texture* TextureFor(const Texture& texture);
+    /// `texture`'s `src` area scaled once to `w` x `h` pixels, kept while it is drawn at that size: a large
+    /// picture stretched every frame (the background) is most of a software-rendered frame otherwise.
+    SDL_Texture* PrescaledFor(const Texture& texture, const SDL_Rect& src, int w, int h);
     const TextEntry* TextFor(const ss::DrawCommand& command);
     void PruneTextures();
 
+    /// Where `next` differs from the last list drawn, or nothing when it must be drawn whole.
+    std::optional<PixelArea> ChangedArea(const std::vector<ss::DrawCommand>& next) const;
+
     SDL_Renderer* renderer = nullptr;                   // owned; destroyed before `surface`
+    SDL_Window* window = nullptr;                       // the window drawn into, not owned; or nullptr
     SDL_Surface* surface = nullptr;                     // owned when offscreen, else nullptr
     std::map<std::uint64_t, UploadedTexture> textures;  // by the Texture's ObjectRef
+    // Pictures scaled ahead: (ObjectRef, source x, y, w, h, width, height) -> texture of that size.
+    using PrescaleKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;
+    std::map<PrescaleKey, UploadedTexture> prescaled;
     std::map<TextKey, TextEntry> texts;
     std::list<TextKey> textLru;  // most recently used first
     std::size_t textCapacity = 512;
@@ -92,6 +117,14 @@ class SdlRenderer final : public Renderer {
     struct {
         int x = 0, y = 0, w = 0, h = 0;
     } clipRect;
+    // Partial redraw: the last list drawn with its pictures' versions, this frame's area and clear colour.
+    bool partial = false;
+    std::vector<ss::DrawCommand> previous;
+    std::vector<std::uint64_t> previousVersions;
+    Color previousClear;
+    PixelArea damage;
+    bool damageIsWhole = true;
+    Color clearColor;
     std::int64_t frame = 0;
     std::int64_t textRenders = 0;
     std::int64_t textureUploads = 0;

@@ -37,7 +37,7 @@ bool MemoryPreferencesStore::HasKey(const std::string& key) const {
     return values.count(key) != 0;
 }
 
-bool MemoryPreferencesStore::Flush() {
+bool MemoryPreferencesStore::Commit() {
     ++flushCount;
     return true;
 }

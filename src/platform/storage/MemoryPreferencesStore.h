@@ -17,12 +17,15 @@ class MemoryPreferencesStore : public PreferencesStore {
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
     std::string GetString(const std::string& key, const std::string& defaultValue = {}) const override;
     bool HasKey(const std::string& key) const override;
-    bool Flush() override;
 
-    /// Number of `Flush` calls so far, so that tests can see that a save reached "permanent storage".
+    /// Number of commits so far (one per `Flush`, or per outermost batch), so that tests can see that a
+    /// save reached "permanent storage".
     int FlushCount() const { return flushCount; }
     /// Every stored value, ordered by key.
     const std::map<std::string, PreferenceValue>& Values() const { return values; }
+
+  protected:
+    bool Commit() override;
 
   private:
     std::map<std::string, PreferenceValue> values;

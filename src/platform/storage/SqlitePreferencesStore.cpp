@@ -7,7 +7,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -67,12 +69,65 @@ std::string OneLine(std::string text) {
     return text.size() > 160 ? text.substr(0, 160) + "..." : text;
 }
 
-/// Errors that say the file is in use or the machine is short of something, not that the file is bad.
-bool IsTransient(int code) {
-    int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
-           primary == SQLITE_FULL || primary == SQLITE_INTERRUPT;
+/// A path SQLite may open: a regular file, or nothing yet. A link is followed; one to a device, a folder
+/// or nothing at all is refused, so that no journal file is ever created beside a device.
+bool UsablePath(const std::filesystem::path& file, std::string& reason) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status link = fs::symlink_status(file, error);
+    if (!fs::exists(link)) return true;
+    const fs::file_status target = fs::status(file, error);
+    if (!fs::exists(target)) {
+        reason = "it is a link to a file that does not exist";
+        return false;
+    }
+    if (fs::is_regular_file(target)) return true;
+    const char* kind = fs::is_directory(target)           ? "a folder"
+                       : fs::is_character_file(target)    ? "a character device"
+                       : fs::is_block_file(target)        ? "a block device"
+                       : fs::is_fifo(target)              ? "a named pipe"
+                       : fs::is_socket(target)            ? "a socket"
+                                                          : "not a regular file";
+    reason = std::string("it is ") + kind + (fs::is_symlink(link) ? " (through a link)" : "");
+    return false;
 }
+
+/// The path as the file part of an SQLite URI: everything but unreserved characters and "/" escaped.
+std::string UriPath(const std::filesystem::path& file) {
+    const std::string absolute = std::filesystem::absolute(file).string();
+    std::string out;
+    for (unsigned char c : absolute) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+/// Only a file SQLite reports as damaged or as no database is set aside. One that merely cannot be written
+/// is read as it is; anything else (busy, out of memory, a full disk) leaves the file alone.
+SqlitePreferencesStore::OpenResult SqlitePreferencesStore::Classify(int code) {
+    switch (code & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return OpenResult::Damaged;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return OpenResult::ReadOnly;
+        default:
+            return OpenResult::Unavailable;
+    }
+}
+
+namespace {
 
 std::string UtcStamp() {
     std::time_t now = std::time(nullptr);
@@ -102,10 +157,26 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
 
 SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path path) : file(std::move(path)) {
     std::string reason;
+    if (!UsablePath(file, reason)) {
+        Log::Error("Preferences: refused '" + file.string() + "': " + reason +
+                   "; preferences are kept in memory only");
+        return;
+    }
     OpenResult result = OpenFile(reason);
     if (result == OpenResult::Ready) return;
     Close();
-    if (result == OpenResult::Unavailable || !Exists(file)) {
+    if (result == OpenResult::ReadOnly && Exists(file)) {
+        std::string readReason;
+        result = ReadOnlyCopy(readReason);
+        if (result == OpenResult::Ready) {
+            readOnly = true;
+            Log::Error("Preferences: '" + file.string() + "' cannot be written (" + reason +
+                       "); the stored progress is used, but nothing will be saved");
+            return;
+        }
+        reason = readReason;
+    }
+    if (result != OpenResult::Damaged || !Exists(file)) {
         Log::Error("Preferences: cannot use '" + file.string() + "' (" + reason +
                    "); preferences are kept in memory only");
         return;
@@ -114,7 +185,7 @@ SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path path) : fil
 }
 
 SqlitePreferencesStore::~SqlitePreferencesStore() {
-    Flush();
+    Commit();
     Close();
 }
 
@@ -127,23 +198,24 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::OpenFile(std::string&
     // Create the file ourselves so that it (and the journal files, which copy its mode) is private.
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
-        reason = std::strerror(errno);
-        return OpenResult::Damaged;
+        const int error = errno;
+        reason = std::strerror(error);
+        return error == EACCES || error == EROFS || error == EPERM ? OpenResult::ReadOnly
+                                                                   : OpenResult::Unavailable;
     }
     ::close(fd);
 
     int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
         reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-        return IsTransient(code) ? OpenResult::Unavailable : OpenResult::Damaged;
+        return Classify(code);
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
 
     auto failed = [&](const char* what) {
-        int error = sqlite3_extended_errcode(db);
         reason = std::string(what) + ": " + sqlite3_errmsg(db);
-        return IsTransient(error) ? OpenResult::Unavailable : OpenResult::Damaged;
+        return Classify(sqlite3_extended_errcode(db));
     };
 
     std::string check;
@@ -154,7 +226,15 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::OpenFile(std::string&
     }
     std::string mode;
     if (!QueryText(db, "PRAGMA journal_mode=WAL", mode)) return failed("journal mode");
-    if (mode != "wal") Log::Warning("Preferences: '" + file.string() + "' runs in journal mode " + mode);
+    if (mode != "wal") {
+        // SQLite keeps the old mode when it cannot create the journal files beside the file.
+        const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+        if (::access(folder.c_str(), W_OK) != 0) {
+            reason = "its folder cannot be written";
+            return OpenResult::ReadOnly;
+        }
+        Log::Warning("Preferences: '" + file.string() + "' runs in journal mode " + mode);
+    }
     if (!Exec(db, "PRAGMA synchronous=FULL")) return failed("synchronous");
 
     std::string tables;
@@ -167,6 +247,36 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::OpenFile(std::string&
         }
     }
     return ReadAll(reason) ? OpenResult::Ready : OpenResult::Damaged;
+}
+
+SqlitePreferencesStore::OpenResult SqlitePreferencesStore::ReadOnlyCopy(std::string& reason) {
+    // A file in WAL mode needs its index file to be read; in a folder that cannot be written SQLite may
+    // not create it, and then the file is read as it is, without its log.
+    OpenResult result = OpenResult::Unavailable;
+    for (const char* options : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        const std::string uri = "file:" + UriPath(file) + options;
+        int code = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        std::string check, tables;
+        if (code != SQLITE_OK) {
+            reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+            result = Classify(code);
+        } else if (!QueryText(db, "PRAGMA quick_check", check) ||
+                   !QueryText(db, "SELECT count(*) FROM sqlite_schema", tables)) {
+            reason = std::string("read: ") + sqlite3_errmsg(db);
+            result = Classify(sqlite3_extended_errcode(db));
+        } else if (check != "ok") {
+            reason = "quick check: " + OneLine(check);
+            result = OpenResult::Damaged;
+        } else if (tables == "0" || ReadAll(reason)) {
+            result = OpenResult::Ready;
+        } else {
+            result = OpenResult::Damaged;
+        }
+        Close();
+        if (result == OpenResult::Ready || result == OpenResult::Damaged) return result;
+        committed.clear();
+    }
+    return result;
 }
 
 bool SqlitePreferencesStore::ReadAll(std::string& reason) {
@@ -274,7 +384,7 @@ bool SqlitePreferencesStore::HasKey(const std::string& key) const {
     return Find(key) != nullptr;
 }
 
-bool SqlitePreferencesStore::Flush() {
+bool SqlitePreferencesStore::Commit() {
     if (pending.empty()) return true;
     if (!db) return false;
 

@@ -3,8 +3,12 @@
 // until `Flush`, which commits all of them as one transaction.
 //
 // The file holds one table, `preferences(key TEXT PRIMARY KEY, kind TEXT, value)`, kind being "int",
-// "float" or "string". A file that cannot be opened or is damaged is renamed aside to
-// `<name>.damaged-<UTC time>`, an error naming both paths is logged and the store starts empty.
+// "float" or "string". A file that SQLite reports as damaged (or as no database) is renamed aside to
+// `<name>.damaged-<UTC time>`, an error naming both paths is logged and the store starts empty. A file
+// that can be read but not written (read-only, or in a read-only folder) is read, one error says that
+// nothing will be saved, and changes stay in memory. A path that is not a regular file (a device, a folder,
+// a link to either or to nothing) is refused and never opened. Other failures (busy, out of memory) leave
+// the file alone and keep the values in memory.
 
 #include <filesystem>
 #include <map>
@@ -32,18 +36,24 @@ class SqlitePreferencesStore : public PreferencesStore {
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
     std::string GetString(const std::string& key, const std::string& defaultValue = {}) const override;
     bool HasKey(const std::string& key) const override;
-    bool Flush() override;
 
     const std::filesystem::path& File() const { return file; }
     /// False when the file could not be used and values live in memory only.
     bool IsPersistent() const { return db != nullptr; }
+    /// True when the file was read but cannot be written: its values are used, changes stay in memory.
+    bool IsReadOnly() const { return readOnly; }
 
     static constexpr const char* DamagedInfix = ".damaged-";
 
-  private:
-    enum class OpenResult { Ready, Damaged, Unavailable };
+  protected:
+    bool Commit() override;
 
+  private:
+    enum class OpenResult { Ready, Damaged, ReadOnly, Unavailable };
+
+    static OpenResult Classify(int sqliteCode);
     OpenResult OpenFile(std::string& reason);
+    OpenResult ReadOnlyCopy(std::string& reason);
     bool ReadAll(std::string& reason);
     void SetAside(const std::string& reason);
     void Close();
@@ -51,6 +61,7 @@ class SqlitePreferencesStore : public PreferencesStore {
 
     std::filesystem::path file;
     sqlite3* db = nullptr;  // owned; closed by Close()
+    bool readOnly = false;
     std::map<std::string, PreferenceValue> committed;
     std::map<std::string, PreferenceValue> pending;
 };

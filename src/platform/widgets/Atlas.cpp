@@ -1,6 +1,8 @@
 #include "platform/widgets/Atlas.h"
 
 #include <map>
+#include <set>
+#include <utility>
 
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
@@ -28,10 +30,13 @@ Sprite* Atlas::GetSprite(std::string_view name) const {
 
 Atlas* Atlas::Load(std::string_view path) {
     static std::map<std::string, Handle<Atlas>, std::less<>> loaded;
+    // Pictures that could not be loaded, said once per resources folder (every sprite of a page asks).
+    static std::set<std::pair<std::string, std::string>, std::less<>> missing;
     if (auto it = loaded.find(path); it != loaded.end() && it->second) return it->second.Get();
     Texture* texture = Resources::Load<Texture>(path);
     if (!texture) {
-        Log::Error("Atlas: cannot load the picture '" + std::string(path) + "'");
+        if (missing.emplace(Resources::Folder().string(), std::string(path)).second)
+            Log::Error("Atlas: cannot load the picture '" + std::string(path) + "'");
         return nullptr;
     }
     Atlas& atlas = AssetStore::Create<Atlas>(*texture);

@@ -165,6 +165,18 @@ TEST_F(AutomationTest, ExpectComparesPropertiesAndReflectedFields) {
     EXPECT_NE(err.str().find("expected '4', got '3'"), std::string::npos) << err.str();
 }
 
+TEST_F(AutomationTest, PathsInDoubleQuotesMayHoldBlanks) {
+    Node& item = engine.CreateNode("Page").CreateChild("Item 1");
+    item.GetTransform().SetLocalPosition({20, 10, 0});
+    EXPECT_TRUE(Line("expect \"Page/Item 1\" name Item 1"));
+    EXPECT_TRUE(Line("expect \"Page/Item 1\" activeSelf true"));
+    EXPECT_FALSE(Line("expect Page/Item 1 activeSelf true"));
+    automation.SetPointLocator(
+        [](const Node& n) { return std::optional<Vec2>(n.GetTransform().Position().XY()); });
+    EXPECT_TRUE(Line("tap \"Page/Item 1\""));
+    EXPECT_EQ(probe->lastAt, (Vec2{20, 10}));
+}
+
 TEST_F(AutomationTest, MistakesAreReportedWithTheirLine) {
     const char* bad[] = {"jump 3",  "tap Root/Nope", "wait soon",          "frames -1", "frames 1.5",
                          "key F13", "focus maybe",   "drag Root/Button 1", "tap-at 1",  "dump"};

@@ -120,8 +120,35 @@ TEST_F(ResourcesTest, DamagedPictureGivesNothingWithAClearError) {
     folder.Write("Pics/broken.png", damaged);
     LogCapture log;
     EXPECT_EQ(Resources::Load<Texture>("Pics/broken"), nullptr);
-    EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "'Pics/broken' is damaged or not a picture"), 1);
+    EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "the picture 'Pics/broken' (broken.png) cannot be used"), 1);
     EXPECT_TRUE(Resources::LoadSprites("Pics/broken").empty());
+}
+
+// Pictures decoded ahead on worker threads load as they would without it, damaged ones with the same
+// single error, and a prefetch of a missing or refused path changes nothing.
+TEST_F(ResourcesTest, PrefetchedPicturesLoadAsWithoutAPrefetch) {
+    folder.Write("Atlases/A.png", Picture(8, 4));
+    auto damaged = Picture(16, 16);
+    damaged.resize(damaged.size() / 2);
+    folder.Write("Pics/broken.png", damaged);
+    LogCapture log;
+    Resources::PrefetchTextures({"Atlases/A", "Pics/broken", "Atlases/Missing"});
+    EXPECT_TRUE(log.Entries().empty());
+    Texture* texture = Resources::Load<Texture>("Atlases/A");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 8);
+    EXPECT_EQ(texture->Height(), 4);
+    EXPECT_EQ(texture->Name(), "A");
+    const auto direct = testing::Picture(8, 4);
+    Texture fresh;
+    ASSERT_TRUE(fresh.LoadImage(direct, "A.png"));
+    EXPECT_EQ(texture->Pixels(), fresh.Pixels());
+    EXPECT_EQ(Resources::Load<Texture>("Pics/broken"), nullptr);
+    EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "the picture 'Pics/broken' (broken.png) cannot be used"), 1);
+    EXPECT_EQ(Resources::Load<Texture>("Atlases/Missing"), nullptr);
+    // Setting the folder anew waits for and drops what is still being decoded.
+    Resources::PrefetchTextures({"Pics/broken"});
+    Resources::SetFolder(folder.Path());
 }
 
 // A clip loads from its file's headers; its samples are read when it first plays, and only then.

@@ -225,3 +225,74 @@ TEST(SdlRendererSeams, QuadsSharingAFractionalEdgeLeaveNoGap) {
 
 }  // namespace
 }  // namespace ss
+
+namespace ss {
+namespace {
+
+// A frame redrawn only where it changed shows the same pixels as the same frame drawn whole: the big
+// scaled picture (scaled once and copied), sprites, a clipped quad and text around a caret that shows,
+// moves and hides, and a sprite whose picture changes.
+TEST(SdlRendererPartialRedraw, ShowsWhatAWholeRedrawShows) {
+    constexpr int w = 400, h = 240;
+    Texture& picture = AssetStore::Create<Texture>(64, 40);
+    {
+        auto& px = picture.MutablePixels();
+        for (std::size_t i = 0; i < px.size(); i += 4) {
+            const std::size_t p = i / 4;
+            px[i] = static_cast<std::uint8_t>(p * 7), px[i + 1] = static_cast<std::uint8_t>(p / 64 * 5);
+            px[i + 2] = 200, px[i + 3] = 255;
+        }
+    }
+    Texture& sprite = AssetStore::Create<Texture>(8, 8);
+    for (std::size_t i = 0; i < sprite.MutablePixels().size(); i += 4)
+        sprite.MutablePixels()[i] = 250, sprite.MutablePixels()[i + 3] = static_cast<std::uint8_t>(i * 3);
+    auto textured = [](Texture& t, Rect r) {
+        DrawCommand d = Quad(r, Color::White());
+        d.kind = DrawCommand::Kind::Textured;
+        d.texture = t;
+        return d;
+    };
+    auto frame = [&](int step) {
+        DrawList list;
+        list.clearColor = Color::Hex(0x9fd8f5);
+        list.Add(textured(picture, {0, 0, w, h}));  // stretched over the whole frame
+        list.Add(textured(sprite, {190.5f, 110.25f, 40, 40}));  // under the caret, stretched
+        DrawCommand clipped = Quad({100, 20, 80, 80}, Color(0, 0.6f, 0, 0.7f));
+        clipped.clipped = true;
+        clipped.clip = {110, 30, 50, 30};
+        list.Add(clipped);
+        list.Add(Text({60, 120}, "3 + 4 = ?", Color::Black()));
+        if (step == 1) list.Add(Quad({200, 120, 3, 30}, Color::Black()));  // caret
+        if (step == 2) list.Add(Quad({205.5f, 121, 3, 30}, Color::Black()));
+        if (step == 3) list.Add(textured(sprite, {260, 140, 24, 24}));
+        return list;
+    };
+    auto partial = SdlRenderer::CreateOffscreen(w, h);
+    ASSERT_NE(partial, nullptr);
+    partial->SetPartialRedraw(true);
+    for (int step = 0; step < 5; ++step) {
+        if (step == 4) sprite.MutablePixels()[3] = 255;  // the sprite's picture changes
+        const DrawList list = frame(step == 4 ? 3 : step);
+        partial->Begin(list.clearColor);
+        partial->Draw(list);
+        const auto got = partial->ReadPixels();
+        partial->Present();
+        auto whole = SdlRenderer::CreateOffscreen(w, h);
+        whole->Begin(list.clearColor);
+        whole->Draw(list);
+        const auto want = whole->ReadPixels();
+        ASSERT_EQ(got.size(), want.size());
+        int differing = 0;
+        for (std::size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
+        EXPECT_EQ(differing, 0) << "step " << step;
+        if (step > 0) {
+            const auto area = partial->LastDamage();
+            EXPECT_LT(area.w * area.h, w * h / 2) << "step " << step << " redrew too much";
+        }
+    }
+    AssetStore::Destroy(picture);
+    AssetStore::Destroy(sprite);
+}
+
+}  // namespace
+}  // namespace ss

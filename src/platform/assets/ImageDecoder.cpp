@@ -1,0 +1,206 @@
+#include "platform/assets/ImageDecoder.h"
+
+// The decoder is compiled with only the formats the loaders name, so the other readers it carries (GIF,
+// HDR, PIC, PNM) are not reachable from outside bytes at all.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_NO_STDIO
+#define STBI_FAILURE_USERMSG
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_ONLY_BMP
+#define STBI_ONLY_TGA
+#define STBI_ONLY_PSD
+#define STBI_MAX_DIMENSIONS 8192
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+
+namespace ss {
+namespace {
+
+static_assert(ImageDecoder::MaxSide == STBI_MAX_DIMENSIONS);
+
+std::string Reason() {
+    const char* reason = stbi_failure_reason();
+    return reason ? reason : "unknown fault";
+}
+
+bool StartsWith(std::span<const std::uint8_t> bytes, std::string_view signature) {
+    return bytes.size() >= signature.size() && std::memcmp(bytes.data(), signature.data(), signature.size()) == 0;
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+/// Walks the PNG's chunks up to its first IDAT: a picture whose chunk lengths run past the end of the file
+/// or whose image data is missing or empty is refused here, before the decoder sees it.
+bool PngChunksIntact(std::span<const std::uint8_t> bytes, std::string& error) {
+    std::size_t pos = 8;
+    bool header = false;
+    std::uint64_t imageData = 0;
+    while (pos + 12 <= bytes.size()) {
+        const std::uint32_t length = (std::uint32_t{bytes[pos]} << 24) | (std::uint32_t{bytes[pos + 1]} << 16) |
+                                     (std::uint32_t{bytes[pos + 2]} << 8) | bytes[pos + 3];
+        const std::string_view type(reinterpret_cast<const char*>(bytes.data() + pos + 4), 4);
+        if (length > 0x7fffffffu || length > bytes.size() - pos - 12) {
+            error = "PNG chunk '" + std::string(type) + "' runs past the end of the file";
+            return false;
+        }
+        if (pos == 8 && type != "IHDR") {
+            error = "PNG does not start with its header chunk";
+            return false;
+        }
+        header = header || type == "IHDR";
+        if (type == "IDAT") imageData += length;
+        if (type == "IEND") break;
+        pos += 12 + length;
+    }
+    if (!header) {
+        error = "PNG has no header chunk";
+        return false;
+    }
+    if (imageData == 0) {
+        error = "PNG holds no image data";
+        return false;
+    }
+    return true;
+}
+
+/// The picture's size from the header of exactly that format (the decoder's own guessing would let a
+/// damaged BMP be taken for a TGA). Once this holds, the decoder's dispatch picks the same format.
+bool HeaderOf(ImageFormat format, std::span<const std::uint8_t> bytes, int& w, int& h, int& channels) {
+    stbi__context context;
+    stbi__start_mem(&context, bytes.data(), static_cast<int>(bytes.size()));
+    switch (format) {
+        case ImageFormat::Png:
+            return stbi__png_info(&context, &w, &h, &channels) != 0;
+        case ImageFormat::Jpeg:
+            return stbi__jpeg_info(&context, &w, &h, &channels) != 0;
+        case ImageFormat::Bmp:
+            return stbi__bmp_info(&context, &w, &h, &channels) != 0;
+        case ImageFormat::Tga:
+            return stbi__tga_info(&context, &w, &h, &channels) != 0;
+        case ImageFormat::Psd:
+            return stbi__psd_info(&context, &w, &h, &channels) != 0;
+    }
+    return false;
+}
+
+}  // namespace
+
+const char* ImageDecoder::FormatName(ImageFormat format) {
+    switch (format) {
+        case ImageFormat::Png:
+            return "PNG";
+        case ImageFormat::Jpeg:
+            return "JPEG";
+        case ImageFormat::Bmp:
+            return "BMP";
+        case ImageFormat::Tga:
+            return "TGA";
+        case ImageFormat::Psd:
+            return "PSD";
+    }
+    return "?";
+}
+
+std::optional<ImageFormat> ImageDecoder::FormatOfName(std::string_view name, bool* known) {
+    if (known) *known = true;
+    const std::size_t slash = name.find_last_of('/');
+    const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    const std::size_t dot = last.rfind('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    const std::string ext = Lower(last.substr(dot));
+    if (ext == ".png") return ImageFormat::Png;
+    if (ext == ".jpg" || ext == ".jpeg") return ImageFormat::Jpeg;
+    if (ext == ".bmp") return ImageFormat::Bmp;
+    if (ext == ".tga") return ImageFormat::Tga;
+    if (ext == ".psd") return ImageFormat::Psd;
+    if (known) *known = false;
+    return std::nullopt;
+}
+
+std::optional<ImageFormat> ImageDecoder::Sniff(std::span<const std::uint8_t> bytes) {
+    if (StartsWith(bytes, "\x89PNG\r\n\x1a\n")) return ImageFormat::Png;
+    if (StartsWith(bytes, "\xff\xd8\xff")) return ImageFormat::Jpeg;
+    if (StartsWith(bytes, "BM")) return ImageFormat::Bmp;
+    if (StartsWith(bytes, "8BPS")) return ImageFormat::Psd;
+    return std::nullopt;
+}
+
+std::optional<DecodedImage> ImageDecoder::Decode(std::span<const std::uint8_t> bytes,
+                                                 std::optional<ImageFormat> expected, std::string& error) {
+    if (bytes.empty()) {
+        error = "the file is empty";
+        return std::nullopt;
+    }
+    if (bytes.size() > 0x7fffffff) {
+        error = "the file is too large";
+        return std::nullopt;
+    }
+    const std::optional<ImageFormat> sniffed = Sniff(bytes);
+    if (expected && sniffed != expected && !(*expected == ImageFormat::Tga && !sniffed)) {
+        error = std::string("the content is not ") + FormatName(*expected) +
+                (sniffed ? std::string(" but ") + FormatName(*sniffed) : std::string());
+        return std::nullopt;
+    }
+    const std::optional<ImageFormat> format = expected ? expected : sniffed;
+    if (!format) {
+        error = "the content is no PNG, JPEG, BMP or PSD picture";
+        return std::nullopt;
+    }
+    if (*format == ImageFormat::Png && !PngChunksIntact(bytes, error)) return std::nullopt;
+
+    const int size = static_cast<int>(bytes.size());
+    int w = 0, h = 0, channels = 0;
+    const auto tooLarge = [&](std::int64_t claimedW, std::int64_t claimedH) {
+        error = std::string(FormatName(*format)) + " header claims " + std::to_string(claimedW) + "x" +
+                std::to_string(claimedH) + " pixels, more than the limit of " + std::to_string(MaxSide) +
+                " a side and " + std::to_string(MaxPixels) + " in all";
+        return std::nullopt;
+    };
+    if (*format == ImageFormat::Png && bytes.size() >= 24) {
+        // The decoder's own size check would call a large picture "corrupt"; say what it claims instead.
+        const auto be32 = [&](std::size_t at) {
+            return (std::int64_t{bytes[at]} << 24) | (std::int64_t{bytes[at + 1]} << 16) |
+                   (std::int64_t{bytes[at + 2]} << 8) | bytes[at + 3];
+        };
+        const std::int64_t pngW = be32(16), pngH = be32(20);
+        if (pngW > MaxSide || pngH > MaxSide) return tooLarge(pngW, pngH);
+    }
+    if (!HeaderOf(*format, bytes, w, h, channels)) {
+        error = std::string(FormatName(*format)) + " header is damaged (" + Reason() + ")";
+        return std::nullopt;
+    }
+    if (w <= 0 || h <= 0) {
+        error = std::string(FormatName(*format)) + " header gives no pixels";
+        return std::nullopt;
+    }
+    if (w > MaxSide || h > MaxSide || static_cast<std::int64_t>(w) * static_cast<std::int64_t>(h) > MaxPixels)
+        return tooLarge(w, h);
+    int dw = 0, dh = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> data(
+        stbi_load_from_memory(bytes.data(), size, &dw, &dh, &channels, 4), stbi_image_free);
+    if (!data) {
+        error = std::string(FormatName(*format)) + " data is damaged (" + Reason() + ")";
+        return std::nullopt;
+    }
+    if (dw != w || dh != h) {
+        error = std::string(FormatName(*format)) + " decodes to another size than its header gives";
+        return std::nullopt;
+    }
+    DecodedImage image;
+    image.width = w;
+    image.height = h;
+    image.rgba.assign(data.get(), data.get() + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    return image;
+}
+
+}  // namespace ss

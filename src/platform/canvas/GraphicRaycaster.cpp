@@ -1,0 +1,18 @@
+#include "platform/canvas/GraphicRaycaster.h"
+
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasReflection.h"
+#include "platform/core/Node.h"
+
+namespace ss {
+
+GraphicRaycaster::GraphicRaycaster() {
+    EnsureCanvasReflection();
+}
+
+Graphic* GraphicRaycaster::Raycast(Vec2 screenPixel) const {
+    Canvas* canvas = GetNode().GetComponent<Canvas>();
+    return canvas && canvas->IsActiveAndEnabled() ? canvas->Raycast(screenPixel) : nullptr;
+}
+
+}  // namespace ss

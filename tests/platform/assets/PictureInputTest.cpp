@@ -1,0 +1,152 @@
+// Damaged and hostile picture files: each is refused before its pixels are allocated, with one error
+// naming the file, and is not decoded again for every sprite that asks for it.
+
+#include <gtest/gtest.h>
+
+#include "../../resources/TestFiles.h"
+#include "platform/assets/ImageDecoder.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Texture.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/widgets/Atlas.h"
+#include "resources/SpriteMetaReader.h"
+
+namespace ss {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void Put(Bytes& out, std::size_t at, std::uint32_t value, int width, bool bigEndian) {
+    for (int i = 0; i < width; ++i) {
+        const int shift = bigEndian ? 8 * (width - 1 - i) : 8 * i;
+        out[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> shift);
+    }
+}
+
+/// An 82-byte TGA: a true-colour header claiming w x h pixels and a few bytes of data.
+Bytes TgaHeader(int w, int h) {
+    Bytes out(82, 0);
+    out[2] = 2;  // uncompressed true colour
+    Put(out, 12, static_cast<std::uint32_t>(w), 2, false);
+    Put(out, 14, static_cast<std::uint32_t>(h), 2, false);
+    out[16] = 32;
+    out[17] = 8;
+    return out;
+}
+
+/// A real 16 x 16 PNG whose header claims w x h pixels.
+Bytes PngClaiming(int w, int h) {
+    Bytes png = testing::Picture(16, 16);
+    Put(png, 16, static_cast<std::uint32_t>(w), 4, true);
+    Put(png, 20, static_cast<std::uint32_t>(h), 4, true);
+    return png;
+}
+
+/// The PNG signature and header of a 16 x 16 picture, an image data chunk of length 0, the end chunk.
+Bytes PngWithEmptyImageData() {
+    const Bytes real = testing::Picture(16, 16);
+    Bytes out(real.begin(), real.begin() + 33);
+    const std::uint8_t idat[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    const std::uint8_t iend[] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    out.insert(out.end(), std::begin(idat), std::end(idat));
+    out.insert(out.end(), std::begin(iend), std::end(iend));
+    return out;
+}
+
+Bytes Cut(Bytes bytes, std::size_t size) {
+    bytes.resize(size);
+    return bytes;
+}
+
+struct PictureCase {
+    const char* name;
+    const char* fileName;
+    Bytes bytes;
+    int width;           // 0: refused
+    const char* reason;  // part of the refusal's reason
+};
+
+std::vector<PictureCase> PictureCases() {
+    Bytes bmp = testing::Bytes("BM");
+    bmp.resize(60, 0xee);
+    return {
+        {"png", "a.png", testing::Picture(16, 8), 16, ""},
+        {"jpeg", "a.jpg", testing::Picture(8, 8, 0xff0000ff, true), 8, ""},
+        {"jpeg_as_jpeg_long_extension", "a.JPEG", testing::Picture(8, 8, 0xff0000ff, true), 8, ""},
+        {"tga_named_png", "Game.png", TgaHeader(30000, 16000), 0, "the content is not PNG"},
+        {"tga_too_large", "Game.tga", TgaHeader(30000, 16000), 0, "claims 30000x16000 pixels, more than"},
+        {"png_too_large", "a.png", PngClaiming(30000, 16000), 0, "claims 30000x16000 pixels, more than"},
+        {"png_too_many_pixels", "a.png", PngClaiming(8000, 8000), 0, "claims 8000x8000 pixels"},
+        {"png_zero_width", "a.png", PngClaiming(0, 16), 0, "PNG header is damaged (Corrupt PNG)"},
+        {"png_empty_image_data", "a.png", PngWithEmptyImageData(), 0, "PNG holds no image data"},
+        {"png_cut_in_half", "a.png", Cut(testing::Picture(64, 64), 60), 0, "runs past the end of the file"},
+        {"jpeg_named_png", "a.png", testing::Picture(8, 8, 0xff0000ff, true), 0, "the content is not PNG but JPEG"},
+        {"png_named_tga", "a.tga", testing::Picture(8, 8), 0, "the content is not TGA but PNG"},
+        {"bmp_garbage", "a.bmp", bmp, 0, "BMP header is damaged"},
+        {"empty", "a.png", {}, 0, "the file is empty"},
+        {"gif", "a.gif", testing::Bytes("GIF89a\x01\x00\x01\x00"), 0, "names no picture format"},
+        {"tiff", "a.tif", testing::Bytes("II*\0"), 0, "names no picture format"},
+        {"no_extension_tga", "a", TgaHeader(4, 4), 0, "no PNG, JPEG, BMP or PSD picture"},
+    };
+}
+
+TEST(PictureInput, EachPictureDecodesOrIsRefusedWithItsReasonBeforeAllocating) {
+    for (const PictureCase& c : PictureCases()) {
+        SCOPED_TRACE(c.name);
+        Texture texture(2, 2);
+        std::string error;
+        const bool loaded = texture.LoadImage(c.bytes, c.fileName, &error);
+        EXPECT_EQ(loaded, c.width > 0) << error;
+        if (c.width > 0) {
+            EXPECT_EQ(texture.Width(), c.width);
+            continue;
+        }
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(texture.Width(), 2);  // the old pixels stay
+    }
+}
+
+class DamagedPictureInFolder : public ::testing::Test {
+  protected:
+    DamagedPictureInFolder() : folder("damaged-pictures") {
+        SpriteMetaReader::Install();
+        Resources::SetFolder(folder.Path());
+    }
+    ~DamagedPictureInFolder() override {
+        Resources::Reset();
+        Resources::SetFolder(STARSUMS_BUILD_RESOURCES);
+        AssetStore::Clear();
+    }
+    Engine engine;
+    testing::TempFolder folder;
+};
+
+// The game's atlas replaced by 82 bytes of TGA header: one error naming the file, however many sprites
+// and atlases ask for it; nothing is drawn from it.
+TEST_F(DamagedPictureInFolder, IsLoggedOnceAndGivesNothingToEverySpriteOfItsAtlas) {
+    folder.Write("Atlases/Game.png", TgaHeader(30000, 16000));
+    folder.Write("Atlases/Game.png.meta", std::string_view("sprites:\n- name: star\n  x: 0\n  y: 0\n"
+                                                           "  width: 8\n  height: 8\n"));
+    LogCapture log;
+    for (int sprite = 0; sprite < 50; ++sprite) {
+        EXPECT_EQ(Resources::Load<Texture>("Atlases/Game"), nullptr);
+        EXPECT_TRUE(Resources::LoadSprites("Atlases/Game").empty());
+        EXPECT_EQ(Resources::Load<Sprite>("Atlases/Game"), nullptr);
+        EXPECT_EQ(Atlas::Load("Atlases/Game"), nullptr);
+    }
+    ASSERT_EQ(log.Entries().size(), 2u) << log.Entries().back().message;
+    EXPECT_EQ(log.CountContaining(LogLevelKind::Error,
+                                  "Resources: the picture 'Atlases/Game' (Game.png) cannot be used: the "
+                                  "content is not PNG"),
+              1);
+    EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "Atlas: cannot load the picture 'Atlases/Game'"), 1);
+
+    // A repaired file is read again once the folder is set anew.
+    folder.Write("Atlases/Game.png", testing::Picture(8, 8));
+    Resources::SetFolder(folder.Path());
+    ASSERT_NE(Resources::Load<Texture>("Atlases/Game"), nullptr);
+}
+
+}  // namespace
+}  // namespace ss
