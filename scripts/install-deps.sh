@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # toolchain and test tools
   cmake g++ make pkg-config clang libclang-rt-14-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev sqlite3
   # engine layer
   libsqlite3-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libstb-dev

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Time.h"
 
 namespace ss {
@@ -23,8 +24,11 @@ void DispatcherTimer::FixedUpdate() {
     left -= TimeSpan(std::llround(static_cast<double>(Time::Delta()) * 1e6));
     if (left.count() >= 0) return;
     left = Interval;
-    if (!IsLooped) IsEnabled = false;
+    // The handler sees the timer running, and IsLooped as it leaves it decides whether the timer goes on
+    // (a one-shot timer restarted from its own handler still stops).
+    const Handle<DispatcherTimer> self(*this);
     OnTick();
+    if (self && !IsLooped) IsEnabled = false;  // the handler may have removed the timer at once
 }
 
 void DispatcherTimer::OnDisable() {

@@ -1,7 +1,8 @@
 #pragma once
 // Raises `Tick` after an interval, once or repeatedly, counted in physics steps. A tick comes on the
 // first step at which the time left goes strictly below zero; the overshoot is dropped, so a looped
-// timer drifts by up to one step per tick.
+// timer drifts by up to one step per tick. The handler runs with the timer still enabled; `IsLooped` as
+// the handler leaves it decides whether it goes on.
 
 #include <chrono>
 

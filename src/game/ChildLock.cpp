@@ -66,6 +66,8 @@ void ChildLock::Show(Numbers a, Numbers b) {
     if (TextInput* field = input.Get()) field->SetValue("");
     if (Label* l = label.Get()) l->SetText(Question(NumberName(a), NumberName(b)));
     answer = static_cast<int32_t>(a) * static_cast<int32_t>(b);
+    // Up like any game window: the back key closes it instead of leaving the application.
+    GameNotification::Instance().someWindowOpen = true;
 }
 
 void ChildLock::CheckAnswer() {

@@ -1,6 +1,7 @@
 #include "game/GameNotification.h"
 
 #include "effects/ComponentExtensions.h"
+#include "game/ChildLock.h"
 #include "game/ChildLockPressEdition.h"
 #include "game/ChoseProblemTypes.h"
 #include "game/GameReflection.h"
@@ -26,6 +27,7 @@ GameNotification::GameNotification() {
         game_reflection::ComponentRef(type, "choseProlemTypesWindow",
                                       &GameNotification::choseProlemTypesWindow);
         game_reflection::ComponentRef(type, "childLockWindow", &GameNotification::childLockWindow);
+        game_reflection::ComponentRef(type, "questionWindow", &GameNotification::questionWindow);
         type.Member<bool>("someWindowOpen", &GameNotification::someWindowOpen)
             .Method("ShowLevelSettingsWindow", [](GameNotification& g) { g.ShowLevelSettingsWindow(); })
             .Method("ShowChoseProblemTypesWindow",
@@ -92,6 +94,7 @@ void GameNotification::CloseAllWindows() {
     if (MessageDialog* w = resetWindow.Get(); IsUp(w)) w->Close();
     if (MessageDialog* w = replayWindow.Get(); IsUp(w)) w->Close();
     if (ChoseProblemTypes* w = choseProlemTypesWindow.Get(); IsUp(w)) w->Close();
+    if (ChildLock* w = questionWindow.Get(); IsUp(w)) w->CLose();
     someWindowOpen = false;
 }
 

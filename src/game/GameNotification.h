@@ -10,6 +10,7 @@
 
 namespace ss {
 
+class ChildLock;
 class ChildLockPressEdition;
 class ChoseProblemTypes;
 class LevelSettings;
@@ -25,6 +26,8 @@ class GameNotification : public ComponentSingletone<GameNotification> {
     Handle<LevelSettings> levelSettingsWindow;
     Handle<ChoseProblemTypes> choseProlemTypesWindow;
     Handle<ChildLockPressEdition> childLockWindow;
+    /// The parents' question: the rate-us button opens it itself; it closes with the others.
+    Handle<ChildLock> questionWindow;
 
     bool someWindowOpen = false;
 
@@ -37,7 +40,8 @@ class GameNotification : public ComponentSingletone<GameNotification> {
     void ShowChildLock();
     /// Opens the timed gate so that every dialog closes once it has stayed open for its full time.
     void CloseWithLock();
-    /// Closes those of the level, reset, replay and problem-form windows that are up, and clears the flag.
+    /// Closes those of the level, reset, replay, problem-form and question windows that are up, and clears
+    /// the flag.
     void CloseAllWindows();
 
   protected:

@@ -335,8 +335,17 @@ void GamePage::Update() {
     if (!Input::GetKeyDown(Key::Escape)) return;
     Log::Info(ActivityName(currentActivity));
     if (PopUpsTakeBackKey()) return;
+    // Whatever is open over the page takes the key before the page does.
+    if (TutorialController* tutorial = tutorialController.Get(); tutorial && tutorial->IsPlaying()) {
+        tutorial->StopTutorial();
+        return;
+    }
     if (SomeWindowOpen()) {
         if (currentActivity == Activities::none) GameNotification::Instance().CloseAllWindows();
+        return;
+    }
+    if (MovingPanel* panel = movingPanel.Get(); panel && panel->IsShown()) {
+        panel->MoveDefault();
         return;
     }
     if (isRunning) return;

@@ -112,7 +112,9 @@ class GamePage : public PageBase, public IModule {
     bool isRunning = false;
 
   protected:
-    /// The device back key.
+    /// The device back key, taken by the first of: a playing tutorial (stopped), open game windows (closed
+    /// on the main screen, waited for in a game), the counting panel in a game (slid out), the pause
+    /// between tasks (ignored); then the tasks manager's GoBack.
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;

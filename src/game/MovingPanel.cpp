@@ -66,6 +66,11 @@ void MovingPanel::MovePanel() {
     }
 }
 
+bool MovingPanel::IsShown() const {
+    const TweenPosition* t = tweenPosition.Get();
+    return t && t->Forward() && LocalY() != fromY;
+}
+
 void MovingPanel::MoveDefault() {
     TweenPosition* t = tweenPosition.Get();
     if (!t) return;

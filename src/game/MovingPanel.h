@@ -27,6 +27,8 @@ class MovingPanel : public Component {
     void MoveDefault();
     /// Restores the tweener's heights as built.
     void SetDefaultTweenValue();
+    /// True while the panel is in, or sliding in: away from its start and not on its way back.
+    bool IsShown() const;
 
   protected:
     void Awake() override;

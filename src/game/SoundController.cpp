@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "effects/ComponentExtensions.h"
 #include "game/ParentsOptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -31,12 +32,8 @@ SoundController::SoundController() {
 }
 
 void SoundController::Start() {
-    // The editor-reference check; ComponentExtensions::Check takes this over once it is in.
-    if (listener) return;
-    std::string message = ToString();  // appended, not "'" + ...: g++ 12 warns falsely on that at -O2
-    message.insert(0, 1, '\'');
-    message += "' has invalid 'listener' value";
-    Log::Warning(message);
+    // At start rather than at creation: the scene builders set the references after adding the component.
+    ComponentExtensions::Check(*this, "listener", listener.Get() != nullptr, LogLevel::Warning);
 }
 
 AudioSource* SoundController::audio() {
@@ -53,13 +50,10 @@ void SoundController::Play(std::optional<Clips> sequence) {
 void SoundController::Play(float seconds, std::optional<Clips> sequence) {
     const bool given = sequence && !sequence->empty();
     if (sequence) clips = std::move(*sequence);
-    // The delayed start; ComponentExtensions::WaitAndDo takes this over once it is in.
-    StartRoutine(WaitAndPlay(seconds, given));
-}
-
-Routine SoundController::WaitAndPlay(float seconds, bool given) {
-    co_await WaitForSeconds{seconds};
-    if (given && playingRoutine == 0) playingRoutine = StartRoutine(PlayingRoutine());
+    // The wait is a routine of this component: it cannot outlive it.
+    ComponentExtensions::WaitAndDo(*this, seconds, [this, given] {
+        if (given && playingRoutine == 0) playingRoutine = StartRoutine(PlayingRoutine());
+    });
 }
 
 Routine SoundController::PlayingRoutine() {

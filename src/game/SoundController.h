@@ -62,7 +62,6 @@ class SoundController : public Component {
 
   private:
     Routine PlayingRoutine();
-    Routine WaitAndPlay(float seconds, bool given);
     void StopRoutineAndForget();
 
     Handle<AudioSource> mySource;

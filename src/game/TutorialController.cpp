@@ -60,13 +60,17 @@ void TutorialController::Awake() {
 
 void TutorialController::PlayTutorial() {
     GameNotification::Instance().someWindowOpen = true;
-    if (const RoutineId id = StartRoutine(Tutorial())) running.push_back(id);
+    if (const RoutineId id = StartRoutine(Tutorial())) {
+        running.push_back(id);
+        ++playing;
+    }
     SetActive(hand, true);
 }
 
 void TutorialController::StopTutorial() {
     for (RoutineId id : running) StopRoutine(id);
     running.clear();
+    playing = 0;
     MoveTo(defaultPos);
     SetActive(hand, false);
     if (MovingPanel* panel = movingPanel.Get()) panel->MoveDefault();
@@ -131,6 +135,7 @@ Routine TutorialController::Tutorial() {
     SetActive(blockPanel, false);
     ClearBoxes();
     if (PaintManager* paint = paintManager.Get()) paint->OnGreenPaint();
+    if (playing > 0) --playing;
     EventSender::SendEvent(Finished);
     // The game page waits while a game window is marked open; nothing else would clear the mark.
     GameNotification::Instance().someWindowOpen = false;

@@ -46,9 +46,12 @@ class TutorialController : public Component {
     void PlayTutorial();
     /// Bound: stops the script and puts everything back at once.
     void StopTutorial();
+    /// True from PlayTutorial until the script ends or is stopped.
+    bool IsPlaying() const { return playing > 0; }
 
   protected:
     void Awake() override;
+    void OnDisable() override { playing = 0; }  // the routines stop with the node
 
   private:
     Routine Tutorial();
@@ -56,6 +59,7 @@ class TutorialController : public Component {
     void PlayHandTap();
     void ClearBoxes();
     std::vector<RoutineId> running;  // every copy started; stopping a finished one does nothing
+    int playing = 0;                 // copies of the script that have not ended
 };
 
 }  // namespace ss

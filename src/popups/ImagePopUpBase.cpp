@@ -8,6 +8,7 @@ void ImagePopUpBase::DisableTouches() {
     DisableCollider(YesButton.Get());
     DisableCollider(LaterButton.Get());
     DisableCollider(CancelButton.Get());
+    DisableCollider(CloseButton.Get());
 }
 
 }  // namespace ss

@@ -28,6 +28,7 @@ class ImagePopUpBase : public PopUpBase {
 
   protected:
     Node* ObjectForOpenCloseAnimation() override { return &GetNode(); }
+    /// Switches off every button, the close button included.
     void DisableTouches() override;
 };
 

@@ -18,7 +18,7 @@ void InputPopUp::Update() {
     TextInput* input = Input.Get();
     if (input && Message)
         if (Label* label = input->label.Get()) label->SetFontSize(Message->FontSize());
-    if (BlockOkButtonIfEmpty && OkButton)
+    if (BlockOkButtonIfEmpty && OkButton && !IsClosing())
         if (BoxCollider* box = OkButton->GetComponent<BoxCollider>()) box->SetEnabled(!InputText().empty());
 }
 

@@ -77,6 +77,7 @@ Storyboard& PopUpBase::Slide(Node& node, float fromY, float toY, std::shared_ptr
 
 void PopUpBase::Close(std::function<void()> onComplete) {
     _onPopupDestroy = onComplete;
+    closing = true;
     Node* node = ObjectForOpenCloseAnimation();
     if (AnimateOpenClose && node) {
         DisableTouches();

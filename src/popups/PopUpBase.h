@@ -47,8 +47,12 @@ class PopUpBase : public Component {
     void Start() override {}
     void Update() override {}
     void OnDestroy() override;
+    /// A popup made on a page that was never shown is closed all the same when it goes.
+    void OnDestroyUnawoken() override { OnClosedEvent(); }
     virtual void DisableTouches() {}
     void OnDisable() override;
+    /// True from Close on: a kind that switches touches on by itself must leave them off.
+    bool IsClosing() const { return closing; }
 
     /// Switches off the collider box of a button node; nothing for a missing node or box.
     static void DisableCollider(Node* button);
@@ -61,6 +65,7 @@ class PopUpBase : public Component {
                       bool fadeIn);
     float SlideDistance() const;
     std::function<void()> _onPopupDestroy;
+    bool closing = false;
 };
 
 }  // namespace ss

@@ -77,13 +77,6 @@ void TextPopUp::OnTick(float value) {
     if (Widget* background = Background.Get()) background->SetAlpha(MaxAlphaForGrayBackground * value);
 }
 
-void TextPopUp::DisableTouches() {
-    DisableCollider(OkButton.Get());
-    DisableCollider(LaterButton.Get());
-    DisableCollider(CancelButton.Get());
-    DisableCollider(CrossCancel.Get());
-}
-
 void TextPopUp::SetTitle(const std::string& text) {
     if (Title) Title->SetText(text);
 }

@@ -67,7 +67,6 @@ class TextPopUp : public TextPopUpBase {
     void Awake() override;
     void Update() override;
     void OnDisable() override;
-    void DisableTouches() override;
 
   private:
     void ApplySize();

@@ -31,6 +31,8 @@ class TextPopUpBase : public PopUpBase {
     Node* ObjectForOpenCloseAnimation() override { return PopUpLayout.Get(); }
     /// Adds OnTick to the progress ticks, then the popup base's creation.
     void Awake() override;
+    /// Switches off OK, Later, Cancel and the cross: the text and the input popup alike.
+    void DisableTouches() override;
 
     int depth = 0;
 };

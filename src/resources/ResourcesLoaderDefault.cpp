@@ -9,6 +9,11 @@ Asset* ResourcesLoaderDefault::LoadAsset(std::string_view path, AssetType type) 
 }
 
 void ResourcesLoaderDefault::Unload(Object* resource) {
+    // A cached picture may be shown by other lists and atlases too: only this claim goes.
+    if (auto* asset = dynamic_cast<Asset*>(resource)) {
+        Resources::ReleaseAsset(*asset);
+        return;
+    }
     DestroyResource(resource);
 }
 

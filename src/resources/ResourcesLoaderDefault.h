@@ -8,6 +8,8 @@ namespace ss {
 class ResourcesLoaderDefault : public ResourcesLoaderBase {
   public:
     Asset* LoadAsset(std::string_view path, AssetType type) override;
+    /// A node or component is destroyed; a picture or sprite loses this claim only and goes when nothing
+    /// refers to it (Resources::ReleaseAsset).
     void Unload(Object* resource) override;
     /// Every sprite of the picture at the path's directory, "/", and its file name without extension;
     /// the texture is not used.

@@ -69,7 +69,8 @@ void ResourcesWrapper::UnloadAsset(Asset* asset) {
         AssetStore::Destroy(*asset);
         return;
     }
-    Resources::UnloadAsset(*asset);
+    // A built-in picture is shared with whoever else loaded it.
+    Resources::ReleaseAsset(*asset);
 }
 
 }  // namespace ss

@@ -22,7 +22,8 @@ class ResourcesWrapper {
     /// Decodes the raw-byte resource at `path`, or at `path` + ".png"; nothing when neither exists or the
     /// bytes are no picture. The texture is kept until UnloadAsset.
     static Texture* LoadBytes(std::string_view path, TextureFormat format, FilterMode filterMode);
-    /// Destroys a texture made from bytes; releases anything else as a built-in resource.
+    /// Destroys a texture made from bytes (it has no other holder); gives up this claim on anything else
+    /// (Resources::ReleaseAsset).
     static void UnloadAsset(Asset* asset);
 
     static std::size_t TexturesFromBytesCount();

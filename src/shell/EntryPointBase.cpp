@@ -1,5 +1,7 @@
 #include "shell/EntryPointBase.h"
 
+#include <limits>
+
 #include "effects/NodeExtendetMethods.h"
 #include "platform/app/Application.h"
 #include "platform/app/QualitySettings.h"
@@ -54,7 +56,9 @@ void EntryPointBase::Awake() {
     WirePromotionContext();
     NotificationBase::Options = Options;
     Application::SetTargetFrameRate(kTargetFrameRate);
-    if (Options) Options->SetLaunchCount(Options->LaunchCount() + 1);
+    // A count at its largest stays there rather than overflowing.
+    if (Options && Options->LaunchCount() < std::numeric_limits<int32_t>::max())
+        Options->SetLaunchCount(Options->LaunchCount() + 1);
     CollectPages();
     if (ShowSplashScreen) ShowSplash();
     InitNotifySystem();

@@ -143,18 +143,18 @@ void NavigationController::GoToStartPage(LoadPage loadType) {
         top->PopUps.clear();
     }
     const int leftIndex = static_cast<int>(Pages.size()) - 1;
-    Pages.resize(1);
-    CurrentPageIndex = 0;
+    // The pages hear of the move while the history is still the old one; it is cut right after, without
+    // waiting for the transition.
     if (!first) {
         Log::Error("NavigationController: the first page no longer exists");
-        return;
-    }
-    if (!top || top == first) {
+    } else if (!top || top == first) {
         ReenterInPlace(*first, std::any{});
-        return;
+    } else {
+        MakeNavigation(top->GetNode(), first->GetNode(), NaivgationDirection::Dismiss, std::any{}, loadType,
+                       leftIndex);
     }
-    MakeNavigation(top->GetNode(), first->GetNode(), NaivgationDirection::Dismiss, std::any{}, loadType,
-                   leftIndex);
+    if (Pages.size() > 1) Pages.resize(1);
+    CurrentPageIndex = 0;
 }
 
 void NavigationController::MakeNavigation(Node& currentPage, Node& nextPage, NaivgationDirection direction,

@@ -13,7 +13,6 @@ namespace ss {
 Handle<UIChildLockBannerBase> UIButtonLockableBase::currentBanner;
 Handle<Node> UIButtonLockableBase::bannerOwner;
 Handle<Node> UIButtonLockableBase::heldButton;
-const ObjectTemplate* UIButtonLockableBase::bannerTemplate = nullptr;
 
 UIChildLockBannerBase* UIButtonLockableBase::CurrentBanner() {
     return currentBanner.Get();
@@ -29,7 +28,6 @@ void UIButtonLockableBase::ResetHoldState() {
     currentBanner.Reset();
     bannerOwner.Reset();
     heldButton.Reset();
-    bannerTemplate = nullptr;
 }
 
 DispatcherTimer* UIButtonLockableBase::HoldTimer() const {
@@ -61,18 +59,22 @@ void UIButtonLockableBase::DestroyBanners() {
     }
     currentBanner.Reset();
     bannerOwner.Reset();
-    bannerTemplate = nullptr;
+}
+
+std::string_view UIButtonLockableBase::TemplateBannerType() const {
+    if (!ChildLockTemplate) return {};
+    const auto* banner = ChildLockTemplate->Prototype().GetComponent<UIChildLockBannerBase>();
+    return banner ? banner->TypeName() : std::string_view{};
 }
 
 void UIButtonLockableBase::TuneBanner() {
     UIChildLockBannerBase* banner = currentBanner.Get();
     Node* owner = bannerOwner.Get();
-    auto makeBanner = [this](bool keepTemplateLayer) -> UIChildLockBannerBase* {
+    // The banner keeps its template's layer, whichever case makes it.
+    auto makeBanner = [this]() -> UIChildLockBannerBase* {
         if (!ChildLockTemplate) return nullptr;
         Node& node = ChildLockTemplate->Instantiate(&GetNode(), true);
-        const int layer = node.Layer();
         node.GetTransform().ResetLocal();
-        node.SetLayer(keepTemplateLayer ? layer : GetNode().Layer());
         auto* made = node.GetComponent<UIChildLockBannerBase>();
         if (!made) {
             Log::Error("UIButtonLockable: the banner template has no banner component");
@@ -80,16 +82,15 @@ void UIButtonLockableBase::TuneBanner() {
             return nullptr;
         }
         currentBanner = Handle<UIChildLockBannerBase>(made);
-        bannerTemplate = ChildLockTemplate;
         made->Show(*this);
         return made;
     };
     if (!banner && ShowBanner) {
-        makeBanner(true);
+        makeBanner();
     } else if (banner && owner != &GetNode() && ShowBanner) {
-        if (bannerTemplate != ChildLockTemplate) {
+        if (banner->TypeName() != TemplateBannerType()) {
             DestroyBanners();
-            makeBanner(false);
+            makeBanner();
         } else {
             banner->Reattach(*this);
         }

@@ -3,6 +3,8 @@
 // hold-to-unlock banner while held. Across the application at most one button is held and one banner
 // exists; both are class-wide.
 
+#include <string_view>
+
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "shell/UIButtonSimpleBase.h"
@@ -56,8 +58,9 @@ class UIButtonLockableBase : public UIButtonSimpleBase {
 
   private:
     void CancelHold();
+    /// The type of the banner component of this button's template; empty without one.
+    std::string_view TemplateBannerType() const;
     Handle<DispatcherTimer> holdTimer;
-    static const ObjectTemplate* bannerTemplate;  // the template the current banner was made from
 };
 
 }  // namespace ss

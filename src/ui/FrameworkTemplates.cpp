@@ -301,7 +301,8 @@ void BuildSplashScreen(Node& root) {
     root.AddComponent<Panel>().SetDepth(100);
     Node& backgroundNode = root.CreateChild("Background");
     TextureWidget& background = backgroundNode.AddComponent<TextureWidget>();
-    background.SetTexture(UiArt::Picture("Textures/background"));
+    // A picture of its own, released when the splash goes: the game's background stays.
+    background.SetTexture(UiArt::Picture("Textures/splash"));
     backgroundNode.AddComponent<Stretch>();
     backgroundNode.AddComponent<BoxCollider>().autoResizeToWidget = true;
     Node& logo = root.CreateChild("Logo");

@@ -4,16 +4,15 @@
 #include "platform/core/Node.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Stretch.h"
+#include "resources/GraphicCoefficient.h"
 
 namespace ss {
-
-std::function<float()> Scaler::GraphicCoefficient;
 
 float Scaler::ScaledSize() const {
     const Vec2 c = Container
                        ? Container->ViewSize()
                        : Vec2{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-    const float g = GraphicCoefficient ? GraphicCoefficient() : 1.0f;
+    const float g = GraphicCoefficient::GetCoefficient();
     if (IsSmartScaler) {
         const Vec2 a = SourceSize * g, b = WorkareaSize * g;
         const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());

@@ -2,8 +2,6 @@
 // Scales content designed at `SourceSize` uniformly into its container: to fit (`IsUniform`) or to
 // fill; as a smart scaler it keeps the screen's graphic coefficient when the designed work area fits.
 
-#include <functional>
-
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
@@ -23,11 +21,8 @@ class Scaler : public Component {
     Vec2 WorkareaSize{1024, 769};
 
     void Scale();
-    /// The factor Scale() applies.
+    /// The factor Scale() applies; the graphic coefficient is that of the scaling-rules resource.
     float ScaledSize() const;
-
-    /// The graphic coefficient of the current screen; 1 until the resource loader installs its rule.
-    static std::function<float()> GraphicCoefficient;
 
   protected:
     void Start() override { Scale(); }

@@ -1,13 +1,12 @@
 #include "ui/SplashScreenPage.h"
 
+#include "platform/assets/Resources.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Node.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/TextureWidget.h"
 
 namespace ss {
-
-std::function<void(Texture&)> SplashScreenPage::UnloadPicture;
 
 void SplashScreenPage::Awake() {
     _panel = Handle<Panel>(GetNode().GetComponent<Panel>());
@@ -28,7 +27,7 @@ void SplashScreenPage::FinalizeSpalsh() {
     if (TextureWidget* widget = Background.Get()) {
         Texture* picture = widget->GetTexture();
         widget->SetTexture(nullptr);
-        if (picture && UnloadPicture) UnloadPicture(*picture);
+        if (picture) Resources::ReleaseAsset(*picture);
     }
     SplashScreenPageBase::FinalizeSpalsh();
 }

@@ -1,8 +1,6 @@
 #pragma once
 // The widget-toolkit splash page: its panel's opacity follows the fade; when it is removed, its picture
-// is taken out of the background and handed to `UnloadPicture`.
-
-#include <functional>
+// is taken out of the background and released from memory (unless something else still shows it).
 
 #include "platform/core/Handle.h"
 #include "ui/SplashScreenPageBase.h"
@@ -19,10 +17,6 @@ class SplashScreenPage : public SplashScreenPageBase {
     Handle<TextureWidget> LoadingTexture;
 
     void FinalizeSpalsh() override;
-
-    /// Releases the splash picture once the page is gone; empty until the resource loader installs its
-    /// unloading.
-    static std::function<void(Texture&)> UnloadPicture;
 
   protected:
     void Awake() override;

@@ -58,7 +58,8 @@ void UIList::OnReposition() {
         else
             ox += a;
     }
-    if (ScrollView* scroll = node.GetComponentInParent<ScrollView>()) scroll->RestrictWithinBounds();
+    // The scroll view shows the new length; the content stays where the user scrolled it.
+    if (ScrollView* scroll = node.GetComponentInParent<ScrollView>()) scroll->UpdateScrollbars();
 }
 
 }  // namespace ss

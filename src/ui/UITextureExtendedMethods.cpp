@@ -1,8 +1,10 @@
 #include "ui/UITextureExtendedMethods.h"
 
 #include "platform/assets/Texture.h"
+#include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/widgets/TextureWidget.h"
+#include "resources/ResourcesLoaderBase.h"
 
 namespace ss {
 
@@ -41,6 +43,23 @@ float UITextureExtendedMethods::X(const TextureWidget* widget) {
 }
 float UITextureExtendedMethods::Y(const TextureWidget* widget) {
     return GetPosition(widget).y;
+}
+
+void UITextureExtendedMethods::LoadTexture(TextureWidget* widget, std::string_view path) {
+    if (!widget) return;
+    ResourcesLoaderBase* loader = ResourcesLoaderBase::Shared();
+    if (!loader) {
+        Log::Error("UITextureExtendedMethods: there is no resource loader to load '" + std::string(path) +
+                   "'");
+        return;
+    }
+    Texture* picture = loader->Load<Texture>(path);
+    if (!picture) {
+        Log::Warning("UITextureExtendedMethods: no picture at '" + std::string(path) + "'");
+        return;
+    }
+    widget->SetTexture(picture);
+    widget->MakePixelPerfect();
 }
 
 }  // namespace ss

@@ -1,6 +1,8 @@
 #pragma once
 // Size and placement operations on texture widgets and pictures used by the layout code.
 
+#include <string_view>
+
 #include "platform/core/Math.h"
 
 namespace ss {
@@ -23,6 +25,10 @@ class UITextureExtendedMethods {
     static Vec3 GetPosition(const TextureWidget* widget);
     static float X(const TextureWidget* widget);
     static float Y(const TextureWidget* widget);
+    /// Shows the picture at `path` (below the resources folder, without extension), loaded through the
+    /// application's resource loader, at its own pixel size. Without a widget, a loader or a picture the
+    /// widget keeps what it shows (the missing loader or picture is logged).
+    static void LoadTexture(TextureWidget* widget, std::string_view path);
 };
 
 }  // namespace ss

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "animation/DispatcherTimer.h"
 #include "platform/core/Engine.h"
 
@@ -49,6 +52,42 @@ TEST_F(Timer, ZeroIntervalLoopedTicksEveryStep) {
     t.Begin();
     Steps(3);
     EXPECT_EQ(ticks, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(Timer, TheHandlerSeesTheTimerRunningAndDecidesWhetherItGoesOn) {
+    // What the tick handler does, and what the timer then does: the state after the handler counts.
+    const struct {
+        const char* name;
+        bool looped;
+        std::function<void(DispatcherTimer&)> handler;
+        bool enabledAfterFirstTick;
+        std::vector<int> ticks;
+    } cases[] = {
+        {"one-shot, nothing", false, [](DispatcherTimer&) {}, false, {6}},
+        {"one-shot, Begin in the handler", false, [](DispatcherTimer& t) { t.Begin(); }, false, {6}},
+        {"looped, nothing", true, [](DispatcherTimer&) {}, true, {6, 12}},
+        {"looped, IsLooped cleared", true, [](DispatcherTimer& t) { t.IsLooped = false; }, false, {6}},
+        {"looped, Stop in the handler", true, [](DispatcherTimer& t) { t.Stop(); }, false, {6}},
+    };
+    for (const auto& c : cases) {
+        ticks.clear();
+        steps = 0;
+        DispatcherTimer& t = Make(100, c.looped);
+        std::vector<bool> seenEnabled;
+        t.Tick.Add([&](DispatcherTimer& sender) {
+            seenEnabled.push_back(sender.IsEnabled);
+            c.handler(sender);
+        });
+        t.Begin();
+        Steps(6);
+        EXPECT_EQ(t.IsEnabled, c.enabledAfterFirstTick) << c.name;
+        Steps(6);
+        EXPECT_EQ(ticks, c.ticks) << c.name;
+        ASSERT_FALSE(seenEnabled.empty()) << c.name;
+        EXPECT_TRUE(seenEnabled.front()) << c.name << ": the handler sees IsEnabled true";
+        engine.Destroy(t.GetNode());
+        engine.Step(0.02f);
+    }
 }
 
 TEST_F(Timer, StopKeepsTimeLeftAndDisableStopsOrDestroys) {

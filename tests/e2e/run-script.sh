@@ -8,6 +8,8 @@
 #                          $OUT stands for OUTDIR, and relative paths are read from the repository's root
 #   # then: FILE           a second run, with the same options, of FILE (beside the script) once the first
 #                          has passed: the process restarts, as when a child comes back to the game
+#   # prefs: FILE.sql      a preferences file made from those SQL statements (beside the script) before
+#                          the run, and played with (--prefs): a player who has been here before
 set -uo pipefail
 if [ $# -ne 3 ]; then
   echo "usage: $0 EXE SCRIPT OUTDIR" >&2
@@ -23,6 +25,11 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 extra=$(sed -n -e 's/^# args: *//p' -e 's/^# starsums-args: *//p' "$script" | head -n 1)
 extra=${extra//\$OUT/$out}
 then_script=$(sed -n 's/^# then: *//p' "$script" | head -n 1)
+prefs_sql=$(sed -n 's/^# prefs: *//p' "$script" | head -n 1)
+if [ -n "$prefs_sql" ]; then
+  sqlite3 "$out/preferences.sqlite" < "$(dirname "$script")/$prefs_sql" || exit 2
+  extra="$extra --prefs $out/preferences.sqlite"
+fi
 run() {
   # shellcheck disable=SC2086
   "$exe" --headless --script "$1" --shots "$out" $extra 2>&1

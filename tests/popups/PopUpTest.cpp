@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/Texture.h"
@@ -15,7 +18,9 @@
 #include "platform/widgets/TextureWidget.h"
 #include "popups/ImagePopUp.h"
 #include "popups/InputPopUp.h"
+#include "popups/SimpleImagePopUp.h"
 #include "popups/TextPopUp.h"
+#include "shell/UIButtonLockableBase.h"
 #include "support/ShellFixture.h"
 #include "ui/FrameworkTemplates.h"
 
@@ -84,6 +89,91 @@ TEST_F(PopUpTest, ClosingTakesTouchesAwayRunsTheCompletionAndRaisesClosedOnce) {
     Frames(2);
     EXPECT_FALSE(node);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PopUpTest, NoButtonOfAnyKindTakesTouchesWhileThePopupCloses) {
+    Texture& picture = AssetStore::Create<Texture>(200, 100);
+    auto nodeOf = [](auto& handle) -> Node* { return handle ? &handle->GetNode() : nullptr; };
+    const struct {
+        const char* kind;
+        std::function<std::pair<PopUpBase*, std::vector<Node*>>()> open;
+    } kinds[] = {
+        {"text",
+         [&] {
+             TextPopUp& p = OpenText();
+             p.SetCrossCancelVisible(true);
+             return std::pair<PopUpBase*, std::vector<Node*>>{
+                 &p, {p.OkButton.Get(), p.CancelButton.Get(), p.LaterButton.Get(), p.CrossCancel.Get()}};
+         }},
+        {"picture",
+         [&] {
+             ImagePopUpBase* p = page->CreateImagePopUp();
+             p->Init(&picture);
+             return std::pair<PopUpBase*, std::vector<Node*>>{
+                 p, {p->YesButton.Get(), p->CancelButton.Get(), p->LaterButton.Get(), p->CloseButton.Get()}};
+         }},
+        {"input",
+         [&] {
+             auto* p = dynamic_cast<InputPopUp*>(page->CreateInputPopUp());
+             p->Input->SetValue("12");  // OK takes touches only with text
+             return std::pair<PopUpBase*, std::vector<Node*>>{
+                 p, {p->OkButton.Get(), p->CancelButton.Get(), p->LaterButton.Get(), p->CrossCancel.Get()}};
+         }},
+        {"template",
+         [&] {
+             SimpleImagePopUpBase* p = page->CreateSimpleImagePopUp(&FrameworkTemplates::SimpleImagePopUp());
+             return std::pair<PopUpBase*, std::vector<Node*>>{
+                 p,
+                 {nodeOf(p->YesButton), nodeOf(p->CancelButton), nodeOf(p->LaterButton),
+                  nodeOf(p->CancelCrossButton)}};
+         }},
+    };
+    for (const auto& kind : kinds) {
+        auto [popup, buttons] = kind.open();
+        ASSERT_NE(popup, nullptr) << kind.kind;
+        Seconds(0.7f);
+        int touchable = 0;
+        for (Node* b : buttons)
+            if (b && b->GetComponent<BoxCollider>() && b->GetComponent<BoxCollider>()->Enabled()) ++touchable;
+        EXPECT_GT(touchable, 0) << kind.kind << ": open, some button takes touches";
+        popup->Close(nullptr);
+        for (int frame = 0; frame < 30; frame += 10) {
+            Frames(10);
+            for (Node* b : buttons) {
+                if (!b) continue;
+                const BoxCollider* box = b->GetComponent<BoxCollider>();
+                EXPECT_TRUE(!box || !box->Enabled())
+                    << kind.kind << ": " << b->Name() << " at frame " << frame;
+            }
+        }
+        Engine::Current()->Destroy(popup->GetNode());
+        Frames(1);
+    }
+    AssetStore::Destroy(picture);
+}
+
+TEST_F(PopUpTest, APopupNeverShownRaisesClosedOnceWhenDestroyed) {
+    // Made on a page that is not shown, and destroyed before that page ever was: by itself, with its
+    // page, or after its page has been shown after all.
+    const struct {
+        const char* how;
+        bool destroyPage;
+        bool showFirst;
+    } cases[] = {{"the popup", false, false}, {"its page", true, false}, {"after showing", false, true}};
+    for (const auto& c : cases) {
+        RecordingPage& hidden = AddPage(std::string("Hidden ") + c.how);
+        TextPopUpBase* popup = hidden.CreatePopUp();
+        ASSERT_NE(popup, nullptr) << c.how;
+        int closed = 0;
+        popup->ClosedEvent.Add([&] { ++closed; });
+        if (c.showFirst) {
+            hidden.GetNode().SetActive(true);
+            Frames(1);
+        }
+        Engine::Current()->Destroy(c.destroyPage ? hidden.GetNode() : popup->GetNode());
+        Frames(2);
+        EXPECT_EQ(closed, 1) << c.how;
+    }
 }
 
 TEST_F(PopUpTest, AKindThatSurvivesDeactivationRunsItsCompletionAgainAndClosedStaysOnce) {

@@ -60,6 +60,31 @@ TEST_F(DeprecatedTest, WithBothTargetsOnlyTheTextureWidgetIsFilledAndCleared) {
     EXPECT_EQ(sprite.GetAtlas(), &atlas);
 }
 
+TEST_F(DeprecatedTest, DisablingOneOfTwoComponentsOnOnePictureKeepsItForTheOther) {
+    auto legacy = [](const std::string& name) -> TextureWidget& {
+        Node& node = Node::Create(name);
+        node.SetActive(false);
+        auto& texture = node.CreateChild("T").AddComponent<TextureWidget>();
+        auto& loader = node.AddComponent<ResourcesLoaderDeprecated>();
+        loader.TargetTexture = &texture;
+        loader.PathForLoading = "Menu/bg";
+        node.SetActive(true);
+        return texture;
+    };
+    TextureWidget& first = legacy("First");
+    TextureWidget& second = legacy("Second");
+    Handle<Texture> picture(first.GetTexture());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(second.GetTexture(), picture.Get());  // one cached picture
+
+    first.GetNode().Parent()->SetActive(false);
+    EXPECT_EQ(first.GetTexture(), nullptr);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(second.GetTexture(), picture.Get());
+    second.GetNode().Parent()->SetActive(false);
+    EXPECT_FALSE(picture);  // the last holder gone, the picture goes
+}
+
 TEST_F(DeprecatedTest, ConfigurationMistakesAreLoggedWithTheNodeName) {
     Node& node = Node::Create("Legacy");
     node.SetActive(false);

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/Reflection.h"
+#include "platform/widgets/Atlas.h"
 #include "platform/widgets/TextureWidget.h"
 #include "resources/ReflectionLoader.h"
 #include "resources/ResourcesLoaderDefault.h"
@@ -181,6 +182,44 @@ TEST_F(SettingsTest, LoadsThePagePicturesAndHandsEachBackOnce) {
     EXPECT_EQ(material.MainTexture(), nullptr);
     for (const Object* o : loaded) EXPECT_EQ(unloads[o], 1);
     // The two material entries share one cached picture: once released it reads empty for the second.
+    EXPECT_EQ(unloads.size(), 2u);
+}
+
+TEST_F(SettingsTest, HidingAPageReleasesOnlyItsOwnClaimOnAPicture) {
+    // Two pages show the same file; a third shows the picture an atlas draws from.
+    Atlas* atlas = Atlas::Load("Menu/other");
+    ASSERT_NE(atlas, nullptr);
+    Handle<Sprite> atlasSprite(atlas->AddSprite("dot", {0, 0, 2, 2}));
+    auto page = [&](const std::string& name, const std::string& file) -> TextureWidget& {
+        Node& node = Node::Create(name);
+        node.SetActive(false);
+        TextureWidget& widget = node.CreateChild("T").AddComponent<TextureWidget>();
+        node.AddComponent<PageResources>().ImagesToLoad = {Entry(file, {Target(widget, "texture")})};
+        node.SetActive(true);
+        return widget;
+    };
+    TextureWidget& first = page("First", "Menu/background.png");
+    TextureWidget& second = page("Second", "Menu/background.png");
+    TextureWidget& third = page("Third", "Menu/other.png");
+    Handle<Texture> shared(first.GetTexture());
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(second.GetTexture(), shared.Get());
+    EXPECT_EQ(third.GetTexture(), atlas->GetTexture());
+
+    first.GetNode().Parent()->SetActive(false);
+    EXPECT_EQ(first.GetTexture(), nullptr);
+    ASSERT_TRUE(shared) << "the second page still draws it";
+    EXPECT_EQ(second.GetTexture(), shared.Get());
+    EXPECT_EQ(shared->Width(), 8);
+
+    third.GetNode().Parent()->SetActive(false);
+    ASSERT_NE(atlas->GetTexture(), nullptr) << "the atlas still draws it";
+    ASSERT_TRUE(atlasSprite);
+    EXPECT_EQ(atlasSprite->GetTexture(), atlas->GetTexture());
+
+    // The last claim goes: nothing refers to the picture any more, and it is released.
+    second.GetNode().Parent()->SetActive(false);
+    EXPECT_FALSE(shared);
     EXPECT_EQ(unloads.size(), 2u);
 }
 

@@ -42,15 +42,18 @@ inline std::vector<std::uint8_t> Picture(int w, int h, std::uint32_t rgba = 0xff
 
 /// A mono 16-bit WAV of `frames` silent frames.
 inline std::vector<std::uint8_t> Wav(int frames, int rate = 16000) {
-    std::vector<std::uint8_t> out;
-    auto put = [&](std::uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    // Sized once and written in place: the 44-byte header, then the silent samples.
     const std::uint32_t data = static_cast<std::uint32_t>(frames) * 2;
+    std::vector<std::uint8_t> out(44 + std::size_t{data}, 0);
+    std::size_t at = 0;
+    auto put = [&](std::uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) out[at++] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) out[at++] = static_cast<std::uint8_t>(t[i]);
+    };
     tag("RIFF"), put(36 + data, 4), tag("WAVE"), tag("fmt "), put(16, 4), put(1, 2), put(1, 2), put(rate, 4),
         put(rate * 2, 4), put(2, 2), put(16, 2), tag("data"), put(data, 4);
-    out.resize(out.size() + data, 0);
     return out;
 }
 

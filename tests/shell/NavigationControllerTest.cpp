@@ -209,6 +209,28 @@ TEST_F(NavigationTest, GoHomeRemovesPopupsAtOnceAndLeavesTheFirstPageAlone) {
     EXPECT_EQ(Names(), std::vector<std::string>{"A"});
 }
 
+TEST_F(NavigationTest, GoHomeCutsTheHistoryOnlyAfterThePagesWereToldOfTheMove) {
+    RecordingPage& a = AddPage("A");
+    RecordingPage& b = AddPage("B");
+    RecordingPage& c = AddPage("C");
+    NavigationController& nav = StartOn(a);
+    nav.NavitageTo(b.GetLink());
+    Seconds(0.4f);
+    nav.NavitageTo(c.GetLink());
+    Seconds(0.4f);
+    std::vector<std::string> seen;
+    a.histories = c.histories = &seen;
+
+    nav.GoToStartPage(LoadPage::Scrolling);
+    EXPECT_EQ(seen, (std::vector<std::string>{"C.from 3@2", "A.to 3@2"}));
+    EXPECT_EQ(Names(), std::vector<std::string>{"A"});  // cut at once, without waiting for the slide
+    EXPECT_EQ(NavigationControllerBase::CurrentPageIndex, 0);
+    Seconds(0.4f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"C.from 3@2", "A.to 3@2", "C.fromCompleted 1@0",
+                                              "A.toCompleted 1@0"}));
+    EXPECT_EQ(Names(), std::vector<std::string>{"A"});
+}
+
 TEST_F(NavigationTest, BackKeyClosesTheNewestPopupThenTheOlderThenQuits) {
     RecordingPage& a = AddPage("A");
     StartOn(a);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "StartUpFixture.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/Log.h"
@@ -164,6 +166,18 @@ TEST_F(StartUp, EachStartAddsOneLaunch) {
     Activate();
     Frames(2);
     EXPECT_EQ(OptionsProvider::Instance().LaunchCount(), 2);
+}
+
+TEST_F(StartUp, TheLaunchCountStopsAtItsLargestValue) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    const struct { int32_t stored, counted; } cases[] = {{41, 42}, {kMax - 1, kMax}, {kMax, kMax}};
+    for (const auto& c : cases) {
+        Rebuild();
+        OptionsProvider::Instance().SetLaunchCount(c.stored);
+        Activate();
+        Frames(2);
+        EXPECT_EQ(OptionsProvider::Instance().LaunchCount(), c.counted) << c.stored;
+    }
 }
 
 TEST_F(StartUp, TheLoadingPageIsMadeOnceHiddenUnderTheEntry) {

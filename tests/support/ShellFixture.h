@@ -27,6 +27,8 @@ namespace ss {
 class RecordingPage : public PageBase {
     SS_COMPONENT(RecordingPage)
     std::vector<std::string>* calls = nullptr;
+    /// When set, each navigation call also records the history it sees: "A.to 3@2" (size, index).
+    std::vector<std::string>* histories = nullptr;
     void OnNavigatedTo(std::any arg) override {
         Record("to");
         lastArg = arg;
@@ -55,6 +57,10 @@ class RecordingPage : public PageBase {
   private:
     void Record(const std::string& what) {
         if (calls) calls->push_back(GetNode().Name() + "." + what);
+        if (histories)
+            histories->push_back(GetNode().Name() + "." + what + " " +
+                                 std::to_string(NavigationControllerBase::Pages.size()) + "@" +
+                                 std::to_string(NavigationControllerBase::CurrentPageIndex));
     }
 };
 

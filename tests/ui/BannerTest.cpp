@@ -154,6 +154,55 @@ TEST_F(BannerTest, ThePressOnAnotherButtonMovesTheSameBannerAndCountsFromThree) 
     EXPECT_EQ(UIButtonLockableBase::BannerOwner(), &second.GetNode());
 }
 
+/// A banner of another kind than the balloon: it only records what it is told.
+class PlainBanner : public UIChildLockBannerBase {
+    SS_COMPONENT(PlainBanner)
+    void Show(UIButtonLockableBase&) override {}
+    void Reattach(UIButtonLockableBase&) override {}
+    void Restart(UIButtonLockableBase&) override {}
+    void Finish() override {}
+};
+
+TEST_F(BannerTest, AnotherButtonKeepsABannerOfItsOwnKindAndRemakesOneOfAnotherKind) {
+    // Two templates that make the same kind of banner, and one of another kind on a layer of its own.
+    static const ObjectTemplate balloonA("Balloon A",
+                                         [](Node& root) { root.AddComponent<UIChildLockBannerBalloon>(); });
+    static const ObjectTemplate balloonB("Balloon B",
+                                         [](Node& root) { root.AddComponent<UIChildLockBannerBalloon>(); });
+    static const ObjectTemplate plain("Plain", [](Node& root) {
+        root.SetLayer(5);
+        root.AddComponent<PlainBanner>();
+    });
+    UIButtonLockable& first = AddButton("First", {-200, 100});
+    UIButtonLockable& second = AddButton("Second", {200, -100});
+    UIButtonLockable& third = AddButton("Third", {200, 100});
+    first.ChildLockTemplate = &balloonA;
+    second.ChildLockTemplate = &balloonB;
+    third.ChildLockTemplate = &plain;
+    for (UIButtonLockable* b : {&first, &second, &third}) b->GetNode().SetLayer(2);
+    Frames(1);
+    LogCapture log;  // the bare balloons have no panel
+
+    Touch(PointerPhase::Began, first.GetNode());
+    Touch(PointerPhase::Ended, first.GetNode());
+    Handle<UIChildLockBannerBase> balloon(UIButtonLockableBase::CurrentBanner());
+    ASSERT_TRUE(balloon);
+    Touch(PointerPhase::Began, second.GetNode());
+    Touch(PointerPhase::Ended, second.GetNode());
+    ASSERT_EQ(UIButtonLockableBase::CurrentBanner(), balloon.Get()) << "the same kind moves over";
+    EXPECT_EQ(balloon->GetNode().Parent(), &second.GetNode());
+
+    Touch(PointerPhase::Began, third.GetNode());
+    UIChildLockBannerBase* made = UIButtonLockableBase::CurrentBanner();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->TypeName(), "PlainBanner") << "another kind is made anew";
+    EXPECT_EQ(made->GetNode().Layer(), 5) << "on its template's layer, not the button's";
+    EXPECT_EQ(made->GetNode().Parent(), &third.GetNode());
+    Frames(1);
+    EXPECT_FALSE(balloon);
+    Touch(PointerPhase::Ended, third.GetNode());
+}
+
 TEST_F(BannerTest, ABannerTemplateWithoutAPanelIsLoggedAndDoesNotBreakTheButton) {
     static const ObjectTemplate bare("Bare Banner",
                                      [](Node& root) { root.AddComponent<UIChildLockBannerBalloon>(); });

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/app/Screen.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/ProgressBarWidget.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Widget.h"
 #include "platform/widgets/WidgetRoot.h"
 #include "ui/NotchLayoutWidget.h"
 #include "ui/OrientationManager.h"
+#include "ui/Scaler.h"
 #include "ui/ScreenRatioManager.h"
 #include "ui/UICornerLayout.h"
 #include "ui/UIList.h"
@@ -38,6 +45,35 @@ class LayoutFiguresTest : public ::testing::Test {
     Engine engine;
     Node* root = nullptr;
 };
+
+TEST_F(LayoutFiguresTest, SmartScalerTakesTheCoefficientOfTheScalingRules) {
+    const std::filesystem::path folder = std::filesystem::path(STARSUMS_TEST_TMP) / "scaling-rules";
+    std::filesystem::create_directories(folder);
+    const struct {
+        const char* rules;  // nullptr: no scaling-rules file
+        int w, h;
+        float factor;
+    } cases[] = {
+        {"{\"scaleCoeff\": \"0,5\"}", 480, 360, 0.5f},  // the work area at 0.5 fits: the coefficient itself
+        {"{\"scaleCoeff\": \"0,5\"}", 1280, 800, 800.0f / 769},  // larger than the content at 0.5: fit
+        {nullptr, 900, 700, 1.0f},                               // no rules: the coefficient is 1
+        {nullptr, 480, 360, 360.0f / 769},                       // at 1 the work area does not fit
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(folder / "ScalingRules.json");
+        if (c.rules) std::ofstream(folder / "ScalingRules.json") << c.rules;
+        Resources::SetFolder(folder);
+        Screen::SetSize(c.w, c.h);
+        Scaler& scaler = root->CreateChild("Content").AddComponent<Scaler>();
+        scaler.IsSmartScaler = true;
+        scaler.WorkareaSize = {800, 600};
+        engine.Step(1.0f / 60);
+        EXPECT_NEAR(scaler.GetTransform().LocalScale().x, c.factor, 1e-4) << (c.rules ? c.rules : "none");
+        engine.Destroy(scaler.GetNode());
+    }
+    Resources::SetFolder(STARSUMS_BUILD_RESOURCES);
+    std::filesystem::remove_all(folder);
+}
 
 TEST_F(LayoutFiguresTest, CornerLayoutScalesFromTheReferenceScreenAndGrowsItsTouchArea) {
     Screen::SetSize(1296, 776);
@@ -111,6 +147,34 @@ TEST_F(LayoutFiguresTest, VerticalListStacksByColliderHeights) {
     EXPECT_EQ(list.Child(1).GetTransform().LocalPosition(), Vec3(25, -15, 0));
     EXPECT_EQ(list.Child(2).GetTransform().LocalPosition(), Vec3(25, -40, 0));
     EXPECT_EQ(list.Child(3).GetTransform().LocalPosition(), Vec3::Zero());
+}
+
+TEST_F(LayoutFiguresTest, AListLaidOutAgainRefreshesItsScrollViewWithoutMovingTheContent) {
+    Node& view = root->CreateChild("View");
+    view.AddComponent<BoxCollider>().size = {100, 100, 0};
+    ScrollView& scroll = view.AddComponent<ScrollView>();
+    Node& list = view.CreateChild("List");
+    list.GetTransform().SetLocalPosition({-25, 30, 0});  // the first item's top at the view's top
+    for (int i = 0; i < 5; ++i) {
+        Node& item = list.CreateChild("Item" + std::to_string(i));
+        item.AddComponent<BoxCollider>().size = {50, 40, 0};
+        item.AddComponent<Widget>().SetSize({50, 40});
+    }
+    ProgressBarWidget& bar = root->CreateChild("Bar").AddComponent<ProgressBarWidget>();
+    scroll.verticalScrollBar = Handle<ProgressBarWidget>(bar);
+    UIList& layout = list.AddComponent<UIList>();
+    engine.Step(1.0f / 60);
+    EXPECT_NEAR(bar.Value(), 0, 1e-4);  // the list's first layout: at the top
+    scroll.MoveContent({0, 60});        // scrolled down: 60 of the 100 units that lie beyond the view
+    const Vec3 scrolled = list.GetTransform().LocalPosition();
+    EXPECT_NEAR(scrolled.y, 90, 1e-3);
+    EXPECT_NEAR(bar.Value(), 0.6f, 1e-4);
+
+    for (int i = 2; i < 5; ++i) list.Child(static_cast<std::size_t>(i)).SetActive(false);
+    layout.Reposition = true;
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(list.GetTransform().LocalPosition(), scrolled) << "the list does not move scrolled content";
+    EXPECT_NEAR(bar.Value(), 0, 1e-4) << "the two items left fit the view";
 }
 
 TEST_F(LayoutFiguresTest, AspectMoverInterpolatesBetweenTheTwoRatios) {

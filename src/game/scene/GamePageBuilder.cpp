@@ -332,6 +332,7 @@ void BuildNotification(Node& page, GamePageBuilder::Parts& parts) {
     notification.replayWindow = parts.dialogs.replay;
     notification.levelSettingsWindow = parts.dialogs.range;
     notification.choseProlemTypesWindow = parts.dialogs.forms;
+    notification.questionWindow = parts.dialogs.question;
     parts.notification = Handle<GameNotification>(notification);
 
     ControllButtons& controls = *parts.controllButtons;

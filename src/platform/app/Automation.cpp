@@ -189,6 +189,13 @@ bool Automation::RunLine(std::string_view rawLine) {
         host.RunFor(*s);
         return true;
     }
+    if (command == "expect-quit") {
+        const auto s = n == 1 ? Number(args[1]) : std::nullopt;
+        if (!s || *s < 0) return usage("expect-quit SECONDS");
+        host.RunFor(*s);
+        if (Application::QuitRequested()) return true;
+        return Fail("the application did not quit within " + args[1] + " s");
+    }
     if (command == "frames") {
         const auto f = n == 1 ? Number(args[1]) : std::nullopt;
         if (!f || *f < 0 || *f != std::floor(*f)) return usage("frames N");
@@ -254,12 +261,23 @@ bool Automation::RunLine(std::string_view rawLine) {
     return Fail("unknown command '" + command + "'");
 }
 
+bool Automation::CommandsLeft(ScriptReader& script) {
+    while (std::optional<std::string> line = script.Next(0)) {
+        const std::string_view command = Trim(StripComment(*line));
+        lineNumber = script.LineNumber() - 1;
+        // A quit the script waits for has come: that line is met and the next ones are looked at.
+        if (command.substr(0, command.find_first_of(" \t")) == "expect-quit" && RunLine(*line)) continue;
+        if (!command.empty()) return true;
+    }
+    return false;
+}
+
 int Automation::Run(ScriptReader& script) {
     const int wait = host.RunsWhileIdle() ? 0 : -1;
     while (!Application::QuitRequested()) {
         std::optional<std::string> line = script.Next(wait);
         if (!line) {
-            if (script.AtEnd()) break;
+            if (script.AtEnd()) return 0;
             host.Idle();
             continue;
         }
@@ -267,7 +285,11 @@ int Automation::Run(ScriptReader& script) {
         if (!RunLine(*line)) return 1;
         out.flush();
     }
-    return 0;
+    // The lines after a quit would never run, and their checks would pass unseen.
+    if (!CommandsLeft(script)) return 0;
+    ++lineNumber;
+    Fail("the application quit before this line ran");
+    return 1;
 }
 
 }  // namespace ss

@@ -15,10 +15,13 @@
 //   dump FILE               the scene as JSON ("-": standard output)
 //   expect PATH FIELD VALUE a node property or a reflected component field, compared as text (numbers
 //                           with a small tolerance; "100,200" matches the x, y of a position)
+//   expect-quit SECONDS     frames until the application quits; fails when it has not quit by then
 //
 // PATH is node names from a scene root joined by "/". Touches go through the engine's input like a real
 // finger (pointer 0), so whatever lies on top at that point receives them. A failed expect, an unknown
-// command or a path naming no node ends the run with status 1.
+// command or a path naming no node ends the run with status 1, and so does the application quitting while
+// commands are left: a script that means to end the application ends with the command that does it, or
+// with expect-quit.
 
 #include <filesystem>
 #include <functional>
@@ -50,7 +53,7 @@ class Automation {
     /// Runs one script line; false when it failed (the message has been written to `err`).
     bool RunLine(std::string_view line);
     /// Runs the script's lines as they arrive until its end, the first failure or the application's quit.
-    /// 0 when nothing failed, 1 otherwise.
+    /// 0 when nothing failed, 1 otherwise (a quit with commands still to run is a failure).
     int Run(ScriptReader& script);
 
     static constexpr int kDragSteps = 4;
@@ -62,6 +65,8 @@ class Automation {
     bool Touch(Vec2 at, bool press, bool release);
     bool Drag(Vec2 from, Vec2 by);
     bool Expect(const std::vector<std::string>& args, std::string_view value);
+    /// Whether a command (not a blank or comment line) is still to come; it becomes the current line.
+    bool CommandsLeft(ScriptReader& script);
     std::filesystem::path OutputPath(const std::string& name) const;
 
     Host& host;

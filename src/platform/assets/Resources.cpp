@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <map>
 #include <set>
@@ -433,16 +434,23 @@ void Resources::UnloadAsset(Asset& asset) {
     AssetStore::Destroy(asset);
 }
 
-std::size_t Resources::UnloadUnusedAssets() {
+namespace {
+
+/// The unused-asset pass over the pictures and sprites that `concerns` picks (all when it is empty).
+std::size_t UnloadUnused(const std::function<bool(const Asset&)>& concerns) {
     std::set<const Asset*> used;
     if (Engine* engine = Engine::Current())
         for (std::size_t i = 0; i < engine->RootCount(); ++i) CollectUsed(engine->Root(i), used);
+    auto picked = [&](const Asset& a) { return !concerns || concerns(a); };
     std::size_t destroyed = 0;
     // The sprites of one sheet live and go together: one in use keeps the sheet and its picture.
     for (auto& [path, sheet] : S().sheets) {
         const bool inUse = std::any_of(sheet.begin(), sheet.end(),
                                        [&](const Handle<Sprite>& h) { return h && used.count(h.Get()); });
-        if (inUse) {
+        const bool ofPicked = std::any_of(sheet.begin(), sheet.end(), [&](const Handle<Sprite>& h) {
+            return h && (picked(*h) || (h->GetTexture() && picked(*h->GetTexture())));
+        });
+        if (inUse || !ofPicked) {
             for (const auto& h : sheet)
                 if (h) used.insert(h->GetTexture());
             continue;
@@ -462,7 +470,7 @@ std::size_t Resources::UnloadUnusedAssets() {
     for (auto it = S().cache.begin(); it != S().cache.end();) {
         Asset* a = it->second.Get();
         const bool picture = it->first.first == AssetType::Texture;
-        if (a && picture && !used.count(a)) {
+        if (a && picture && picked(*a) && !used.count(a)) {
             AssetStore::Destroy(*a);
             ++destroyed;
             a = nullptr;
@@ -476,6 +484,23 @@ std::size_t Resources::UnloadUnusedAssets() {
         it = list.empty() ? S().sheets.erase(it) : std::next(it);
     }
     return destroyed;
+}
+
+}  // namespace
+
+std::size_t Resources::UnloadUnusedAssets() {
+    return UnloadUnused(nullptr);
+}
+
+void Resources::ReleaseAsset(Asset& asset) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&asset);
+    if (!sprite && !dynamic_cast<const Texture*>(&asset)) {
+        UnloadAsset(asset);
+        return;
+    }
+    // A sprite's claim is one on its picture too.
+    const Asset* picture = sprite ? sprite->GetTexture() : &asset;
+    UnloadUnused([&](const Asset& a) { return &a == &asset || &a == picture; });
 }
 
 void Resources::Reset() {

@@ -76,6 +76,11 @@ class Resources {
     /// Text, clips and templates stay until UnloadAsset: no scene field can tell whether they are in
     /// use. Returns the number of assets destroyed.
     static std::size_t UnloadUnusedAssets();
+    /// Gives up one holder's claim on `asset`. A picture (and the sprites LoadSprites cut from it) or a
+    /// sprite goes only when nothing refers to it, by the rules of UnloadUnusedAssets, so that another
+    /// holder of the same cached picture, or an atlas drawing from it, keeps it. Any other asset is
+    /// unloaded at once (UnloadAsset).
+    static void ReleaseAsset(Asset& asset);
     /// Forgets every cached entry and registered template without destroying anything (tests).
     static void Reset();
 

@@ -59,6 +59,9 @@ class Component : public Object {
     virtual void LateUpdate() {}
     virtual void OnPostRender() {}
     virtual void OnDestroy() {}
+    /// Runs instead of OnDestroy, at the same point, for a component destroyed before it ever woke (its
+    /// node was never active): none of its other hooks has run.
+    virtual void OnDestroyUnawoken() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 

@@ -323,7 +323,10 @@ void Engine::DestroyNodeNow(std::unique_ptr<Node> node) {
             if (!c) continue;
             StopRoutinesOf(*c);
             c->destroyRequested = true;
-            if (c->awoken) c->OnDestroy();
+            if (c->awoken)
+                c->OnDestroy();
+            else
+                c->OnDestroyUnawoken();
         }
     }
     node.reset();
@@ -333,7 +336,10 @@ void Engine::DestroyComponentNow(Component& c) {
     Node& node = *c.node;
     StopRoutinesOf(c);
     if (c.awoken && c.enabled && node.activeInHierarchy) c.OnDisable();
-    if (c.awoken) c.OnDestroy();
+    if (c.awoken)
+        c.OnDestroy();
+    else
+        c.OnDestroyUnawoken();
     auto& list = node.components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);

@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Panel.h"
+#include "platform/widgets/ProgressBarWidget.h"
 #include "platform/widgets/Widget.h"
 #include "platform/widgets/WidgetRoot.h"
 
@@ -54,6 +55,19 @@ void ScrollView::MoveContent(Vec2 delta) {
     const Vec3 p = c->GetTransform().LocalPosition();
     c->GetTransform().SetLocalPosition({p.x + delta.x, p.y + delta.y, p.z});
     RestrictWithinBounds();
+    UpdateScrollbars();
+}
+
+void ScrollView::UpdateScrollbars() {
+    const Rect b = ContentBounds(), v = ViewRect();
+    // How much of the content lies beyond the view before it, as a share of all that lies beyond it.
+    auto scrolled = [](float before, float beyond) {
+        return beyond > 0 ? std::clamp(before / beyond, 0.0f, 1.0f) : 0.0f;
+    };
+    if (ProgressBarWidget* bar = horizontalScrollBar.Get())
+        bar->SetValue(scrolled(v.x - b.x, b.width - v.width));
+    if (ProgressBarWidget* bar = verticalScrollBar.Get())
+        bar->SetValue(scrolled(b.YMax() - v.YMax(), b.height - v.height));
 }
 
 void ScrollView::RestrictWithinBounds() {

@@ -2,7 +2,8 @@
 // Drag-to-scroll: drags on its node (or on touchable nodes under it that have no scroll view of their
 // own) move `content` inside the view (the panel's clip rectangle on this node, else its collider box).
 // The content is kept covering the view; content smaller than the view rests at its top-left. After a
-// release, the content glides on and slows down when `momentum` is set.
+// release, the content glides on and slows down when `momentum` is set. Optional scroll bars show how far
+// the content is scrolled.
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -11,6 +12,8 @@
 #include "platform/widgets/ITouchHandler.h"
 
 namespace ss {
+
+class ProgressBarWidget;
 
 class ScrollView : public Component, public ITouchHandler {
     SS_COMPONENT(ScrollView)
@@ -23,11 +26,17 @@ class ScrollView : public Component, public ITouchHandler {
     bool momentum = true;
     /// Fraction of the glide speed kept per second.
     float dampen = 0.02f;
+    /// Set to how far the content is scrolled: 0 at its left (top) edge, 1 at its right (bottom) edge;
+    /// 0 when the content fits the view. Optional.
+    Handle<ProgressBarWidget> horizontalScrollBar;
+    Handle<ProgressBarWidget> verticalScrollBar;
 
     /// Moves the content by local units and keeps it inside the bounds.
     void MoveContent(Vec2 delta);
     /// Pulls the content back inside the bounds.
     void RestrictWithinBounds();
+    /// Shows the content's present place on the scroll bars, without moving it.
+    void UpdateScrollbars();
     /// Content bounds in this node's local units (x, y bottom-left); empty without widgets.
     Rect ContentBounds() const;
     Rect ViewRect() const;

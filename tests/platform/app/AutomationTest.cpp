@@ -228,10 +228,32 @@ TEST_F(AutomationTest, RunStopsAtTheFirstFailureOrWhenTheApplicationQuits) {
     EXPECT_EQ(automation.Run(passing), 0);
 
     probe->quitOnTouch = true;
-    ScriptReader quitting =
-        ScriptReader::FromText("tap Root/Button\nframes 100\nexpect Root/Button nothing 0\n");
+    ScriptReader quitting = ScriptReader::FromText("tap Root/Button\n# the end\n\n");
     EXPECT_EQ(automation.Run(quitting), 0);
     EXPECT_LT(Time::FrameCount(), 10);
+}
+
+TEST_F(AutomationTest, AQuitWithCommandsLeftFailsUnlessTheScriptExpectsIt) {
+    probe->quitOnTouch = true;
+    const struct {
+        const char* script;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"tap Root/Button\nframes 100\nexpect Root/Button nothing 0\n", 1,
+         "script line 2: the application quit before this line ran"},
+        {"tap Root/Button\n# only a comment after it\n", 0, ""},
+        {"press Root/Button\nexpect-quit 0.5\n", 0, ""},
+        {"expect-quit 0.5\n", 1, "script line 1: the application did not quit within 0.5 s"},
+        {"expect-quit soon\n", 1, "usage: expect-quit SECONDS"},
+    };
+    for (const auto& c : cases) {
+        Application::Reset();
+        err.str("");
+        ScriptReader reader = ScriptReader::FromText(c.script);
+        EXPECT_EQ(automation.Run(reader), c.status) << c.script;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << c.script << err.str();
+    }
 }
 
 TEST(ScriptReader, LinesArriveFromADescriptor) {

@@ -31,6 +31,7 @@ class Recorder : public Component {
     void LateUpdate() override { calls.push_back(tag + ".LateUpdate"); }
     void OnPostRender() override { calls.push_back(tag + ".OnPostRender"); }
     void OnDestroy() override { calls.push_back(tag + ".OnDestroy"); }
+    void OnDestroyUnawoken() override { calls.push_back(tag + ".OnDestroyUnawoken"); }
 };
 
 class EngineTest : public ::testing::Test {
@@ -126,6 +127,18 @@ TEST_F(EngineTest, DestroyedComponentReadsEmptyAndNodeLivesOn) {
     EXPECT_FALSE(h);
     EXPECT_EQ(node.ComponentCount(), 0u);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "a.OnDestroy"), 1);
+}
+
+TEST_F(EngineTest, AComponentThatNeverWokeIsToldOfItsDestructionAndNothingElse) {
+    Node& hidden = engine.CreateNode("hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Recorder>("node");
+    hidden.CreateChild("child").AddComponent<Recorder>("component");
+    engine.Destroy(*hidden.Child(0).GetComponent<Recorder>());
+    engine.Step(0.02f);
+    engine.Destroy(hidden);
+    engine.Step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"component.OnDestroyUnawoken", "node.OnDestroyUnawoken"}));
 }
 
 TEST_F(EngineTest, WalkSurvivesNodesAddedAndDestroyedDuringUpdate) {
