@@ -39,6 +39,7 @@
 #include "platform/storage/UserDataPaths.h"
 #include "promotion/NativePluginFactory.h"
 #include "resources/SpriteMetaReader.h"
+#include "tasks/DataBase.h"
 #include "ui/FrameworkDemoScene.h"
 
 namespace {
@@ -55,7 +56,8 @@ std::string ResourcesFolder(const ss::CommandLine& options) {
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         const std::filesystem::path bin = exe.parent_path();
-        for (const std::filesystem::path& candidate : {bin.parent_path() / "share" / "starsums", bin / "resources"})
+        for (const std::filesystem::path& candidate :
+             {bin.parent_path() / "share" / "starsums", bin / "resources"})
             if (std::filesystem::is_directory(candidate, ec)) return candidate.string();
     }
     return STARSUMS_BUILD_RESOURCES;
@@ -63,18 +65,47 @@ std::string ResourcesFolder(const ss::CommandLine& options) {
 
 // --- module ---
 
-/// The module's tasks from --module, read before any window opens. False (message on stderr) when the
-/// file cannot be read or is malformed.
+/// A file an option names, read whole when it is a regular file of at most `maxSize` bytes. Nothing, with
+/// the reason in `error`, otherwise (a folder, a device such as /dev/zero, a file too large).
+std::optional<std::string> ReadOptionFile(const std::string& path, std::uintmax_t maxSize,
+                                          std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) {
+        error = "no such file";
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = std::filesystem::is_directory(status) ? "it is a folder" : "it is not a regular file";
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > maxSize) {
+        error = "larger than " + std::to_string(maxSize) + " bytes";
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!file || !file.read(text.data(), static_cast<std::streamsize>(size))) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    return text;
+}
+
+/// The module's tasks from --module, read before any window opens and checked against the task database
+/// of the resources folder. False (one message on stderr) when the file cannot be read, is malformed or
+/// names tasks the database does not hold.
 bool ReadModule(const ss::CommandLine& options, std::optional<std::vector<ss::GameTask>>& tasks) {
     if (options.moduleFile.empty()) return true;
-    std::ifstream file(options.moduleFile, std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "starsums: cannot read module file %s\n", options.moduleFile.c_str());
+    std::string error;
+    const auto text = ReadOptionFile(options.moduleFile, ss::ModuleFile::MaxFileSize, error);
+    if (!text) {
+        std::fprintf(stderr, "starsums: cannot read module file %s: %s\n", options.moduleFile.c_str(),
+                     error.c_str());
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    ss::ModuleFile::Result result = ss::ModuleFile::Parse(text.str());
+    ss::ModuleFile::Result result = ss::ModuleFile::Parse(*text);
     if (!result.Ok()) {
         std::fprintf(stderr, "starsums: module file %s: %s\n", options.moduleFile.c_str(),
                      result.error.c_str());
@@ -84,8 +115,33 @@ bool ReadModule(const ss::CommandLine& options, std::optional<std::vector<ss::Ga
         std::fprintf(stderr, "starsums: module file %s names no tasks\n", options.moduleFile.c_str());
         return false;
     }
+    const auto database = ss::Resources::ReadBytes(std::string(ss::DataBase::DocumentPath) + ".json");
+    const std::string beyond = ss::ModuleFile::CheckAgainstDatabase(
+        result.tasks,
+        database ? std::string_view(reinterpret_cast<const char*>(database->data()), database->size())
+                 : std::string_view());
+    if (!beyond.empty()) {
+        std::fprintf(stderr, "starsums: module file %s: %s\n", options.moduleFile.c_str(), beyond.c_str());
+        return false;
+    }
     tasks = std::move(result.tasks);
     return true;
+}
+
+/// The resources folder must be a folder holding the task database; anything else would run an empty
+/// game. False, with one message on stderr, otherwise.
+bool CheckResourcesFolder(const std::string& folder) {
+    std::error_code ec;
+    const char* problem = nullptr;
+    if (!std::filesystem::exists(folder, ec))
+        problem = "no such folder";
+    else if (!std::filesystem::is_directory(folder, ec))
+        problem = "it is not a folder";
+    else if (!ss::Resources::Exists(std::string(ss::DataBase::DocumentPath) + ".json"))
+        problem = "it holds no task database (Data/DataBase.json)";
+    if (!problem) return true;
+    std::fprintf(stderr, "starsums: cannot use the resources folder %s: %s\n", folder.c_str(), problem);
+    return false;
 }
 
 // --- preferences ---
@@ -111,37 +167,47 @@ void WireScene(ss::Host& host, ss::Engine& engine) {
     host.SetFrameSource([&engine] { return ss::StartSceneFrame(engine); });
 }
 
-int RunScript(ss::Host& host, const ss::CommandLine& options) {
+/// Scripts are read whole before anything starts; a larger one is refused.
+constexpr std::uintmax_t kMaxScriptSize = 16 << 20;
+
+/// The script's text from --script (nothing for "-", which is read as it arrives). False, with one message
+/// on stderr, when the file cannot be read.
+bool ReadScript(const ss::CommandLine& options, std::optional<std::string>& text) {
+    if (options.script.empty() || options.script == "-") return true;
+    std::string error;
+    text = ReadOptionFile(options.script, kMaxScriptSize, error);
+    if (!text)
+        std::fprintf(stderr, "starsums: cannot read script %s: %s\n", options.script.c_str(), error.c_str());
+    return text.has_value();
+}
+
+int RunScript(ss::Host& host, const ss::CommandLine& options, const std::optional<std::string>& text) {
     ss::Automation automation(host, std::cout, std::cerr);
     automation.SetPointLocator(ss::StartScenePoint);
     if (!options.shotsFolder.empty()) automation.SetOutputFolder(options.shotsFolder);
-    if (options.script == "-") {
+    if (!text) {
         ss::ScriptReader reader = ss::ScriptReader::FromDescriptor(STDIN_FILENO);
         return automation.Run(reader);
     }
-    std::ifstream file(options.script);
-    if (!file) {
-        std::cerr << "starsums: cannot read script " << options.script << "\n";
-        return 2;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    ss::ScriptReader reader = ss::ScriptReader::FromText(text.str());
+    ss::ScriptReader reader = ss::ScriptReader::FromText(*text);
     return automation.Run(reader);
 }
 
 int Run(const ss::CommandLine& options) {
+    // Everything the options name is checked before anything is opened or written.
+    const std::string resources = ResourcesFolder(options);
+    ss::Resources::SetFolder(resources);
+    if (!CheckResourcesFolder(resources)) return 2;
     std::optional<std::vector<ss::GameTask>> module;
     if (!ReadModule(options, module)) return 2;
+    std::optional<std::string> script;
+    if (!ReadScript(options, script)) return 2;
     ss::GameSceneBuilder::SetModuleTasks(std::move(module));
-    const std::string resources = ResourcesFolder(options);
     ss::FontCache::SetResourcesFolder(resources);
-    ss::Resources::SetFolder(resources);
     // The first screen's pictures decode on worker threads while the window opens and the scene builds.
     if (options.demo.empty())
         ss::Resources::PrefetchTextures({"Atlases/Game", "Atlases/Ui", "Textures/background", "Atlases/Pictures"});
     ss::SpriteMetaReader::Install();
-    InstallPreferences(options);
     const auto seed = options.seed.value_or(
         options.headless
             ? kHeadlessSeed
@@ -164,6 +230,8 @@ int Run(const ss::CommandLine& options) {
             return 1;
         }
     }
+    // Only now that the display is known: a run that cannot open its window leaves no file behind.
+    InstallPreferences(options);
     // A window sends the player to store pages in the browser; headless runs only log where they would go.
     ss::NativePluginFactory::UseVariant(options.headless ? ss::NativePluginFactory::Variant::Editor
                                                          : ss::NativePluginFactory::Variant::Desktop);
@@ -181,7 +249,7 @@ int Run(const ss::CommandLine& options) {
 
     int status = 0;
     if (!options.script.empty())
-        status = RunScript(*host, options);
+        status = RunScript(*host, options, script);
     else if (auto* window = dynamic_cast<ss::WindowHost*>(host.get()))
         window->RunUntilQuit();
     host.reset();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "animation/AnimationCurve.h"
 #include "animation/EasingFunctionBase.h"
+#include "platform/anim/AnimationCurve.h"
 
 namespace ss {
 

@@ -1,7 +1,9 @@
 #pragma once
-// Lets a keyframe animation drive a sprite widget: the animation writes the plain fields (sprite,
-// depth, colour) and every change is copied to the sprite widget on the same node.
+// Lets a keyframe animation drive a sprite widget: the animator's clips write the plain fields (sprite,
+// depth, colour) through IAnimatedVisual, and every change is copied to the sprite widget on the same
+// node.
 
+#include "platform/anim/AnimatedVisual.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -11,7 +13,7 @@ namespace ss {
 
 class SpriteWidget;
 
-class SpriteAnimationAdapter : public Component {
+class SpriteAnimationAdapter : public Component, public IAnimatedVisual {
     SS_COMPONENT(SpriteAnimationAdapter)
 
     /// Only its name is used: the widget shows the atlas sprite of that name.
@@ -20,6 +22,13 @@ class SpriteAnimationAdapter : public Component {
     Color color = Color::White();
 
     void SetUISprite(SpriteWidget* widget);
+
+    Color AnimatedColor() const override { return color; }
+    void SetAnimatedColor(Color value) override { color = value; }
+    void SetAnimatedSprite(Sprite* value) override {
+        if (value) sprite = Handle<Sprite>(value);
+    }
+    void SetAnimatedDepth(float value) override { Depth = value; }
 
   protected:
     void Awake() override;

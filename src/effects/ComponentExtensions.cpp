@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "effects/Effect.h"
 #include "platform/core/Log.h"
 
 namespace ss {
@@ -55,6 +56,14 @@ void ComponentExtensions::WaitAndDo(Component& component, float delay, std::func
 Routine ComponentExtensions::Wait(float delay, std::function<void()> action) {
     co_await WaitForSeconds{delay};
     if (action) action();
+}
+
+void ComponentExtensions::PlayEffect(const Component& /*component*/, Effect* effect) {
+    if (effect) effect->Play();
+}
+
+void ComponentExtensions::StopEffect(const Component& /*component*/, Effect* effect) {
+    if (effect) effect->Stop();
 }
 
 }  // namespace ss

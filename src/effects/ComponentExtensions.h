@@ -13,6 +13,8 @@
 
 namespace ss {
 
+class Effect;
+
 class ComponentExtensions {
   public:
     static constexpr std::string_view CheckMessage = "'{0}' has invalid '{1}' value";
@@ -21,6 +23,11 @@ class ComponentExtensions {
     /// `variableName` filled in, at `level`. Never throws; the caller decides how to carry on.
     static bool Check(const Component& component, std::string_view variableName, bool condition,
                       LogLevel level);
+
+    /// Plays `effect` at its own place (its parameterless Play) when it is set; nothing otherwise.
+    static void PlayEffect(const Component& component, Effect* effect);
+    /// Stops `effect` when it is set; nothing otherwise.
+    static void StopEffect(const Component& component, Effect* effect);
 
     /// `Error` writes an error entry, `Warning` a warning entry, every other level an information entry.
     static void Log(std::string_view message, LogLevel level = LogLevel::Log);

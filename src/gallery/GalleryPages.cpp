@@ -7,6 +7,7 @@ std::vector<GalleryPage> GalleryPages() {
     const std::vector<std::vector<GalleryPage> (*)()> groups = {
         UiKitGalleryPages,
         AnimationGalleryPages,
+        MotionGalleryPages,
         CanvasGalleryPages,
     };
     std::vector<GalleryPage> pages;

@@ -14,6 +14,8 @@ std::vector<GalleryPage> GalleryPages();
 std::vector<GalleryPage> UiKitGalleryPages();
 /// Value animations and input (AnimationGalleryPages.cpp).
 std::vector<GalleryPage> AnimationGalleryPages();
+/// Hand hints, the strip and effects (MotionGalleryPages.cpp).
+std::vector<GalleryPage> MotionGalleryPages();
 /// The engine's own canvas widgets (CanvasGalleryPages.cpp).
 std::vector<GalleryPage> CanvasGalleryPages();
 

@@ -175,6 +175,7 @@ void GamePage::InitializeTask() {
     taskSolved = false;
     number.Reset();
     if (OutputController* output = outputController.Get()) output->PrintAnswer(number);
+    ShowNoTasksMessage(!currentTask && currentActivity == Activities::PlayMode);
     if (!currentTask) return;
     currentTask->Init();
     OutputController* output = outputController.Get();
@@ -185,6 +186,13 @@ void GamePage::InitializeTask() {
     number.Reset();
     if (ss::Karaoke* karaoke = Karaoke.Get())
         karaoke->Run(output->GetLables(), currentTask->GetTaskName() + kKaraokeSuffix);
+}
+
+void GamePage::ShowNoTasksMessage(bool show) {
+    Label* message = noTasksMessage.Get();
+    if (!message || message->GetNode().ActiveSelf() == show) return;
+    message->GetNode().SetActive(show);
+    if (show) Log::Error(std::string("GamePage: ") + NoTasksText);
 }
 
 void GamePage::NextTask() {
@@ -326,6 +334,7 @@ void GamePage::OnExitButton() {
     PlayButtonTween(answerLabelTweener.Get(), false);
     currentTask = nullptr;
     ResetTask();
+    ShowNoTasksMessage(false);
     if (ControllButtons* buttons = controllButtons.Get()) buttons->PlayMode(true);
     currentActivity = Activities::none;
     if (SoundController* sound = soundController.Get()) sound->Reset();

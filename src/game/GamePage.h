@@ -29,6 +29,7 @@ class CheckBoxItem;
 class ControllButtons;
 class GameTasksManagerBase;
 class Karaoke;
+class Label;
 class MovingPanel;
 class OutputController;
 class PlayerInfo;
@@ -61,6 +62,8 @@ class GamePage : public PageBase, public IModule {
     void NextTask();
     void ResetTask();
     void InitializeTask();
+    /// Shows or hides the no-tasks message (logged once each time it appears).
+    void ShowNoTasksMessage(bool show);
     void StartTask();
     /// Prints the stars for the player's completed tasks.
     void ShowProgress();
@@ -95,6 +98,10 @@ class GamePage : public PageBase, public IModule {
     Handle<TutorialController> tutorialController;
     Handle<MovingPanel> movingPanel;
     Handle<ss::Karaoke> Karaoke;
+    /// Shown instead of a task when there is none to play; hidden again once there is one.
+    Handle<Label> noTasksMessage;
+    static constexpr const char* NoTasksText =
+        "There are no tasks to play: the task database is missing or damaged.";
     /// Seconds of scaled time after a correct answer.
     float delayBetweenTask = 1;
     /// Replaceable through SetTasksManager.

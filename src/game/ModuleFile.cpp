@@ -5,6 +5,7 @@
 
 #include "platform/data/JsonValue.h"
 #include "tasks/Activities.h"
+#include "tasks/DataBase.h"
 
 namespace ss {
 
@@ -51,9 +52,28 @@ ModuleFile::Result ModuleFile::Parse(std::string_view text) {
                             index.Dump());
             task.TasksIndexes.push_back(static_cast<int32_t>(value));
         }
+        if (task.TasksIndexes.empty()) return Fail(EntryName(i) + ": \"indexes\" names no task");
         result.tasks.push_back(std::move(task));
     }
     return result;
+}
+
+std::string ModuleFile::CheckAgainstDatabase(const std::vector<GameTask>& tasks, std::string_view database) {
+    std::string reason;
+    const std::optional<JsonValue> document = JsonValue::Parse(database, &reason);
+    if (!document || !document->IsObject()) return "the task database cannot be read: " + reason;
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        const GameTask& task = tasks[i];
+        const std::string_view list = DataBase::ListName(task.Activity);
+        const JsonValue& entries = document->Get(std::string(list));
+        const std::size_t count = entries.IsArray() ? entries.Size() : 0;
+        for (int32_t index : task.TasksIndexes) {
+            if (index >= 0 && static_cast<std::size_t>(index) < count) continue;
+            return EntryName(i) + ": position " + std::to_string(index) + " is beyond the " +
+                   std::to_string(count) + " tasks of " + std::string(ActivityName(task.Activity));
+        }
+    }
+    return {};
 }
 
 }  // namespace ss

@@ -3,6 +3,8 @@
 #include "game/GameNotification.h"
 #include "game/GameReflection.h"
 #include "platform/anim/SpriteSheetAnimation.h"
+#include "platform/assets/ObjectTemplate.h"
+#include "platform/core/Engine.h"
 
 namespace ss {
 namespace {
@@ -35,6 +37,15 @@ void ToonEffectController::SetActiveList() {
         soundStarted = true;
         StartRoutine(Show(effect, TimeToShow));
     }
+    if (effectsTemplate) {
+        Node& effects = effectsTemplate->Instantiate(&GetNode(), false);
+        StartRoutine(ShowEffects(Handle<Node>(effects), TimeToShow));
+    }
+}
+
+Routine ToonEffectController::ShowEffects(Handle<Node> effects, float time) {
+    co_await WaitForSeconds{time};
+    if (Node* n = effects.Get()) Engine::Current()->Destroy(*n);
 }
 
 Routine ToonEffectController::Show(Handle<SpriteSheetAnimation> effect, float time) {

@@ -1,6 +1,7 @@
 #pragma once
 // The celebration: every sprite-sheet animation of the collection plays at once, with one sound, for
-// `TimeToShow` seconds while touches are blocked and a game window is marked open.
+// `TimeToShow` seconds while touches are blocked and a game window is marked open. Its effects
+// template (confetti and sound, playing when created) is instantiated under this node for that time.
 
 #include <functional>
 #include <vector>
@@ -11,6 +12,7 @@
 
 namespace ss {
 
+class ObjectTemplate;
 class SpriteSheetAnimation;
 
 class ToonEffectController : public Component {
@@ -25,6 +27,8 @@ class ToonEffectController : public Component {
     float TimeToShow = 1;
     /// Plays the celebration sound (the audio source on this node); called once per celebration.
     std::function<void()> PlaySound;
+    /// Effects shown for the celebration's time (may be empty). Not owned: templates live for the run.
+    const ObjectTemplate* effectsTemplate = nullptr;
 
     float TimeToShowEffect() const { return TimeToShow; }
 
@@ -33,6 +37,7 @@ class ToonEffectController : public Component {
 
   private:
     Routine Show(Handle<SpriteSheetAnimation> effect, float time);
+    Routine ShowEffects(Handle<Node> effects, float time);
 };
 
 }  // namespace ss

@@ -114,16 +114,24 @@ const std::vector<AppData>& AppData::AllAppsData() {
 }
 
 const std::vector<AppData>& AppData::GetAllApps() {
-    if (MutableAllAppsData().empty()) ReadAddsData();
+    // Lookups read the catalog once: one that cannot be read is said once, later lookups find it empty.
+    if (MutableAllAppsData().empty() && !CatalogRead()) ReadAddsData();
     return MutableAllAppsData();
+}
+
+bool& AppData::CatalogRead() {
+    static bool refused = false;
+    return refused;
 }
 
 void AppData::ResetTables() {
     MutableAllAppsData().clear();
     BuildsRelation::MutableAllBuilds().clear();
+    CatalogRead() = false;
 }
 
 void AppData::ReadAddsData() {
+    CatalogRead() = true;
     std::optional<std::string> text = PromotionContext::CatalogText();
     if (!text) {
         Log::Error("Can not find AppsDataJson:" + std::string(AppsDataJson));
@@ -210,7 +218,7 @@ std::string AppData::GetIdOrRedirectId(std::string_view appShortName, std::strin
 }
 
 std::string AppData::GetVersionId(std::string_view appShortName, std::string BuildsRelation::*relation) {
-    if (BuildsRelation::AllBuilds().empty()) ReadAddsData();
+    if (BuildsRelation::AllBuilds().empty() && !CatalogRead()) ReadAddsData();
     const BuildsRelation::Table& builds = BuildsRelation::AllBuilds();
     auto entry = builds.find(PromotionContext::BuildName());
     if (entry == builds.end()) return {};

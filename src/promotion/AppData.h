@@ -43,6 +43,8 @@ class AppData {
     static AppBuildData ParsBuildData(const JsonValue& object, std::string_view where = "build data");
     /// Empties both tables, so that the next lookup reads the catalog again (tests, a new run).
     static void ResetTables();
+    /// True once the catalog has been read (or found unreadable) since the last `ResetTables`.
+    static bool& CatalogRead();
 
     // Lookups by app and build.
 

@@ -95,6 +95,12 @@ void DataManager::Load() {
             map.ordered.push_back(&task);
         }
     }
+    // Stored progress may name tasks this database does not hold (another version, a damaged file):
+    // each would show a star for nothing.
+    PlayerInfo::Instance().DropCompletedTasks([this](Activities form, int32_t id) {
+        const TaskMap* map = MapOf(form);
+        return !map || map->byId.find(id) == map->byId.end();
+    });
     for (Activities form : kForms) {
         for (Task& task : *db->ListOf(form)) {
             const std::string name = task.GetTaskName();

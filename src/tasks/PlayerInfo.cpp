@@ -43,8 +43,43 @@ void PlayerInfo::Load() {
     gameCompleted = options.GameCompleted();
     minNumber = options.MinNumber();
     maxNumber = options.MaxNumber();
+    if (maxNumber < 10 || maxNumber > 20) {
+        Log::Warning("PlayerInfo: the stored largest number " + std::to_string(maxNumber) +
+                     " is outside 10 to 20; 10 is used");
+        maxNumber = DEFAULT_MAX_NUMBER;
+    }
+    if (minNumber < 0 || minNumber > maxNumber) {
+        Log::Warning("PlayerInfo: the stored smallest number " + std::to_string(minNumber) +
+                     " is outside 0 to " + std::to_string(maxNumber) + "; 2 is used");
+        minNumber = 2;
+    }
     LoadCompletedTasks(options.CompletedTasks());
     LoadCheckBoxes(options.CheckBoxesData());
+    const bool anyOn = std::any_of(checkBoxesData.begin(), checkBoxesData.end(),
+                                   [](const CheckBoxesData& record) { return record.Value(); });
+    if (!checkBoxesData.empty() && !anyOn) {
+        // As the forms dialog does when the last form is switched off.
+        checkBoxesData.front().SetValue(true);
+        Log::Warning("PlayerInfo: every stored form is switched off; " +
+                     std::string(ActivityName(checkBoxesData.front().Key())) + " is switched on");
+    }
+}
+
+std::size_t PlayerInfo::DropCompletedTasks(const std::function<bool(Activities, int32_t)>& unknown) {
+    const std::size_t before = completedTasksData.size();
+    completedTasksData.erase(
+        std::remove_if(completedTasksData.begin(), completedTasksData.end(),
+                       [&](const ActivityIdPair& record) {
+                           if (!unknown(record.Key(), record.Value())) return false;
+                           completedKeys.erase(CompletionKey(record.Key(), record.Value()));
+                           return true;
+                       }),
+        completedTasksData.end());
+    const std::size_t dropped = before - completedTasksData.size();
+    if (dropped > 0)
+        Log::Warning("PlayerInfo: dropped " + std::to_string(dropped) +
+                     " stored completed tasks that name no task of the database");
+    return dropped;
 }
 
 void PlayerInfo::LoadCheckBoxes(const std::string& text) {

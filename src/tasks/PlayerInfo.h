@@ -26,7 +26,10 @@ class PlayerInfo {
     /// start-up and for tests; references to the old instance dangle afterwards.
     static void ResetInstance();
 
-    /// Restores the flags, numbers, form records and completed tasks from the options.
+    /// Restores the flags, numbers, form records and completed tasks from the options. Values outside their
+    /// domain are replaced, each kind with one warning: a largest number outside 10 to 20 by 10, a
+    /// smallest number outside 0 to the largest by 2, form records that switch every form off by the
+    /// same records with the first form switched on.
     void Load();
     /// Writes every value to the options as one transaction of the preferences store.
     void Save();
@@ -42,6 +45,9 @@ class PlayerInfo {
     const std::vector<ActivityIdPair>& CompletedTasksData() const { return completedTasksData; }
     /// Appends the record unless the same (form, id) is already there. Does not save.
     void AddCompletedTaskData(Activities activity, int32_t id);
+    /// Removes the completion records for which `unknown` is true, with one warning giving their number.
+    /// Does not save. Returns the number removed.
+    std::size_t DropCompletedTasks(const std::function<bool(Activities, int32_t)>& unknown);
 
     bool TutorialComplete() const { return tutorialCompleted; }
     void SetTutorialComplete(bool value) { tutorialCompleted = value; }
@@ -89,7 +95,7 @@ class PlayerInfo {
     std::string CompletedTasksJson() const;
 
     std::vector<CheckBoxesData> checkBoxesData;
-    std::vector<ActivityIdPair> completedTasksData;  // no duplicates, in completion order
+    std::vector<ActivityIdPair> completedTasksData;   // no duplicates, in completion order
     std::unordered_set<std::uint64_t> completedKeys;  // CompletionKey of every record above
     bool tutorialCompleted = false;
     bool gameCompleted = false;

@@ -59,7 +59,7 @@ class PromotionRunsTest : public testing::Test {
                "tap Game/Application/GamePage/PosterPopUp/Picture/" +
                button +
                "\n"
-               "frames 2\nexpect Game/Application/GamePage activeSelf false\n";
+               "expect-quit 1\n";
     }
     static int Quits(const std::string& output) {
         int count = 0;
@@ -86,7 +86,7 @@ TEST_F(PromotionRunsTest, EachPromotionIsOfferedUntilCancelledThenTheBackKeyQuit
     }
 
     RunResult spent =
-        Run("frames 10\nkey Escape\nframes 2\nexpect Game/Application/GamePage activeSelf false\n");
+        Run("frames 10\nkey Escape\nexpect-quit 1\n");
     ASSERT_EQ(spent.status, 0) << spent.output;
     EXPECT_EQ(Quits(spent.output), 1) << spent.output;
 }
@@ -97,8 +97,7 @@ TEST_F(PromotionRunsTest, HeldYesOpensTheStoreAndTheReturnQuitsAndItIsNotOffered
             "press Game/Application/GamePage/PosterPopUp/Picture/Yes\nwait 2.2\n"
             "release Game/Application/GamePage/PosterPopUp/Picture/Yes\nframes 5\n"
             "expect Game/Application/GamePage/PosterPopUp activeSelf true\n"
-            "focus off\nframes 2\nfocus on\nframes 5\n"
-            "expect Game/Application/GamePage activeSelf false\n");
+            "focus off\nframes 2\nfocus on\nexpect-quit 1\n");
     ASSERT_EQ(yes.status, 0) << yes.output;
     EXPECT_NE(yes.output.find("[info] EditorNativePlugin.ShowOtherApp(com.brambleway.countcritters.free)"),
               std::string::npos)

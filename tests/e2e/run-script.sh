@@ -2,6 +2,8 @@
 # Runs an automation script against the real executable without a display:
 #   tests/e2e/run-script.sh EXE SCRIPT OUTDIR
 # Screenshots and dumps with relative names land in OUTDIR. Prints the run's output and exits with its status.
+# OUTDIR must be new, empty or one this script filled before: it then removes only what it made there
+# (listed in OUTDIR/.run-script-made) and refuses a folder that holds anything else.
 #
 # A script may declare, in comment lines of its own:
 #   # args: OPTIONS        more options for the executable ("# starsums-args:" is the older spelling);
@@ -16,8 +18,26 @@ if [ $# -ne 3 ]; then
   exit 2
 fi
 exe=$(realpath "$1") script=$(realpath "$2") out=$3
-# Each run starts from an empty folder: nothing (a preferences file, say) is left from an earlier run.
-rm -rf "$out"
+made=.run-script-made
+# Each run starts from an empty folder: nothing (a preferences file, say) is left from an earlier run, and
+# nothing this script did not make is ever removed.
+if [ -e "$out" ] && [ ! -d "$out" ]; then
+  echo "run-script: $out is not a folder" >&2
+  exit 2
+fi
+if [ -d "$out" ]; then
+  if [ -f "$out/$made" ]; then
+    while IFS= read -r name; do
+      case $name in '' | */* | . | ..) continue ;; esac
+      rm -rf -- "${out:?}/$name"
+    done <"$out/$made"
+    rm -f -- "$out/$made"
+  fi
+  if [ -n "$(ls -A -- "$out")" ]; then
+    echo "run-script: $out holds files this script did not make; give it a new or empty folder" >&2
+    exit 2
+  fi
+fi
 mkdir -p "$out"
 out=$(realpath "$out")
 cd "$(dirname "$0")/../.." || exit 2
@@ -37,10 +57,12 @@ run() {
   echo "run-script: $(basename "$1") exited with status $status"
   return $status
 }
+record() { (cd "$out" && ls -A | grep -vx -- "$made") >"$out/$made"; }
 run "$script"
 status=$?
 if [ $status -eq 0 ] && [ -n "$then_script" ]; then
   run "$(dirname "$script")/$then_script"
   status=$?
 fi
+record
 exit $status

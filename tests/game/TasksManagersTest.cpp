@@ -94,13 +94,13 @@ TEST_F(TasksManagersTest, PrepareAppLeavesTheEntryWithoutSplashScreens) {
 
 TEST_F(TasksManagersTest, ModuleFileReadsFormsAndPositionsInOrder) {
     const ModuleFile::Result r = ModuleFile::Parse(
-        R"([{"form": "X1MINUSX2Type", "indexes": [2, 0]}, {"form": "QUESTIONPLUSX1Type", "indexes": []}])");
+        R"([{"form": "X1MINUSX2Type", "indexes": [2, 0]}, {"form": "QUESTIONPLUSX1Type", "indexes": [7]}])");
     ASSERT_TRUE(r.Ok()) << r.error;
     ASSERT_EQ(r.tasks.size(), 2u);
     EXPECT_EQ(r.tasks[0].Activity, A::X1MINUSX2Type);
     EXPECT_EQ(r.tasks[0].TasksIndexes, (std::vector<int32_t>{2, 0}));
     EXPECT_EQ(r.tasks[1].Activity, A::QUESTIONPLUSX1Type);
-    EXPECT_TRUE(r.tasks[1].TasksIndexes.empty());
+    EXPECT_EQ(r.tasks[1].TasksIndexes, (std::vector<int32_t>{7}));
     EXPECT_TRUE(ModuleFile::Parse("[]").Ok());
 }
 
@@ -118,6 +118,9 @@ TEST_F(TasksManagersTest, MalformedModuleFilesGiveAClearError) {
          "entry 1: \"x1plusx2type\" is not a problem form"},
         {R"([{"form": "PlayMode", "indexes": [1]}])", "\"PlayMode\" is not a problem form"},
         {R"([{"form": "X1PLUSX2Type"}])", "has no \"indexes\" list"},
+        // An empty list would end the module before its first task.
+        {R"([{"form": "X1PLUSX2Type", "indexes": [1]}, {"form": "X1MINUSX2Type", "indexes": []}])",
+         "entry 1: \"indexes\" names no task"},
         {R"([{"form": "X1PLUSX2Type", "indexes": [-1]}])", "found -1"},
         {R"([{"form": "X1PLUSX2Type", "indexes": [1.5]}])", "found 1.5"},
         {R"([{"form": "X1PLUSX2Type", "indexes": ["1"]}])", "found \"1\""},

@@ -175,13 +175,17 @@ TEST_F(AppDataTest, LanguagesOfTheAppOwningAnId) {
     EXPECT_EQ(log.Count(LogLevelKind::Warning, "Can not find app in AppData."), 1);
 }
 
-TEST_F(AppDataTest, MissingResourceLeavesTheTablesEmptyAndIsReportedOnEveryQuery) {
+TEST_F(AppDataTest, MissingOrBrokenCatalogLeavesTheTablesEmptyAndIsReportedOnce) {
     UseCatalog(std::nullopt);
     LogCapture log;
     EXPECT_TRUE(AppData::GetAllApps().empty());
     EXPECT_EQ(AppData::GetId(), "");
     EXPECT_EQ(AppData::GetFreeVersionId("me"), "");
-    EXPECT_EQ(log.Count(LogLevelKind::Error, "Can not find AppsDataJson:AppsData"), 3);
+    EXPECT_EQ(log.Count(LogLevelKind::Error, "Can not find AppsDataJson:AppsData"), 1);
+
+    UseCatalog(std::string("{broken"));
+    for (int query = 0; query < 5; ++query) EXPECT_TRUE(AppData::GetAllApps().empty());
+    EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "AppData: AppsData is not a JSON object"), 1);
 
     UseCatalog(Catalog);
     AppData::ReadAddsData();

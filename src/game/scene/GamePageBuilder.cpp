@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "effects/ParticleEffect.h"
 #include "effects/TweenAnimator.h"
 #include "game/ActivityButton.h"
 #include "game/AnswerField.h"
@@ -19,8 +20,10 @@
 #include "game/PaintManager.h"
 #include "game/Progressbar.h"
 #include "game/SoundController.h"
+#include "game/StarSparkle.h"
 #include "game/ToonEffectController.h"
 #include "game/TutorialController.h"
+#include "game/scene/CelebrationEffects.h"
 #include "game/scene/EquationBuilder.h"
 #include "game/scene/KeypadBuilder.h"
 #include "game/scene/SceneKit.h"
@@ -59,6 +62,7 @@ constexpr Vec2 kPlayAt{-150, 40};
 // The equation area: rows centred on this point, the first row's top on it (three rows fit above the
 // answer box).
 constexpr Vec2 kEquationAt{-150, 250};
+constexpr Vec2 kNoTasksAt{-175, 140};
 constexpr float kLeftColumn = -458;
 constexpr float kTopRow = 330;
 // The left column under the exit: repeat, counting panel, help.
@@ -68,8 +72,11 @@ constexpr float kHelpY = -310;
 // The counting panel: its centre line, clear of the left column and of the keypad.
 constexpr float kPanelX = -125;
 
+/// The clip at `path`; a missing one is said in the log (a damaged one the loader has already named).
 Handle<AudioClip> Clip(const char* path) {
     AudioClip* clip = Resources::Load<AudioClip>(path);
+    if (!clip && !Resources::FindFile(path, Resources::ExtensionsOf(AssetType::AudioClip)))
+        Log::Error("GamePage: the sound '" + std::string(path) + "' is missing from the resources");
     return clip ? Handle<AudioClip>(*clip) : Handle<AudioClip>();
 }
 
@@ -84,6 +91,9 @@ void BuildStars(Node& page, GamePageBuilder::Parts& parts) {
                                                     "star_empty", {x, 0}, 3));
     }
     parts.progressbar = Handle<Progressbar>(bar);
+    StarSparkle& sparkle = stars.AddComponent<StarSparkle>();
+    sparkle.progressbar = parts.progressbar;
+    sparkle.sparkle = Handle<Effect>(CelebrationEffects::Sparkle(stars, 6));
 }
 
 void BuildAnswerBox(Node& field, GamePageBuilder::Parts& parts) {
@@ -289,18 +299,20 @@ void BuildTutorial(Node& page, GamePageBuilder::Parts& parts) {
 
 void BuildCelebration(Node& page, GamePageBuilder::Parts& parts) {
     Node& layer = SceneKit::Layer(page, "Celebration", kCelebrationDepth).GetNode();
-    SpriteWidget& block = SceneKit::Blocker(layer, "Block", Color::Hex(0xFFFFFF, 0.25f), 0);
+    // A veil of plain colour over the whole screen that also catches touches: it looks like a stretched
+    // white picture and is a single fill to draw.
+    Widget& block = SceneKit::Child(layer, "Block").AddComponent<Widget>();
+    block.SetDrawSolid(true);
+    block.SetSize({4096, 4096});
+    block.SetColor(Color::Hex(0xFFFFFF, 0.25f));
+    block.GetNode().AddComponent<BoxCollider>().autoResizeToWidget = true;
     block.GetNode().SetActive(false);
 
-    AudioSource& sound = layer.AddComponent<AudioSource>();
-    sound.SetClip(Clip("Sounds/Celebration"));
+    // The sound and the confetti are effects of the celebration's template, playing when created.
     ToonEffectController& toon = layer.AddComponent<ToonEffectController>();
     toon.blockCollider = Handle<Node>(block.GetNode());
     toon.TimeToShow = 3;
-    Handle<AudioSource> source(sound);
-    toon.PlaySound = [source] {
-        if (AudioSource* s = source.Get()) s->Play();
-    };
+    toon.effectsTemplate = &CelebrationEffects::Template();
 
     std::vector<Handle<Sprite>> frames;
     if (Atlas* game = SceneKit::GameAtlas())
@@ -360,6 +372,7 @@ GamePage& BuildPage(Node& page, GamePageBuilder::Parts& parts, GameTasksManagerB
     game.tutorialController = parts.tutorialController;
     game.movingPanel = parts.movingPanel;
     game.Karaoke = parts.karaoke;
+    game.noTasksMessage = parts.noTasksMessage;
     game.delayBetweenTask = 1;
     if (manager) game.TasksManager = Handle<GameTasksManagerBase>(*manager);
 
@@ -383,6 +396,14 @@ GamePageBuilder::Parts GamePageBuilder::Build(Node& parent, GameTasksManagerBase
     BuildStars(page, parts);
     Node& field = SceneKit::Child(page, "Field");
     Node& equation = SceneKit::Child(field, "Equation", kEquationAt);
+    // Shown in the equation's place when there is no task to play (no usable task database).
+    Label& noTasks =
+        SceneKit::Text(field, "NoTasks", GamePage::NoTasksText, 36, SceneKit::Red, kNoTasksAt, 6);
+    noTasks.SetOverflow(Label::Overflow::ResizeHeight);
+    noTasks.SetMultiLine(true);
+    noTasks.SetWidth(600);
+    noTasks.GetNode().SetActive(false);
+    parts.noTasksMessage = Handle<Label>(noTasks);
     BuildAnswerBox(field, parts);
     parts.keyboard = Handle<Keyboard>(KeypadBuilder::Build(field, kKeypadAt));
     BuildSound(page, parts);

@@ -20,6 +20,7 @@ namespace ss {
 class AnswerField;
 class CheckBoxItem;
 class ControllButtons;
+class Label;
 class GameNotification;
 class GameTasksManagerBase;
 class GamePage;
@@ -58,6 +59,7 @@ class GamePageBuilder {
         Handle<SpriteWidget> blockCollider;
         Handle<TutorialController> tutorialController;
         Handle<Karaoke> karaoke;
+        Handle<Label> noTasksMessage;
         Handle<GameNotification> notification;
         DialogBuilders::Dialogs dialogs;
     };

@@ -186,6 +186,8 @@ bool Automation::RunLine(std::string_view rawLine) {
     if (command == "wait") {
         const auto s = n == 1 ? Number(args[1]) : std::nullopt;
         if (!s || *s < 0) return usage("wait SECONDS");
+        if (*s > MaxWaitSeconds)
+            return Fail("wait " + args[1] + ": at most " + std::to_string(MaxWaitSeconds) + " seconds");
         host.RunFor(*s);
         return true;
     }
@@ -199,6 +201,8 @@ bool Automation::RunLine(std::string_view rawLine) {
     if (command == "frames") {
         const auto f = n == 1 ? Number(args[1]) : std::nullopt;
         if (!f || *f < 0 || *f != std::floor(*f)) return usage("frames N");
+        if (*f > MaxFrames)
+            return Fail("frames " + args[1] + ": at most " + std::to_string(MaxFrames) + " frames");
         host.RunFrames(static_cast<int>(*f));
         return true;
     }
@@ -225,6 +229,25 @@ bool Automation::RunLine(std::string_view rawLine) {
         if (host.RunFrames(1)) {
             Input::QueueKey(key, false);
             host.RunFrames(1);
+        }
+        return true;
+    }
+    if (command == "type") {
+        // Types the text of a node's field (digits and the named keys of its characters), e.g. the
+        // answer a page expects.
+        if (n != 2) return usage("type PATH FIELD");
+        const Node* node = NodeAt(args[1]);
+        if (!node) return false;
+        std::optional<std::string> text = SceneDump::NodeProperty(*node, args[2]);
+        if (!text) text = SceneDump::ComponentField(*node, args[2]);
+        if (!text) return Fail("node '" + args[1] + "' has no field '" + args[2] + "'");
+        for (const char c : *text) {
+            const Key key = KeyFromName(std::string(1, c));
+            if (key == Key::None) return Fail("cannot type '" + std::string(1, c) + "' of '" + *text + "'");
+            Input::QueueKey(key, true);
+            if (!host.RunFrames(1)) return true;
+            Input::QueueKey(key, false);
+            if (!host.RunFrames(1)) return true;
         }
         return true;
     }

@@ -2,8 +2,8 @@
 // The automation driver: runs a line-oriented script against a host, one command per line, '#' starting
 // a comment. Commands:
 //
-//   wait SECONDS            frames covering SECONDS of the host's clock
-//   frames N                N frames
+//   wait SECONDS            frames covering SECONDS of the host's clock (at most MaxWaitSeconds)
+//   frames N                N frames (at most MaxFrames)
 //   tap PATH                press and release at the node's touch point, one frame each
 //   press PATH / release PATH
 //   drag PATH DX DY         press at the node's point, move by DX, DY pixels over four frames, release
@@ -19,9 +19,10 @@
 //
 // PATH is node names from a scene root joined by "/". Touches go through the engine's input like a real
 // finger (pointer 0), so whatever lies on top at that point receives them. A failed expect, an unknown
-// command or a path naming no node ends the run with status 1, and so does the application quitting while
-// commands are left: a script that means to end the application ends with the command that does it, or
-// with expect-quit.
+// command, a path naming no node, a value out of range or a file that cannot be written ends the run with
+// status 1, its message starting "script line N:"; so does the application quitting while commands are
+// left: a script that means to end the application ends with the command that does it, or with
+// expect-quit.
 
 #include <filesystem>
 #include <functional>
@@ -57,6 +58,9 @@ class Automation {
     int Run(ScriptReader& script);
 
     static constexpr int kDragSteps = 4;
+    /// One hour: longer waits are mistakes, and at 1/60 s a frame they would overflow the frame count.
+    static constexpr int MaxWaitSeconds = 3600;
+    static constexpr int MaxFrames = MaxWaitSeconds * 60;
 
   private:
     bool Fail(const std::string& message);

@@ -30,7 +30,8 @@ std::string Reason() {
 }
 
 bool StartsWith(std::span<const std::uint8_t> bytes, std::string_view signature) {
-    return bytes.size() >= signature.size() && std::memcmp(bytes.data(), signature.data(), signature.size()) == 0;
+    return bytes.size() >= signature.size() &&
+           std::memcmp(bytes.data(), signature.data(), signature.size()) == 0;
 }
 
 std::string Lower(std::string_view text) {
@@ -46,7 +47,8 @@ bool PngChunksIntact(std::span<const std::uint8_t> bytes, std::string& error) {
     bool header = false;
     std::uint64_t imageData = 0;
     while (pos + 12 <= bytes.size()) {
-        const std::uint32_t length = (std::uint32_t{bytes[pos]} << 24) | (std::uint32_t{bytes[pos + 1]} << 16) |
+        const std::uint32_t length = (std::uint32_t{bytes[pos]} << 24) |
+                                     (std::uint32_t{bytes[pos + 1]} << 16) |
                                      (std::uint32_t{bytes[pos + 2]} << 8) | bytes[pos + 3];
         const std::string_view type(reinterpret_cast<const char*>(bytes.data() + pos + 4), 4);
         if (length > 0x7fffffffu || length > bytes.size() - pos - 12) {
@@ -71,6 +73,77 @@ bool PngChunksIntact(std::span<const std::uint8_t> bytes, std::string& error) {
         return false;
     }
     return true;
+}
+
+std::uint32_t BigEndian16(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return (std::uint32_t{bytes[at]} << 8) | bytes[at + 1];
+}
+
+/// Walks the JPEG's segments (and the coded data between them) and checks every Huffman table: one whose
+/// code counts add up to more than 256 symbols would make the decoder write past its tables.
+bool JpegTablesIntact(std::span<const std::uint8_t> bytes, std::string& error) {
+    std::size_t pos = 2;  // after the start-of-image marker
+    while (pos + 4 <= bytes.size()) {
+        if (bytes[pos] != 0xFF) {
+            ++pos;
+            continue;
+        }
+        const std::uint8_t marker = bytes[pos + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++pos;
+            continue;
+        }
+        if (marker == 0xD9) break;  // end of image
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            pos += 2;  // stuffed byte, or a marker without a length
+            continue;
+        }
+        const std::size_t length = BigEndian16(bytes, pos + 2);
+        if (length < 2) break;  // the decoder refuses it
+        if (marker == 0xC4) {
+            // Read as the decoder reads it: table after table while the segment's length lasts, bytes past
+            // the end of the file reading as zero.
+            const auto at = [&](std::size_t i) -> std::uint32_t { return i < bytes.size() ? bytes[i] : 0; };
+            std::size_t table = pos + 4;
+            for (long remaining = static_cast<long>(length) - 2; remaining > 0;) {
+                std::size_t symbols = 0;
+                for (std::size_t i = 1; i <= 16; ++i) symbols += at(table + i);
+                if (symbols > 256) {
+                    error = "JPEG Huffman table is damaged (" + std::to_string(symbols) + " codes)";
+                    return false;
+                }
+                table += 17 + symbols;
+                remaining -= static_cast<long>(17 + symbols);
+            }
+        }
+        pos += 2 + length;
+        if (marker == 0xDA) {  // start of scan: skip the coded data to the next marker
+            while (pos + 1 < bytes.size() && !(bytes[pos] == 0xFF && bytes[pos + 1] != 0x00 &&
+                                               (bytes[pos + 1] < 0xD0 || bytes[pos + 1] > 0xD7)))
+                ++pos;
+        }
+    }
+    return true;
+}
+
+/// The most pixels `size` bytes of the format can describe, at the format's best compression (deflate about
+/// 1032:1 over 1-bit rows, a JPEG block of 64 pixels in no less than a bit per component in its first scan,
+/// a TGA or PSD run of 128 pixels in two bytes, a 1-bit BMP row). A header claiming more is damaged, and the
+/// decoder would otherwise make up the missing pixels, slowly.
+std::int64_t MostPixels(ImageFormat format, std::size_t size) {
+    const auto bytes = static_cast<std::int64_t>(size);
+    switch (format) {
+        case ImageFormat::Png:
+            return 8 * 1032 * bytes;
+        case ImageFormat::Jpeg:
+            return 1024 * bytes;
+        case ImageFormat::Tga:
+        case ImageFormat::Psd:
+            return 128 * bytes;
+        case ImageFormat::Bmp:
+            return 8 * bytes;
+    }
+    return 0;
 }
 
 /// The picture's size from the header of exactly that format (the decoder's own guessing would let a
@@ -157,6 +230,7 @@ std::optional<DecodedImage> ImageDecoder::Decode(std::span<const std::uint8_t> b
         return std::nullopt;
     }
     if (*format == ImageFormat::Png && !PngChunksIntact(bytes, error)) return std::nullopt;
+    if (*format == ImageFormat::Jpeg && !JpegTablesIntact(bytes, error)) return std::nullopt;
 
     const int size = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;
@@ -183,8 +257,13 @@ std::optional<DecodedImage> ImageDecoder::Decode(std::span<const std::uint8_t> b
         error = std::string(FormatName(*format)) + " header gives no pixels";
         return std::nullopt;
     }
-    if (w > MaxSide || h > MaxSide || static_cast<std::int64_t>(w) * static_cast<std::int64_t>(h) > MaxPixels)
-        return tooLarge(w, h);
+    const std::int64_t pixels = static_cast<std::int64_t>(w) * static_cast<std::int64_t>(h);
+    if (w > MaxSide || h > MaxSide || pixels > MaxPixels) return tooLarge(w, h);
+    if (pixels > MostPixels(*format, bytes.size())) {
+        error = std::string(FormatName(*format)) + " header claims " + std::to_string(w) + "x" + std::to_string(h) +
+                " pixels, more than its " + std::to_string(bytes.size()) + " bytes can hold";
+        return std::nullopt;
+    }
     int dw = 0, dh = 0;
     std::unique_ptr<stbi_uc, void (*)(void*)> data(
         stbi_load_from_memory(bytes.data(), size, &dw, &dh, &channels, 4), stbi_image_free);

@@ -5,7 +5,8 @@
 // extension when the caller knows it (the content's signature must then agree: a ".png" must start with
 // the PNG signature), else by the signature alone (TGA has none, so it is accepted only by extension).
 // The header is read first, and a picture wider or taller than `MaxSide` or with more than `MaxPixels`
-// pixels is refused before any pixel memory is allocated.
+// pixels is refused before any pixel memory is allocated, and so is one that claims more pixels than its
+// bytes could hold at the format's best compression (the decoder would make the rest up, for minutes).
 
 #include <cstdint>
 #include <optional>

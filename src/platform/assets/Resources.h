@@ -18,8 +18,8 @@
 // use (AudioClip::OpenWav).
 //
 // Caching. Each (path, type) is loaded once and handed out again while the asset lives; a damaged file
-// gives nothing and one error in the log, and is not read again until the folder is set anew. Missing files give nothing without a log line: the caller
-// decides whether that is an error.
+// gives nothing and one error in the log, and is not read again until the folder is set anew. Missing files
+// give nothing without a log line: the caller decides whether that is an error.
 
 #include <cstdint>
 #include <filesystem>

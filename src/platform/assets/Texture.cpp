@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "platform/assets/ImageDecoder.h"
-
 #include "platform/core/Engine.h"
 
 namespace ss {

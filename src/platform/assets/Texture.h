@@ -31,7 +31,8 @@ class Texture : public Asset {
     /// image's size. `fileName` (or just its extension) fixes the format the bytes must hold; without an
     /// extension the bytes' signature decides. False (pixels kept, the reason in `error`) when the bytes
     /// are not such a picture.
-    bool LoadImage(std::span<const std::uint8_t> bytes, std::string_view fileName = {}, std::string* error = nullptr);
+    bool LoadImage(std::span<const std::uint8_t> bytes, std::string_view fileName = {},
+                   std::string* error = nullptr);
     /// Takes pixels decoded elsewhere (a prefetch on a worker thread), as LoadImage would have set them.
     void Adopt(DecodedImage image);
     void Resize(int width, int height);

@@ -82,6 +82,7 @@ void Engine::Step(float delta) {
         t.fixedNow += Time::kFixedDelta;
         t.inFixedStep = true;
         ForEachLive(snapshot, [](Component& c) { c.FixedUpdate(); });
+        FixedStage.Invoke();
         t.inFixedStep = false;
     }
 

@@ -36,6 +36,8 @@ class Engine {
     void StepFrames(int frames, float delta = 1.0f / 60.0f);
     /// Raised at the input stage of each frame, after the device events are latched (touch dispatch).
     Event<> InputStage;
+    /// Raised after the FixedUpdate calls of each fixed step (physics steps its world here).
+    Event<> FixedStage;
     /// Raised at the render stage of each frame (renderers).
     Event<> RenderStage;
     /// A counter that changes whenever something that may show on screen changes; hosts skip drawing

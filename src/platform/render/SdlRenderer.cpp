@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/render/FontCache.h"
@@ -398,6 +403,35 @@ std::vector<std::uint8_t> SdlRenderer::ReadPixels() const {
     return pixels;
 }
 
+namespace {
+
+/// Writes `bytes` to `path`, checking every write and the close (a full disk shows at either).
+bool WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? std::strerror(errno) : "nothing written";
+            ::close(fd);
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
     std::vector<std::uint8_t> pixels = ReadPixels();
     if (pixels.empty()) return false;
@@ -408,10 +442,38 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
         Log::Error(std::string("SdlRenderer: cannot wrap the frame's pixels: ") + SDL_GetError());
         return false;
     }
-    const bool saved = IMG_SavePNG(s, path.c_str()) == 0;
+    // Encoded in memory first, then written with every write and the close checked: SDL's file writer
+    // reports a full disk as success.
+    std::vector<std::uint8_t> png;
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink) {
+        SDL_FreeSurface(s);
+        return false;
+    }
+    sink->hidden.unknown.data1 = &png;
+    sink->write = [](SDL_RWops* context, const void* data, size_t size, size_t count) -> size_t {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(context->hidden.unknown.data1);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        out->insert(out->end(), bytes, bytes + size * count);
+        return count;
+    };
+    sink->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    sink->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    sink->close = [](SDL_RWops*) { return 0; };
+    const bool encoded = IMG_SavePNG_RW(s, sink, 0) == 0;
+    SDL_FreeRW(sink);
     SDL_FreeSurface(s);
-    if (!saved) Log::Error("SdlRenderer: cannot save the screenshot " + path + ": " + IMG_GetError());
-    return saved;
+    if (!encoded) {
+        Log::Error("SdlRenderer: cannot encode the screenshot " + path + ": " + IMG_GetError());
+        return false;
+    }
+    std::string error;
+    if (!WriteWholeFile(path, png, error)) {
+        Log::Error("SdlRenderer: cannot save the screenshot " + path + ": " + error);
+        return false;
+    }
+    return true;
 }
 
 // --- caches ---

@@ -82,12 +82,12 @@ bool UsablePath(const std::filesystem::path& file, std::string& reason) {
         return false;
     }
     if (fs::is_regular_file(target)) return true;
-    const char* kind = fs::is_directory(target)           ? "a folder"
-                       : fs::is_character_file(target)    ? "a character device"
-                       : fs::is_block_file(target)        ? "a block device"
-                       : fs::is_fifo(target)              ? "a named pipe"
-                       : fs::is_socket(target)            ? "a socket"
-                                                          : "not a regular file";
+    const char* kind = fs::is_directory(target)        ? "a folder"
+                       : fs::is_character_file(target) ? "a character device"
+                       : fs::is_block_file(target)     ? "a block device"
+                       : fs::is_fifo(target)           ? "a named pipe"
+                       : fs::is_socket(target)         ? "a socket"
+                                                       : "not a regular file";
     reason = std::string("it is ") + kind + (fs::is_symlink(link) ? " (through a link)" : "");
     return false;
 }

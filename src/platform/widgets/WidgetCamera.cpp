@@ -152,6 +152,13 @@ Node* WidgetCamera::Pressed(int id) const {
     return it == touches.end() ? nullptr : it->second.pressed.Get();
 }
 
+std::size_t WidgetCamera::HeldTouchCount() {
+    std::size_t n = 0;
+    for (const auto& cam : Cameras())
+        if (const WidgetCamera* c = cam.Get()) n += c->touches.size();
+    return n;
+}
+
 void WidgetCamera::OnEnable() {
     Cameras().emplace_back(this);
     if (Engine* e = Engine::Current())

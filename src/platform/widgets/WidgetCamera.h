@@ -37,6 +37,9 @@ class WidgetCamera : public Component {
     static Node* Selected();
     /// The node held by touch `id`, or nullptr.
     Node* Pressed(int id) const;
+    /// Touches (the mouse's press included) now holding a node, over every enabled camera; a touch
+    /// that is lifting no longer counts while its release is dispatched.
+    static std::size_t HeldTouchCount();
 
     /// Raised for every dispatched event with the hit node (may be null) before the handlers run.
     Event<const PointerEvent&, Node*> onPointer;

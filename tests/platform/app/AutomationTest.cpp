@@ -25,6 +25,8 @@ class Probe final : public Component {
     Vec2 lastAt;
     std::string label = "hello world";
     float ratio = 0.5f;
+    int answer = 42;
+    std::string typed;
     bool quitOnTouch = false;
 
     static void Register() {
@@ -34,7 +36,8 @@ class Probe final : public Component {
         Reflection::Register<Probe>("Probe")
             .Base("ProbeBase")
             .Member("began", &Probe::began)
-            .Member("ratio", &Probe::ratio);
+            .Member("ratio", &Probe::ratio)
+            .Member("answer", &Probe::answer);
     }
 
   protected:
@@ -47,6 +50,8 @@ class Probe final : public Component {
             if (quitOnTouch) Application::Quit();
         }
         if (Input::GetKeyDown(Key::Return)) ++returns;
+        for (char d = '0'; d <= '9'; ++d)
+            if (Input::GetKeyDown(KeyFromName(std::string(1, d)))) typed += d;
     }
     void OnApplicationFocus(bool focused) override { focusLost += focused ? 0 : 1; }
     void OnApplicationPause(bool p) override { paused += p ? 1 : 0; }
@@ -126,6 +131,14 @@ TEST_F(AutomationTest, KeysFocusAndPause) {
     EXPECT_EQ(probe->paused, 1);
     ASSERT_TRUE(Line("focus on"));
     EXPECT_TRUE(Application::IsFocused());
+}
+
+TEST_F(AutomationTest, TypeKeysTheDigitsOfAFieldsValue) {
+    ASSERT_TRUE(Line("type Root/Button Probe.answer"));
+    EXPECT_EQ(probe->typed, "42");
+    EXPECT_FALSE(Line("type Root/Button Probe.label"));  // "hello world" has no keys to type
+    EXPECT_FALSE(Line("type Root/Button Probe.nothing"));
+    EXPECT_FALSE(Line("type Root/Button"));
 }
 
 TEST_F(AutomationTest, ExpectComparesPropertiesAndReflectedFields) {

@@ -47,10 +47,26 @@ Bytes PngClaiming(int w, int h) {
 Bytes PngWithEmptyImageData() {
     const Bytes real = testing::Picture(16, 16);
     Bytes out(real.begin(), real.begin() + 33);
-    const std::uint8_t idat[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
-    const std::uint8_t iend[] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
-    out.insert(out.end(), std::begin(idat), std::end(idat));
-    out.insert(out.end(), std::begin(iend), std::end(iend));
+    const std::uint8_t tail[] = {
+        0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E,  // image data, length 0
+        0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    for (std::uint8_t b : tail) out.push_back(b);
+    return out;
+}
+
+/// A JPEG whose Huffman table claims 16 x 17 = 272 codes (at most 256 fit the decoder's tables).
+Bytes JpegWithOversizedHuffmanTable() {
+    Bytes out = {0xFF, 0xD8, 0xFF, 0xC4, 0x01, 0x23, 0x00};
+    out.insert(out.end(), 16, 17);
+    out.insert(out.end(), 272, 0);
+    out.insert(out.end(), {0xFF, 0xD9});
+    return out;
+}
+
+/// A JPEG ending inside a Huffman table whose first seven counts already add up to 7 x 255 codes.
+Bytes JpegEndingInsideAnOversizedHuffmanTable() {
+    Bytes out = {0xFF, 0xD8, 0xFF, 0xC4, 0x01, 0xA2, 0x00};
+    out.insert(out.end(), 7, 0xFF);
     return out;
 }
 
@@ -64,7 +80,7 @@ struct PictureCase {
     const char* fileName;
     Bytes bytes;
     int width;           // 0: refused
-    const char* reason;  // part of the refusal's reason
+    std::string reason;  // part of the refusal's reason
 };
 
 std::vector<PictureCase> PictureCases() {
@@ -78,12 +94,21 @@ std::vector<PictureCase> PictureCases() {
         {"tga_too_large", "Game.tga", TgaHeader(30000, 16000), 0, "claims 30000x16000 pixels, more than"},
         {"png_too_large", "a.png", PngClaiming(30000, 16000), 0, "claims 30000x16000 pixels, more than"},
         {"png_too_many_pixels", "a.png", PngClaiming(8000, 8000), 0, "claims 8000x8000 pixels"},
+        {"tga_more_pixels_than_its_bytes", "a.tga", TgaHeader(2048, 4128), 0,
+         "TGA header claims 2048x4128 pixels, more than its 82 bytes can hold"},
+        {"png_more_pixels_than_its_bytes", "a.png", PngClaiming(4000, 4000), 0,
+         "more than its " + std::to_string(testing::Picture(16, 16).size()) + " bytes can hold"},
         {"png_zero_width", "a.png", PngClaiming(0, 16), 0, "PNG header is damaged (Corrupt PNG)"},
         {"png_empty_image_data", "a.png", PngWithEmptyImageData(), 0, "PNG holds no image data"},
         {"png_cut_in_half", "a.png", Cut(testing::Picture(64, 64), 60), 0, "runs past the end of the file"},
-        {"jpeg_named_png", "a.png", testing::Picture(8, 8, 0xff0000ff, true), 0, "the content is not PNG but JPEG"},
+        {"jpeg_named_png", "a.png", testing::Picture(8, 8, 0xff0000ff, true), 0,
+         "the content is not PNG but JPEG"},
         {"png_named_tga", "a.tga", testing::Picture(8, 8), 0, "the content is not TGA but PNG"},
         {"bmp_garbage", "a.bmp", bmp, 0, "BMP header is damaged"},
+        {"jpeg_huffman_table_too_large", "a.jpg", JpegWithOversizedHuffmanTable(), 0,
+         "JPEG Huffman table is damaged (272 codes)"},
+        {"jpeg_huffman_table_cut_short", "a.jpg", JpegEndingInsideAnOversizedHuffmanTable(), 0,
+         "JPEG Huffman table is damaged (1785 codes)"},
         {"empty", "a.png", {}, 0, "the file is empty"},
         {"gif", "a.gif", testing::Bytes("GIF89a\x01\x00\x01\x00"), 0, "names no picture format"},
         {"tiff", "a.tif", testing::Bytes("II*\0"), 0, "names no picture format"},

@@ -120,7 +120,8 @@ TEST_F(ResourcesTest, DamagedPictureGivesNothingWithAClearError) {
     folder.Write("Pics/broken.png", damaged);
     LogCapture log;
     EXPECT_EQ(Resources::Load<Texture>("Pics/broken"), nullptr);
-    EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "the picture 'Pics/broken' (broken.png) cannot be used"), 1);
+    EXPECT_EQ(
+        log.CountContaining(LogLevelKind::Error, "the picture 'Pics/broken' (broken.png) cannot be used"), 1);
     EXPECT_TRUE(Resources::LoadSprites("Pics/broken").empty());
 }
 

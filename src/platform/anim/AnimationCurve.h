@@ -1,6 +1,7 @@
 #pragma once
 // A keyframed curve: values at times, joined by cubic Hermite segments with each key's tangents.
 
+#include <utility>
 #include <vector>
 
 namespace ss {
@@ -19,6 +20,10 @@ class AnimationCurve {
     explicit AnimationCurve(std::vector<Keyframe> keys);
     /// A straight line from (0, 0) to (1, 1).
     static AnimationCurve Linear();
+    /// Straight segments through the points (time, value), in time order.
+    static AnimationCurve Polyline(const std::vector<std::pair<float, float>>& points);
+    /// The same value at every time.
+    static AnimationCurve Constant(float value);
 
     void AddKey(Keyframe key);
     const std::vector<Keyframe>& Keys() const { return keys; }

@@ -1,4 +1,4 @@
-#include "animation/AnimationCurve.h"
+#include "platform/anim/AnimationCurve.h"
 
 #include <algorithm>
 
@@ -11,6 +11,23 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> k) : keys(std::move(k)) {
 
 AnimationCurve AnimationCurve::Linear() {
     return AnimationCurve({{0, 0, 1, 1}, {1, 1, 1, 1}});
+}
+
+AnimationCurve AnimationCurve::Polyline(const std::vector<std::pair<float, float>>& points) {
+    std::vector<Keyframe> k;
+    k.reserve(points.size());
+    for (const auto& [t, v] : points) k.push_back({t, v, 0, 0});
+    for (std::size_t i = 0; i + 1 < k.size(); ++i) {
+        const float span = k[i + 1].time - k[i].time;
+        const float slope = span > 0 ? (k[i + 1].value - k[i].value) / span : 0.0f;
+        k[i].outTangent = slope;
+        k[i + 1].inTangent = slope;
+    }
+    return AnimationCurve(std::move(k));
+}
+
+AnimationCurve AnimationCurve::Constant(float value) {
+    return AnimationCurve({{0, value, 0, 0}});
 }
 
 void AnimationCurve::AddKey(Keyframe key) {

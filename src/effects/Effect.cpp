@@ -1,0 +1,91 @@
+#include "effects/Effect.h"
+
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/reflect/Reflection.h"
+
+namespace ss {
+
+Effect::Effect() {
+    static const bool registered = [] {
+        Reflection::Register<Effect>("Effect")
+            .Member<bool>("playOnAwake", &Effect::playOnAwake)
+            .Member<bool>("isPlaying", &Effect::isPlaying)
+            .Member<int>("playCount", &Effect::playCount)
+            .Field<int>(
+                "prevPlayChange", [](const Effect& e) { return static_cast<int>(e.prevPlayChange); },
+                [](Effect& e, const int& v) { e.prevPlayChange = static_cast<PrevPlayChange>(v); })
+            .Method("Play", [](Effect& e) { e.Play(); })
+            .Method("Stop", [](Effect& e) { e.Stop(); });
+        return true;
+    }();
+    (void)registered;
+}
+
+void Effect::Awake() {
+    CheckReferences();
+    if (playOnAwake) Play();
+}
+
+void Effect::OnDestroy() {
+    Stop();
+}
+
+void Effect::OnDisable() {
+    Stop();
+}
+
+void Effect::Play() {
+    Play(GetNode().Parent(), GetTransform().LocalPosition());
+}
+
+void Effect::Play(Node* parent, Vec3 where) {
+    if (!GetNode().ActiveInHierarchy()) return;
+    if (prevPlayChange != PrevPlayChange::Repeat) {
+        if (prevPlayChange == PrevPlayChange::Continue && isPlaying) return;
+        Stop();
+    }
+    BeginPlay(parent, where);
+}
+
+void Effect::Stop() {
+    StopAllRoutines();
+    playCount = 0;
+    isPlaying = false;
+}
+
+void Effect::BeginPlay(Node* parent, Vec3 where) {
+    StartRoutine(PlayRoutine(Handle<Node>(parent), where));
+}
+
+void Effect::PlayEffect(Node* parent, Vec3 where) {
+    if (parent && parent != GetNode().Parent()) GetNode().SetParent(parent, true);
+    PlayEffect(where);
+}
+
+void Effect::CountPlayEnded() {
+    playCount -= 1;
+    isPlaying = playCount > 0;
+}
+
+Routine Effect::PlayRoutine(Handle<Node> parent, Vec3 where) {
+    isPlaying = true;
+    playCount += 1;
+    PlayEffect(parent.Get(), where);
+    const float duration = Duration();
+    if (duration <= 0 && prevPlayChange == PrevPlayChange::Continue) {
+        prevPlayChange = PrevPlayChange::Interrupt;
+        Log::Warning(
+            "'" + GetNode().Name() +
+            "' Effect may not be 'Continue' due to unknown effect duration, switched to 'Interrupt'");
+    }
+    if (duration > 0) {
+        co_await WaitForSeconds{duration};
+    } else {
+        co_await NextFrame{};
+    }
+    CountPlayEnded();
+}
+
+}  // namespace ss
