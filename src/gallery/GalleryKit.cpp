@@ -1,5 +1,7 @@
 #include "gallery/GalleryKit.h"
 
+#include <cstdio>
+
 #include "platform/core/Node.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Label.h"
@@ -64,6 +66,16 @@ Node& GalleryKit::ButtonFace(Node& parent, const std::string& name, const std::s
 UIButtonSimple& GalleryKit::Button(Node& parent, const std::string& name, const std::string& caption, Vec2 at,
                                    Vec2 size, Color tint) {
     return ButtonFace(parent, name, caption, at, size, tint).AddComponent<UIButtonSimple>();
+}
+
+void GalleryKit::Show(const Handle<Label>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+std::string GalleryKit::Format(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
 }
 
 Widget& GalleryKit::Box(Node& parent, const std::string& name, Vec2 at, Vec2 size, Color colour, int depth) {

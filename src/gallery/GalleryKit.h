@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 
 namespace ss {
@@ -37,6 +38,10 @@ class GalleryKit {
     /// A tinted panel-shaped button `size` units large with `caption` on it; tapping it raises Click.
     static UIButtonSimple& Button(Node& parent, const std::string& name, const std::string& caption, Vec2 at,
                                   Vec2 size, Color tint = Color::White());
+    /// Sets the label's text when the label still exists.
+    static void Show(const Handle<Label>& label, const std::string& text);
+    /// A number through a printf format, e.g. Format("%.1f", 2.5).
+    static std::string Format(const char* format, double value);
     /// A solid rectangle (no art), e.g. a track or a marker.
     static Widget& Box(Node& parent, const std::string& name, Vec2 at, Vec2 size, Color colour,
                        int depth = 2);

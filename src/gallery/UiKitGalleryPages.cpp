@@ -6,7 +6,10 @@
 #include "animation/PointerManipulationReporter.h"
 #include "gallery/GalleryKit.h"
 #include "gallery/GalleryPages.h"
-#include "gallery/UiKitDemos.h"
+#include "gallery/MediaDemo.h"
+#include "gallery/PointerDemo.h"
+#include "gallery/ProgressDemo.h"
+#include "gallery/SettingsDemo.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -14,6 +17,7 @@
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
+#include "platform/widgets/Stretch.h"
 #include "platform/widgets/Widget.h"
 #include "shell/UIButtonSimple.h"
 #include "ui/ProgressBar.h"
@@ -72,6 +76,9 @@ void BuildSettingsPage(Node& content) {
     content.GetTransform().SetLocalPosition({0, -80, 0});
     content.GetTransform().SetLocalScale({0.8f, 0.8f, 1});
     SettingsHelper& helper = SettingsTemplates::AddSettingsFrame(content, {760, 760}, 10);
+    // The frame keeps its own height here, below the page's title and description.
+    if (Node* background = content.Find("Background"))
+        if (auto* stretch = background->GetComponent<Stretch>()) stretch->SetEnabled(false);
     SettingsDemo& demo = helper.GetNode().AddComponent<SettingsDemo>();
     demo.helper = Handle<SettingsHelper>(helper);
     // Left of the rows, above the back button (the content is scaled and lowered).

@@ -11,6 +11,7 @@
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/SpriteWidget.h"
+#include "platform/widgets/Stretch.h"
 #include "platform/widgets/Toggle.h"
 #include "shell/UIButtonSimple.h"
 #include "ui/KitArt.h"
@@ -202,7 +203,11 @@ SettingsHelper& SettingsTemplates::AddSettingsFrame(Node& page, Vec2 size, int d
     Node& background = Child(page, "Background", {0, 0});
     SpriteWidget& panel = Sliced(background, "row", size, 1);
     panel.SetAlpha(0.85f);
-    Box(background, size);
+    // As tall as the screen whatever its shape, like the list it frames.
+    Stretch& tall = background.AddComponent<Stretch>();
+    tall.style = Stretch::Style::Vertical;
+    tall.relativeSize = {1, 0.98f};
+    Box(background, size).autoResizeToWidget = true;
     background.AddComponent<DragScrollView>();
 
     Node& settings = Child(page, "Settings", {0, 0});

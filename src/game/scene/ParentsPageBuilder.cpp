@@ -32,7 +32,7 @@ Node& ParentsPageBuilder::Build(Node& app, Node& menu) {
     page.AddComponent<PageBase>();
 
     Node& button =
-        SceneKit::Button(menu, "Parents", KitArt::KitAtlas(), "parents", {-150, 175}, 4, nullptr, "");
+        SceneKit::Button(menu, "Parents", KitArt::KitAtlas(), "parents", {-175, 175}, 4, nullptr, "");
     button.GetTransform().SetLocalScale({1.25f, 1.25f, 1});
     Localized::Caption(SceneKit::Caption(button, "Grown-ups", 62, 24));
     button.AddComponent<UIButtonNavigateTo>().TargetPanel = Handle<Node>(page);

@@ -18,23 +18,6 @@ std::map<std::type_index, Table>& Tables() {
 
 }  // namespace
 
-bool EnumValue::IsMember() const {
-    if (!set) return false;
-    const std::vector<EnumMember>* members = EnumTable::Members(type);
-    if (!members) return false;
-    return std::any_of(members->begin(), members->end(),
-                       [this](const EnumMember& m) { return m.value == value; });
-}
-
-std::string EnumValue::Name() const {
-    if (!set) return {};
-    const std::vector<EnumMember>* members = EnumTable::Members(type);
-    if (!members) return {};
-    for (const EnumMember& m : *members)
-        if (m.value == value) return m.name;
-    return {};
-}
-
 void EnumTable::Register(std::type_index type, std::string typeName, std::vector<EnumMember> members) {
     std::stable_sort(members.begin(), members.end(),
                      [](const EnumMember& a, const EnumMember& b) { return a.value < b.value; });
