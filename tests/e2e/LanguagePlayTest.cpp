@@ -115,6 +115,9 @@ struct EquationLabel {
     bool read = false;  // in the karaoke's colour
 };
 
+/// The karaoke's colour for words already read (its ReadColor field), set from the first dump.
+std::vector<double> readColour;
+
 void CollectLabels(const nlohmann::json& node, std::vector<EquationLabel>& out) {
     const std::string path = node.value("path", "");
     const auto row = path.find("/EquationRow_");
@@ -127,8 +130,10 @@ void CollectLabels(const nlohmann::json& node, std::vector<EquationLabel>& out) 
             label.index = std::atoi(tail.substr(tail.find('/') + 1).c_str());
             label.text = c["fields"].value("text", "");
             const auto colour = c["fields"]["color"];
-            label.read = colour.is_array() && std::abs(colour[0].get<double>() - 0xD3 / 255.0) < 0.01 &&
-                         std::abs(colour[1].get<double>() - 0x2F / 255.0) < 0.01;
+            label.read = colour.is_array() && readColour.size() >= 3 &&
+                         std::abs(colour[0].get<double>() - readColour[0]) < 0.01 &&
+                         std::abs(colour[1].get<double>() - readColour[1]) < 0.01 &&
+                         std::abs(colour[2].get<double>() - readColour[2]) < 0.01;
             out.push_back(label);
         }
     }
@@ -191,6 +196,9 @@ TEST_P(LanguagePlay, OneSessionReadsAndAnswersTasksAndTheWordsColourInOrder) {
         ASSERT_TRUE(scene.is_object()) << "task " << task;
         const auto* game = Component(scene, page, "GamePage");
         ASSERT_NE(game, nullptr);
+        const auto* karaoke = Component(scene, page + "/Karaoke", "Karaoke");
+        ASSERT_NE(karaoke, nullptr);
+        readColour = (*karaoke)["fields"]["ReadColor"].get<std::vector<double>>();
         const std::string name = (*game)["fields"].value("currentTask", "");
         const std::string form = name.substr(0, name.find('/'));
         std::vector<EquationLabel> labels = Equation(scene);
