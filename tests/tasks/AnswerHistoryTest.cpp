@@ -171,6 +171,25 @@ TEST(AnswerHistory, AFileOfALaterSchemaIsLeftAloneAndTheHistoryLivesInMemory) {
     EXPECT_EQ(SqliteDatabase::Open(file, "Test", {})->QueryInt("PRAGMA user_version"), 9);
 }
 
+TEST(AnswerHistory, APathThatIsNoRegularFileIsLeftAloneAndTheHistoryLivesInMemory) {
+    const fs::path folder = Folder("not-a-file");
+    fs::create_directories(folder / "p.history.sqlite");
+    fs::create_symlink(folder / "nothing-here", folder / "q.history.sqlite");
+    for (const char* name : {"p.history.sqlite", "q.history.sqlite"}) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        auto history = AnswerHistory::OpenFile(folder / name);
+        EXPECT_FALSE(history->IsPersistent());
+        EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "kept in memory only"), 1);
+        EXPECT_TRUE(history->Record(Answer(1, true)));
+        EXPECT_EQ(history->Count(), 1);
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "p.history.sqlite"));
+    EXPECT_TRUE(fs::is_symlink(folder / "q.history.sqlite"));
+    EXPECT_FALSE(fs::exists(folder / "nothing-here"));
+    EXPECT_FALSE(HasDamagedCopy(folder));
+}
+
 TEST(AnswerHistory, LocalDayFollowsTheLocalCalendar) {
     // 2026-12-23T23:30:00Z
     const int64_t moment = 1'798'068'600'000;

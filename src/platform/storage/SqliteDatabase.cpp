@@ -14,11 +14,29 @@
 namespace ss {
 namespace {
 
-/// Errors that say the file is in use or the machine is short of something, not that the file is bad.
+/// Only what SQLite reports as damaged or as no database is set aside; anything else (read-only, busy,
+/// out of memory, a full disk) leaves the file alone.
 bool IsTransient(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
-           primary == SQLITE_FULL || primary == SQLITE_INTERRUPT;
+    return primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB;
+}
+
+/// A path SQLite may open: a regular file, or nothing yet. A link is followed; one to a device, a folder
+/// or nothing at all is refused, so that no journal file is ever created beside a device.
+bool UsablePath(const std::filesystem::path& file, std::string& reason) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status link = fs::symlink_status(file, error);
+    if (!fs::exists(link)) return true;
+    const fs::file_status target = fs::status(file, error);
+    if (!fs::exists(target)) {
+        reason = "it is a link to a file that does not exist";
+        return false;
+    }
+    if (fs::is_regular_file(target)) return true;
+    reason = fs::is_directory(target) ? "it is a folder" : "it is not a regular file";
+    if (fs::is_symlink(link)) reason += " (through a link)";
+    return false;
 }
 
 std::string OneLine(std::string text) {
@@ -120,11 +138,13 @@ bool SqliteDatabase::OpenMemory(const SchemaStep& schema) {
 
 SqliteDatabase::OpenResult SqliteDatabase::OpenFile(const std::filesystem::path& path,
                                                     const SchemaStep& schema, std::string& reason) {
-    // Create the file ourselves so that it (and the journal files, which copy its mode) is private.
+    if (!UsablePath(path, reason)) return OpenResult::Unavailable;
+    // Create the file ourselves so that it (and the journal files, which copy its mode) is private. A file
+    // that cannot be opened for writing is not damaged: it is left alone.
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         reason = std::strerror(errno);
-        return OpenResult::Damaged;
+        return OpenResult::Unavailable;
     }
     ::close(fd);
 
@@ -157,13 +177,22 @@ SqliteDatabase::OpenResult SqliteDatabase::OpenFile(const std::filesystem::path&
     }
     std::string mode;
     if (!queryText("PRAGMA journal_mode=WAL", mode)) return failed("journal mode");
-    if (mode != "wal") Log::Warning(owner + ": '" + path.string() + "' runs in journal mode " + mode);
+    if (mode != "wal") {
+        // SQLite keeps the old mode when it cannot create the journal files beside the file.
+        const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+        if (::access(folder.c_str(), W_OK) != 0) {
+            reason = "its folder cannot be written";
+            return OpenResult::Unavailable;
+        }
+        Log::Warning(owner + ": '" + path.string() + "' runs in journal mode " + mode);
+    }
     if (!Exec("PRAGMA synchronous=FULL")) return failed("synchronous");
 
     bool keepInMemory = false;
     if (schema && !schema(*this, reason, keepInMemory)) {
+        // A schema the owner rejects without an SQLite error means the file holds something else.
         const int error = sqlite3_extended_errcode(db);
-        return IsTransient(error) ? OpenResult::Unavailable : OpenResult::Damaged;
+        return error == SQLITE_OK || !IsTransient(error) ? OpenResult::Damaged : OpenResult::Unavailable;
     }
     if (keepInMemory) return OpenResult::KeepAside;
     file = path;

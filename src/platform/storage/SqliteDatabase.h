@@ -2,8 +2,10 @@
 // One SQLite connection opened the way the engine keeps player data: a private file (mode 0600) in WAL
 // mode with synchronous FULL, checked before use. A file that is damaged (fails its check, or its schema
 // is not what the owner expects) is renamed aside to `<name>.damaged-<UTC time>` with an error naming both
-// paths, and a fresh file takes its place; when no file can be used the connection lives in memory, so the
-// caller carries on either way.
+// paths, and a fresh file takes its place. A file that cannot be written (read-only, in a read-only folder),
+// a path that is no regular file (a folder, a device, a link to either or to nothing) and passing failures
+// (busy, out of memory, a full disk) leave the file alone. When no file can be used the connection lives
+// in memory, so the caller carries on either way.
 //
 // Sections: opening; statements; state.
 
