@@ -1,6 +1,6 @@
-// The equation of every task of the database, at every range with its widest (two-digit) numbers, laid
-// out in the real game scene at each supported screen size: no word, number or picture may leave the
-// equation area or touch the keypad, the side buttons, the stars or the answer box.
+// The equation of every task of every language's database, at every range with its widest (two-digit)
+// numbers, laid out in the real game scene at each supported screen size: no word, number or picture may
+// leave the equation area or touch the keypad, the side buttons, the stars or the answer box.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/WidgetRoot.h"
 #include "resources/SpriteMetaReader.h"
+#include "tasks/ContentLanguage.h"
 #include "tasks/DataManager.h"
 #include "tasks/PlayerInfo.h"
 #include "tasks/Task.h"
@@ -58,6 +59,7 @@ class EquationLayoutTest : public ::testing::TestWithParam<std::pair<int, int>> 
         engine.StepFrames(10);
     }
     void TearDown() override {
+        ContentLanguage::Reset();
         DataManager::ResetInstance();
         PlayerInfo::ResetInstance();
         Preferences::Use(nullptr);
@@ -113,34 +115,48 @@ TEST_P(EquationLayoutTest, EveryTaskAtEveryRangeFitsItsArea) {
     for (const Named& o : obstacles) EXPECT_FALSE(o.rect.Intersects(areaRect)) << o.path << Show(o.rect);
 
     int tasks = 0;
-    for (const int maxNumber : {10, 15, 20}) {
-        for (Activities form : {Activities::X1PLUSX2Type, Activities::X1MINUSX2Type,
-                                Activities::X1PLUSQUESTIONType, Activities::QUESTIONPLUSX1Type,
-                                Activities::X1MINUSQUESTIONType, Activities::QUESTIONMINUSX1Type}) {
-            for (Task* task : DataManager::Instance().GetRange(form)) {
-                task->InitText(maxNumber, maxNumber);
-                output.Print(*task);
-                engine.StepFrames(1);
-                ++tasks;
-                std::vector<Named> items;
-                for (const auto& line : output.lines) {
-                    ASSERT_TRUE(line);
-                    for (std::size_t i = 0; i < line->GetNode().ChildCount(); ++i)
-                        Collect(line->GetNode().Child(i), items);
-                }
-                ASSERT_FALSE(items.empty()) << task->Text();
-                for (const Named& item : items) {
-                    EXPECT_TRUE(item.rect.Inside(areaRect))
-                        << task->GetTaskName() << " \"" << task->Text() << "\": " << item.path
-                        << Show(item.rect) << " leaves the area " << Show(areaRect);
-                    for (const Named& o : obstacles)
-                        EXPECT_FALSE(item.rect.Intersects(o.rect))
-                            << task->GetTaskName() << ": " << item.path << " touches " << o.path;
+    const std::string englishWords =
+        DataManager::Instance().GetRange(Activities::X1PLUSX2Type).back()->Text();
+    // Every installed language's database: the same tasks in other words, often longer ones.
+    for (const LanguageInfo& language : ContentLanguage::Available()) {
+        SCOPED_TRACE(language.code);
+        ASSERT_TRUE(ContentLanguage::SetCurrent(language.code));
+        DataManager::ResetInstance();
+        // The language's own words are laid out, not English ones again.
+        const std::string firstWords =
+            DataManager::Instance().GetRange(Activities::X1PLUSX2Type).back()->Text();
+        if (language.code != ContentLanguage::DefaultCode) {
+            EXPECT_NE(firstWords, englishWords);
+        }
+        for (const int maxNumber : {10, 15, 20}) {
+            for (Activities form : {Activities::X1PLUSX2Type, Activities::X1MINUSX2Type,
+                                    Activities::X1PLUSQUESTIONType, Activities::QUESTIONPLUSX1Type,
+                                    Activities::X1MINUSQUESTIONType, Activities::QUESTIONMINUSX1Type}) {
+                for (Task* task : DataManager::Instance().GetRange(form)) {
+                    task->InitText(maxNumber, maxNumber);
+                    output.Print(*task);
+                    engine.StepFrames(1);
+                    ++tasks;
+                    std::vector<Named> items;
+                    for (const auto& line : output.lines) {
+                        ASSERT_TRUE(line);
+                        for (std::size_t i = 0; i < line->GetNode().ChildCount(); ++i)
+                            Collect(line->GetNode().Child(i), items);
+                    }
+                    ASSERT_FALSE(items.empty()) << task->Text();
+                    for (const Named& item : items) {
+                        EXPECT_TRUE(item.rect.Inside(areaRect))
+                            << task->GetTaskName() << " \"" << task->Text() << "\": " << item.path
+                            << Show(item.rect) << " leaves the area " << Show(areaRect);
+                        for (const Named& o : obstacles)
+                            EXPECT_FALSE(item.rect.Intersects(o.rect))
+                                << task->GetTaskName() << ": " << item.path << " touches " << o.path;
+                    }
                 }
             }
         }
     }
-    EXPECT_GT(tasks, 3 * 60);
+    EXPECT_GT(tasks, 3 * 60 * static_cast<int>(ContentLanguage::Available().size()));
     output.Clear();
 }
 
