@@ -190,6 +190,7 @@ Node& MoreGamesEntry(Node& menu) {
     SceneKit::Caption(b, "More games", 110, 30);
     MoreGamesOpener& opener = b.AddComponent<MoreGamesOpener>();
     SceneKit::Message(b, &opener, "Open");
+    b.SetActive(false);  // as the main menu leaves it, like the other menu buttons
     return b;
 }
 
