@@ -139,7 +139,8 @@ int Run(const ss::CommandLine& options) {
     ss::Resources::SetFolder(resources);
     // The first screen's pictures decode on worker threads while the window opens and the scene builds.
     if (options.demo.empty())
-        ss::Resources::PrefetchTextures({"Atlases/Game", "Atlases/Ui", "Textures/background", "Atlases/Pictures"});
+        ss::Resources::PrefetchTextures(
+            {"Atlases/Game", "Atlases/Ui", "Textures/background", "Atlases/Pictures", "Atlases/MoreGames"});
     ss::SpriteMetaReader::Install();
     InstallPreferences(options);
     const auto seed = options.seed.value_or(
