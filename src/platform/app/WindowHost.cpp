@@ -119,6 +119,8 @@ std::unique_ptr<WindowHost> WindowHost::Open(Engine& engine, int width, int heig
 WindowHost::WindowHost(Engine& engine, SDL_Window* w, std::unique_ptr<SdlRenderer> r)
     : Host(engine), window(w), renderer(std::move(r)) {
     Screen::SetSize(renderer->Width(), renderer->Height());
+    // The window's renderer draws every frame for the whole run: pictures need no second copy beside its own.
+    renderer->SetReleaseUploadedPixels(true);
     SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
     SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
 }
