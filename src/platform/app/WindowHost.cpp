@@ -167,13 +167,14 @@ void WindowHost::Frame() {
     while (SDL_PollEvent(&event)) HandleEvent(event);
     const int scene = GetEngine().ActiveSceneIndex();
     GetEngine().Step(delta);
+    // A scene loaded at the end of this step has not run a frame yet: nothing of it is laid out or
+    // started (the game's background would show at its own size for a frame). Its first frame follows at
+    // once and is the first one drawn.
+    if (GetEngine().ActiveSceneIndex() != scene) return;
     const std::int64_t drawn = FramesDrawn();
     DrawIfNeeded(*renderer, std::exchange(forceDraw, false));
     if (FramesDrawn() != drawn && !SmallChange(*renderer)) lastBusyCounter = now;
     if (AnySoundPlaying()) lastBusyCounter = now;
-    // A frame that loaded a scene is followed at once: the new scene's first frame (at start-up the
-    // start-up scene's, then the game's first page) is not held back to keep the frame rate.
-    if (GetEngine().ActiveSceneIndex() != scene) return;
     WaitUntil(now + frequency / static_cast<std::uint64_t>(fps));
 }
 
