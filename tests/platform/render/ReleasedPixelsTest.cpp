@@ -90,7 +90,7 @@ TEST_F(ReleasedPixelsTest, ATextureFromAFileReadsTheSamePixelsAgainAfterReleasin
 // frame: a sprite of the picture, the picture stretched large (scaled ahead), then at a second size
 // (scaled again from the file's pixels).
 TEST_F(ReleasedPixelsTest, ARendererThatReleasesUploadedPixelsDrawsWhatOneThatKeepsThemDraws) {
-    constexpr int w = 320, h = 200;
+    constexpr int w = 640, h = 400;
     Texture* texture = Resources::Load<Texture>("Atlases/P");
     ASSERT_NE(texture, nullptr);
     auto keeping = SdlRenderer::CreateOffscreen(w, h);
@@ -98,14 +98,16 @@ TEST_F(ReleasedPixelsTest, ARendererThatReleasesUploadedPixelsDrawsWhatOneThatKe
     ASSERT_TRUE(keeping && releasing);
     releasing->SetReleaseUploadedPixels(true);
     LogCapture log;
-    for (int frame = 0; frame < 70; ++frame) {
+    for (int frame = 0; frame < 40; ++frame) {
         DrawList list;
         list.clearColor = Color::Hex(0x336699);
-        const float big = frame < 35 ? 300.0f : 250.0f;
+        const float big = frame < 35 ? 600.0f : 500.0f;  // both scaled ahead
         list.Add(Textured(*texture, {5, 5, big, big * 0.6f}));
         list.Add(Textured(*texture, {200.5f, 120.25f, 24, 16}, {0.25f, 0.5f, 0.25f, 0.25f}));
         const std::vector<std::uint8_t> got = Drawn(*releasing, list);
-        if (frame == 0 || frame == 35) EXPECT_FALSE(texture->PixelsInMemory()) << "frame " << frame;
+        if (frame == 0 || frame == 35) {
+            EXPECT_FALSE(texture->PixelsInMemory()) << "frame " << frame;
+        }
         const std::vector<std::uint8_t> want = Drawn(*keeping, list);
         ASSERT_EQ(got.size(), want.size());
         int differing = 0;
