@@ -87,7 +87,15 @@ std::unique_ptr<WindowHost> WindowHost::Open(Engine& engine, int width, int heig
     // headless screenshots, and no OpenGL stack in memory (about 90 MB less). SDL_RENDER_DRIVER and
     // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // The game reads keys, never composed text, yet opening the video system makes Xlib (or xkbcommon)
+    // parse the locale's whole compose table for text input: about 60 million instructions, a quarter of
+    // a window's start. An empty table is read instead, unless the player set their own; programs started
+    // later (the browser) get the environment as it was.
+    const bool emptyCompose = !std::getenv("XCOMPOSEFILE");
+    if (emptyCompose) setenv("XCOMPOSEFILE", "/dev/null", 1);
+    const int initialised = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (emptyCompose) unsetenv("XCOMPOSEFILE");
+    if (initialised != 0) {
         error = SDL_GetError();
         return nullptr;
     }
