@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -233,7 +234,7 @@ int Run(const ss::CommandLine& options) {
     // The first screen's pictures decode on worker threads while the window opens and the scene builds.
     if (options.demo.empty())
         ss::Resources::PrefetchTextures(
-            {"Atlases/Game", "Atlases/Ui", "Textures/background", "Atlases/Pictures"});
+            {"Atlases/Game", "Atlases/Ui", "Textures/background", "Atlases/Pictures", "Atlases/MoreGames"});
     ss::SpriteMetaReader::Install();
     if (!LanguageInstalled(options.language)) {
         std::string installed;
@@ -294,6 +295,12 @@ int Run(const ss::CommandLine& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Large blocks (decoded pictures, their decoders' buffers) go back to the system when freed. By
+    // default the allocator raises this limit after such a free, and the pixels freed once a renderer
+    // holds them stayed in the process (about 6 MB).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     std::string error;
     const auto options = ss::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

@@ -87,7 +87,15 @@ std::unique_ptr<WindowHost> WindowHost::Open(Engine& engine, int width, int heig
     // headless screenshots, and no OpenGL stack in memory (about 90 MB less). SDL_RENDER_DRIVER and
     // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // The game reads keys, never composed text, yet opening the video system makes Xlib (or xkbcommon)
+    // parse the locale's whole compose table for text input: about 60 million instructions, a quarter of
+    // a window's start. An empty table is read instead, unless the player set their own; programs started
+    // later (the browser) get the environment as it was.
+    const bool emptyCompose = !std::getenv("XCOMPOSEFILE");
+    if (emptyCompose) setenv("XCOMPOSEFILE", "/dev/null", 1);
+    const int initialised = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (emptyCompose) unsetenv("XCOMPOSEFILE");
+    if (initialised != 0) {
         error = SDL_GetError();
         return nullptr;
     }
@@ -119,6 +127,8 @@ std::unique_ptr<WindowHost> WindowHost::Open(Engine& engine, int width, int heig
 WindowHost::WindowHost(Engine& engine, SDL_Window* w, std::unique_ptr<SdlRenderer> r)
     : Host(engine), window(w), renderer(std::move(r)) {
     Screen::SetSize(renderer->Width(), renderer->Height());
+    // The window's renderer draws every frame for the whole run: pictures need no second copy beside its own.
+    renderer->SetReleaseUploadedPixels(true);
     SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
     SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
 }
@@ -167,7 +177,12 @@ void WindowHost::Frame() {
 
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
+    const int scene = GetEngine().ActiveSceneIndex();
     GetEngine().Step(delta);
+    // A scene loaded at the end of this step has not run a frame yet: nothing of it is laid out or
+    // started (the game's background would show at its own size for a frame). Its first frame follows at
+    // once and is the first one drawn.
+    if (GetEngine().ActiveSceneIndex() != scene) return;
     const std::int64_t drawn = FramesDrawn();
     DrawIfNeeded(*renderer, std::exchange(forceDraw, false));
     if (FramesDrawn() != drawn && !SmallChange(*renderer)) lastBusyCounter = now;

@@ -154,6 +154,7 @@ Asset* LoadTexture(const std::string& path) {
     }
     texture.SetName(Resources::FileNameWithoutExtension(path));
     texture.SetWrapMode(WrapModeBeside(*file, texture.Height()));
+    texture.SetSourceFile(*file);
     return &texture;
 }
 

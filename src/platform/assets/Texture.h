@@ -2,6 +2,7 @@
 // A picture in memory: RGBA8 pixels, row 0 at the top.
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,8 +37,20 @@ class Texture : public Asset {
     /// Takes pixels decoded elsewhere (a prefetch on a worker thread), as LoadImage would have set them.
     void Adopt(DecodedImage image);
     void Resize(int width, int height);
-    const std::vector<std::uint8_t>& Pixels() const { return pixels; }
+    /// The pixels; after ReleasePixels they are decoded again from the source file first.
+    const std::vector<std::uint8_t>& Pixels() const;
+    /// Ends the texture's tie to its source file: its pixels are its own from then on.
     std::vector<std::uint8_t>& MutablePixels();
+
+    // --- pixels kept by a renderer ---
+    /// The picture file the pixels were decoded from, unchanged since; lets ReleasePixels drop them.
+    void SetSourceFile(std::filesystem::path file);
+    /// Frees the pixels in memory when they can be decoded again from the source file (a renderer that
+    /// has its own copy calls it); size, version and every pixel read stay the same. False when the
+    /// texture has no source file.
+    bool ReleasePixels() const;
+    /// False after ReleasePixels until the pixels are read again.
+    bool PixelsInMemory() const { return !released; }
     /// RGBA at (x, y), y counted from the top.
     std::uint32_t PixelAt(int x, int y) const;
     /// Changes whenever the pixels change (renderers re-upload then).
@@ -48,7 +61,10 @@ class Texture : public Asset {
     int height = 0;
     TextureWrapMode wrapMode = TextureWrapMode::Clamp;
     FilterMode filter = FilterMode::Bilinear;
-    std::vector<std::uint8_t> pixels;
+    // Mutable: dropping and decoding again the pixels of a released texture changes none of them.
+    mutable std::vector<std::uint8_t> pixels;
+    mutable bool released = false;
+    std::filesystem::path sourceFile;  // empty: the pixels exist only in memory
     std::uint64_t version = 1;
 };
 

@@ -506,6 +506,7 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture& source) {
                                                                                       : SDL_ScaleModeLinear);
     SDL_UpdateTexture(entry.texture.get(), nullptr, source.Pixels().data(), source.Width() * 4);
     entry.version = source.Version();
+    entry.onlyCopy = releaseUploaded && source.ReleasePixels();
     ++textureUploads;
     return entry.texture.get();
 }
@@ -519,7 +520,16 @@ SDL_Texture* SdlRenderer::PrescaledFor(const Texture& source, const SDL_Rect& sr
     SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(source.Pixels().data()),
                                                             source.Width(), source.Height(), 32,
                                                             source.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    // Scaled straight into the texture's own pixels: no second picture of that size on the way.
+    entry.texture.reset(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h));
+    void* locked = nullptr;
+    int pitch = 0;
+    if (entry.texture && SDL_LockTexture(entry.texture.get(), nullptr, &locked, &pitch) != 0)
+        locked = nullptr;
+    SDL_Surface* scaled =
+        locked ? SDL_CreateRGBSurfaceWithFormatFrom(locked, w, h, 32, pitch, SDL_PIXELFORMAT_RGBA32)
+               : nullptr;
     bool ok = whole && scaled;
     if (ok) {
         SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
@@ -536,9 +546,8 @@ SDL_Texture* SdlRenderer::PrescaledFor(const Texture& source, const SDL_Rect& sr
                     entry.opaque = false;
                     break;
                 }
-        entry.texture.reset(SDL_CreateTextureFromSurface(renderer, scaled));
-        ok = entry.texture != nullptr;
     }
+    if (locked) SDL_UnlockTexture(entry.texture.get());
     SDL_FreeSurface(whole);
     SDL_FreeSurface(scaled);
     if (!ok) {
@@ -547,6 +556,8 @@ SDL_Texture* SdlRenderer::PrescaledFor(const Texture& source, const SDL_Rect& sr
     }
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     entry.version = source.Version();
+    // Scaled again from the file only for a new size; the whole picture is not kept for it.
+    if (releaseUploaded) source.ReleasePixels();
     ++textureUploads;
     return entry.texture.get();
 }
@@ -589,7 +600,14 @@ void SdlRenderer::PruneTextures() {
         const ObjectRef ref{static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key)};
         return Object::Resolve(ref) == nullptr || frame - entry.lastUsedFrame > kUnusedTextureFrames;
     };
-    std::erase_if(textures, [&](const auto& item) { return stale(item.first, item.second); });
+    // A picture whose only copy is here stays while its texture lives: dropping it would cost a decode of
+    // its file at its next use and save nothing the texture's own pixels did not take before.
+    std::erase_if(textures, [&](const auto& item) {
+        const ObjectRef ref{static_cast<std::uint32_t>(item.first >> 32),
+                            static_cast<std::uint32_t>(item.first)};
+        if (item.second.onlyCopy && Object::Resolve(ref) != nullptr) return false;
+        return stale(item.first, item.second);
+    });
     std::erase_if(prescaled, [&](const auto& item) { return stale(std::get<0>(item.first), item.second); });
 }
 

@@ -55,6 +55,13 @@ class SdlRenderer final : public Renderer {
     /// The area the last Draw redrew; the whole target when it was drawn whole.
     PixelArea LastDamage() const { return damage; }
 
+    // --- pictures ---
+    /// After a picture is uploaded (or scaled ahead) the texture's own pixels are freed when its file can
+    /// give them again (Texture::ReleasePixels): the renderer's copy is then the only one in memory, and is
+    /// kept while the texture lives. On for a window's renderer, the one that draws every frame; off by
+    /// default, so several renderers over the same textures decode nothing twice.
+    void SetReleaseUploadedPixels(bool on) { releaseUploaded = on; }
+
     // --- pixels ---
     /// Size in pixels of what is drawn into.
     int Width() const;
@@ -81,6 +88,7 @@ class SdlRenderer final : public Renderer {
         std::uint64_t version = 0;
         std::int64_t lastUsedFrame = 0;
         bool opaque = false;  // every pixel's alpha is 255 (prescaled pictures only)
+        bool onlyCopy = false;  // the source's pixels were released after this upload
     };
     using TextKey = std::tuple<std::string, int, std::string, std::uint32_t>;
     struct TextEntry {
@@ -114,6 +122,7 @@ class SdlRenderer final : public Renderer {
     std::list<TextKey> textLru;  // most recently used first
     std::size_t textCapacity = 512;
     bool clipping = false;
+    bool releaseUploaded = false;
     struct {
         int x = 0, y = 0, w = 0, h = 0;
     } clipRect;
