@@ -53,9 +53,9 @@ def main():
     shot, dump_file, paths = sys.argv[1], sys.argv[2], sys.argv[3:]
     with open(dump_file) as f:
         found = rects(json.load(f))
-    for spec in paths:
-        strongest = spec.endswith("!")
-        path, _, inner = spec.rstrip("!").partition("@")
+    for entry in paths:
+        strongest = entry.endswith("!")
+        path, _, inner = entry.rstrip("!").partition("@")
         if path not in found:
             print(f"{path}: not on screen")
             continue
