@@ -1,5 +1,7 @@
 #include "platform/storage/SqliteDatabase.h"
 
+#include "platform/storage/SqliteFiles.h"
+
 // Index: small helpers; opening and checking a file; setting a damaged file aside; statements.
 
 #include <fcntl.h>
@@ -21,52 +23,6 @@ bool IsTransient(int code) {
     return primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB;
 }
 
-/// A path SQLite may open: a regular file, or nothing yet. A link is followed; one to a device, a folder
-/// or nothing at all is refused, so that no journal file is ever created beside a device.
-bool UsablePath(const std::filesystem::path& file, std::string& reason) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::file_status link = fs::symlink_status(file, error);
-    if (!fs::exists(link)) return true;
-    const fs::file_status target = fs::status(file, error);
-    if (!fs::exists(target)) {
-        reason = "it is a link to a file that does not exist";
-        return false;
-    }
-    if (fs::is_regular_file(target)) return true;
-    reason = fs::is_directory(target) ? "it is a folder" : "it is not a regular file";
-    if (fs::is_symlink(link)) reason += " (through a link)";
-    return false;
-}
-
-std::string OneLine(std::string text) {
-    for (char& c : text) c = c == '\n' ? ' ' : c;
-    return text.size() > 160 ? text.substr(0, 160) + "..." : text;
-}
-
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &utc);
-    return buffer;
-}
-
-bool Exists(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
-}
-
-/// A name beside `file` that nothing uses yet: `<name>.damaged-<stamp>`, then `-2`, `-3`, ...
-std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
-    const std::string base = file.string() + SqliteDatabase::DamagedInfix + UtcStamp();
-    std::filesystem::path candidate = base;
-    for (int n = 2; Exists(candidate) || Exists(candidate.string() + "-wal"); ++n)
-        candidate = base + "-" + std::to_string(n);
-    return candidate;
-}
-
 }  // namespace
 
 // --- opening ---
@@ -82,7 +38,7 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
     if (result == OpenResult::KeepAside) {
         Log::Error(owner + ": '" + path.string() + "' cannot be used (" + reason +
                    "); it is left as it is and kept in memory only");
-    } else if (result == OpenResult::Unavailable || !Exists(path)) {
+    } else if (result == OpenResult::Unavailable || !SqliteFiles::Exists(path)) {
         Log::Error(owner + ": cannot use '" + path.string() + "' (" + reason +
                    "); it is kept in memory only");
     } else {
@@ -138,7 +94,7 @@ bool SqliteDatabase::OpenMemory(const SchemaStep& schema) {
 
 SqliteDatabase::OpenResult SqliteDatabase::OpenFile(const std::filesystem::path& path,
                                                     const SchemaStep& schema, std::string& reason) {
-    if (!UsablePath(path, reason)) return OpenResult::Unavailable;
+    if (!SqliteFiles::UsablePath(path, reason)) return OpenResult::Unavailable;
     // Create the file ourselves so that it (and the journal files, which copy its mode) is private. A file
     // that cannot be opened for writing is not damaged: it is left alone.
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -172,7 +128,7 @@ SqliteDatabase::OpenResult SqliteDatabase::OpenFile(const std::filesystem::path&
     std::string check;
     if (!queryText("PRAGMA quick_check", check)) return failed("quick check");
     if (check != "ok") {
-        reason = "quick check: " + OneLine(check);
+        reason = "quick check: " + SqliteFiles::OneLine(check);
         return OpenResult::Damaged;
     }
     std::string mode;
@@ -201,7 +157,7 @@ SqliteDatabase::OpenResult SqliteDatabase::OpenFile(const std::filesystem::path&
 
 void SqliteDatabase::SetAside(const std::filesystem::path& path, const std::string& reason,
                               const SchemaStep& schema) {
-    const std::filesystem::path aside = FreeAsideName(path);
+    const std::filesystem::path aside = SqliteFiles::AsideName(path);
     if (::rename(path.c_str(), aside.c_str()) != 0) {
         Log::Error(owner + ": '" + path.string() + "' is damaged (" + reason +
                    ") and could not be moved to '" + aside.string() + "' (" + std::strerror(errno) +
@@ -210,7 +166,7 @@ void SqliteDatabase::SetAside(const std::filesystem::path& path, const std::stri
     }
     // The journal files belong to the damaged file: keep its log beside it, drop its index.
     const std::string wal = path.string() + "-wal";
-    if (Exists(wal)) ::rename(wal.c_str(), (aside.string() + "-wal").c_str());
+    if (SqliteFiles::Exists(wal)) ::rename(wal.c_str(), (aside.string() + "-wal").c_str());
     ::unlink((path.string() + "-shm").c_str());
     Log::Error(owner + ": '" + path.string() + "' is damaged (" + reason + "); it was moved to '" +
                aside.string() + "' and a fresh file takes its place");

@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/storage/SqliteFiles.h"
+
 namespace ss {
 
 class SqliteDatabase {
@@ -67,7 +69,7 @@ class SqliteDatabase {
     const std::filesystem::path& File() const { return file; }
     bool IsPersistent() const { return !file.empty(); }
 
-    static constexpr const char* DamagedInfix = ".damaged-";
+    static constexpr const char* DamagedInfix = SqliteFiles::DamagedInfix;
 
   private:
     SqliteDatabase() = default;

@@ -1,5 +1,7 @@
 #include "platform/storage/SqlitePreferencesStore.h"
 
+#include "platform/storage/SqliteFiles.h"
+
 // Index: statement helper; opening and checking the file; setting a damaged file aside; reads and writes;
 // flush.
 
@@ -8,11 +10,11 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <filesystem>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -63,35 +65,6 @@ bool QueryText(sqlite3* db, const char* sql, std::string& result) {
     }
     result.clear();
     return step == SQLITE_DONE;
-}
-
-/// A check report on one short line, for the log.
-std::string OneLine(std::string text) {
-    for (char& c : text) c = c == '\n' ? ' ' : c;
-    return text.size() > 160 ? text.substr(0, 160) + "..." : text;
-}
-
-/// A path SQLite may open: a regular file, or nothing yet. A link is followed; one to a device, a folder
-/// or nothing at all is refused, so that no journal file is ever created beside a device.
-bool UsablePath(const std::filesystem::path& file, std::string& reason) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::file_status link = fs::symlink_status(file, error);
-    if (!fs::exists(link)) return true;
-    const fs::file_status target = fs::status(file, error);
-    if (!fs::exists(target)) {
-        reason = "it is a link to a file that does not exist";
-        return false;
-    }
-    if (fs::is_regular_file(target)) return true;
-    const char* kind = fs::is_directory(target)        ? "a folder"
-                       : fs::is_character_file(target) ? "a character device"
-                       : fs::is_block_file(target)     ? "a block device"
-                       : fs::is_fifo(target)           ? "a named pipe"
-                       : fs::is_socket(target)         ? "a socket"
-                                                       : "not a regular file";
-    reason = std::string("it is ") + kind + (fs::is_symlink(link) ? " (through a link)" : "");
-    return false;
 }
 
 /// The path as the file part of an SQLite URI: everything but unreserved characters and "/" escaped.
@@ -152,37 +125,11 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::Classify(int code) {
     }
 }
 
-namespace {
-
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &utc);
-    return buffer;
-}
-
-bool Exists(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
-}
-
-/// A name beside `file` that nothing uses yet: `<name>.damaged-<stamp>`, then `-2`, `-3`, ...
-std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
-    std::string base = file.string() + SqlitePreferencesStore::DamagedInfix + UtcStamp();
-    std::filesystem::path candidate = base;
-    for (int n = 2; Exists(candidate) || Exists(candidate.string() + "-wal"); ++n) {
-        candidate = base + "-" + std::to_string(n);
-    }
-    return candidate;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path path) : file(std::move(path)) {
     std::string reason;
-    if (!UsablePath(file, reason)) {
+    if (!SqliteFiles::UsablePath(file, reason)) {
         Log::Error("Preferences: refused '" + file.string() + "': " + reason +
                    "; preferences are kept in memory only");
         return;
@@ -190,7 +137,7 @@ SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path path) : fil
     OpenResult result = OpenFile(reason);
     if (result == OpenResult::Ready) return;
     Close();
-    if (result == OpenResult::ReadOnly && Exists(file)) {
+    if (result == OpenResult::ReadOnly && SqliteFiles::Exists(file)) {
         std::string readReason;
         result = ReadOnlyCopy(readReason);
         if (result == OpenResult::Ready) {
@@ -201,7 +148,7 @@ SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path path) : fil
         }
         reason = readReason;
     }
-    if (result != OpenResult::Damaged || !Exists(file)) {
+    if (result != OpenResult::Damaged || !SqliteFiles::Exists(file)) {
         Log::Error("Preferences: cannot use '" + file.string() + "' (" + reason +
                    "); preferences are kept in memory only");
         return;
@@ -246,7 +193,7 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::OpenFile(std::string&
     std::string check;
     if (!QueryText(db, "PRAGMA quick_check", check)) return failed("quick check");
     if (check != "ok") {
-        reason = "quick check: " + OneLine(check);
+        reason = "quick check: " + SqliteFiles::OneLine(check);
         return OpenResult::Damaged;
     }
     std::string mode;
@@ -311,7 +258,7 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::ReadFrom(const char* 
             reason = std::string("read: ") + sqlite3_errmsg(db);
             result = Classify(sqlite3_extended_errcode(db));
         } else if (check != "ok") {
-            reason = "quick check: " + OneLine(check);
+            reason = "quick check: " + SqliteFiles::OneLine(check);
             result = OpenResult::Damaged;
         } else if (tables == "0" || ReadAll(reason)) {
             result = OpenResult::Ready;
@@ -368,7 +315,7 @@ bool SqlitePreferencesStore::ReadAll(std::string& reason) {
 }
 
 void SqlitePreferencesStore::SetAside(const std::string& reason) {
-    std::filesystem::path aside = FreeAsideName(file);
+    std::filesystem::path aside = SqliteFiles::AsideName(file);
     if (::rename(file.c_str(), aside.c_str()) != 0) {
         Log::Error("Preferences: '" + file.string() + "' is damaged (" + reason +
                    ") and could not be moved to '" + aside.string() + "' (" + std::strerror(errno) +
@@ -377,7 +324,7 @@ void SqlitePreferencesStore::SetAside(const std::string& reason) {
     }
     // The journal files belong to the damaged file: keep its log beside it, drop its index.
     std::string wal = file.string() + "-wal";
-    if (Exists(wal)) ::rename(wal.c_str(), (aside.string() + "-wal").c_str());
+    if (SqliteFiles::Exists(wal)) ::rename(wal.c_str(), (aside.string() + "-wal").c_str());
     ::unlink((file.string() + "-shm").c_str());
     Log::Error("Preferences: '" + file.string() + "' is damaged (" + reason + "); it was moved to '" +
                aside.string() + "' and the preferences start from their defaults");

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "platform/storage/PreferencesStore.h"
+#include "platform/storage/SqliteFiles.h"
 
 struct sqlite3;
 
@@ -43,7 +44,7 @@ class SqlitePreferencesStore : public PreferencesStore {
     /// True when the file was read but cannot be written: its values are used, changes stay in memory.
     bool IsReadOnly() const { return readOnly; }
 
-    static constexpr const char* DamagedInfix = ".damaged-";
+    static constexpr const char* DamagedInfix = SqliteFiles::DamagedInfix;
 
   protected:
     bool Commit() override;
