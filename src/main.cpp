@@ -271,8 +271,12 @@ int Run(const ss::CommandLine& options) {
     // A window sends the player to store pages in the browser; headless runs only log where they would go.
     ss::NativePluginFactory::UseVariant(options.headless ? ss::NativePluginFactory::Variant::Editor
                                                          : ss::NativePluginFactory::Variant::Desktop);
-    // A window plays through the sound card when there is one; headless runs mix nothing.
-    ss::Audio::Open(!options.headless);
+    // A window plays through the sound card when there is one, opened while the first screen is built;
+    // headless runs mix nothing.
+    if (options.headless)
+        ss::Audio::Open(false);
+    else
+        ss::Audio::OpenInBackground();
     if (options.demo == "framework")
         ss::BuildFrameworkDemoScene(engine);
     else if (options.demo == "start")

@@ -175,6 +175,7 @@ void WindowHost::Frame() {
                          static_cast<float>(now - lastFrameCounter) / static_cast<float>(frequency));
     lastFrameCounter = now;
 
+    Audio::FinishOpening();
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
     const int scene = GetEngine().ActiveSceneIndex();

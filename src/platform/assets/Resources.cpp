@@ -31,6 +31,10 @@ struct Prefetched {
 
 struct State {
     fs::path folder{STARSUMS_BUILD_RESOURCES};
+    // The folder with every link resolved, found at the first lookup; and the folders inside it already
+    // seen to be real folders rather than links, which need no second look.
+    std::optional<fs::path> root;
+    std::set<std::string, std::less<>> plainFolders;
     std::map<std::pair<AssetType, std::string>, Handle<Asset>> cache;
     std::map<std::string, std::vector<Handle<Sprite>>> sheets;
     std::map<std::string, ObjectTemplate::Factory, std::less<>> templates;
@@ -78,16 +82,40 @@ bool Inside(const fs::path& file, const fs::path& root) {
     return true;
 }
 
-/// The file for a checked relative path when it exists inside the folder.
+/// The file for a checked relative path when it exists inside the folder. A path through real folders to
+/// a real file is taken as it stands; one with a link on the way is resolved and must stay inside.
 std::optional<fs::path> ExistingInside(const std::string& relative) {
     std::error_code ec;
-    const fs::path full = S().folder / fs::path(relative);
+    State& s = S();
+    if (!s.root) {
+        fs::path root = fs::weakly_canonical(s.folder, ec);
+        if (ec) return std::nullopt;
+        s.root = std::move(root);
+    }
+    const fs::path full = *s.root / fs::path(relative);
+    bool linked = false;
+    for (std::size_t slash = relative.find('/'); slash != std::string::npos && !linked;
+         slash = relative.find('/', slash + 1)) {
+        const std::string_view folder(relative.data(), slash);
+        if (s.plainFolders.count(folder)) continue;
+        const fs::file_status status = fs::symlink_status(*s.root / fs::path(folder), ec);
+        if (fs::is_symlink(status)) {
+            linked = true;
+        } else if (fs::is_directory(status)) {
+            s.plainFolders.emplace(folder);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!linked) {
+        const fs::file_status status = fs::symlink_status(full, ec);
+        if (fs::is_regular_file(status)) return full;
+        if (!fs::is_symlink(status)) return std::nullopt;
+    }
     if (!fs::is_regular_file(full, ec)) return std::nullopt;
     const fs::path canonicalFile = fs::weakly_canonical(full, ec);
     if (ec) return std::nullopt;
-    const fs::path canonicalRoot = fs::weakly_canonical(S().folder, ec);
-    if (ec) return std::nullopt;
-    if (!Inside(canonicalFile, canonicalRoot)) {
+    if (!Inside(canonicalFile, *s.root)) {
         Log::Error("Resources: refused '" + relative + "': it leads outside the resources folder");
         return std::nullopt;
     }
@@ -227,6 +255,8 @@ const fs::path& Resources::Folder() {
 void Resources::SetFolder(fs::path folder) {
     S().prefetched.clear();  // waits for decodes still running
     S().folder = std::move(folder);
+    S().root.reset();
+    S().plainFolders.clear();
     S().cache.clear();
     S().sheets.clear();
     S().damaged.clear();

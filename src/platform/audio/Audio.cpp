@@ -1,6 +1,9 @@
 #include "platform/audio/Audio.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -12,8 +15,25 @@
 namespace ss {
 namespace {
 
+// A device being opened on its own thread. An SDL thread, so that what SDL keeps per thread (its error
+// text) is freed when the thread ends.
+struct PendingOpen {
+    std::unique_ptr<SdlAudioDevice> device;
+    std::string error;
+    std::atomic<bool> done{false};
+    SDL_Thread* thread = nullptr;
+
+    static int Run(void* self) {
+        auto* o = static_cast<PendingOpen*>(self);
+        o->device = SdlAudioDevice::Open(o->error);
+        o->done = true;
+        return 0;
+    }
+};
+
 struct State {
     std::unique_ptr<AudioDevice> device;
+    std::unique_ptr<PendingOpen> opening;  // a background open not taken up yet
     std::uint64_t generation = 1;
     std::vector<AudioSource*> sources;  // not owning: each source removes itself when destroyed
 };
@@ -21,6 +41,18 @@ struct State {
 State& S() {
     static State state;
     return state;
+}
+
+/// The finished background open, waited for; nothing when none was started.
+std::unique_ptr<PendingOpen> TakeOpening() {
+    std::unique_ptr<PendingOpen> o = std::move(S().opening);
+    if (!o) return nullptr;
+    if (o->thread) {
+        SDL_WaitThread(o->thread, nullptr);
+    } else {
+        o->error = "no thread for opening it";
+    }
+    return o;
 }
 
 }  // namespace
@@ -38,8 +70,36 @@ AudioDevice& Audio::Open(bool preferSdl) {
     return Use(std::make_unique<NullAudioDevice>());
 }
 
+void Audio::OpenInBackground() {
+    Close();
+    Use(std::make_unique<NullAudioDevice>());
+    // The thread only opens the device; nothing is shared until FinishOpening takes the result.
+    auto o = std::make_unique<PendingOpen>();
+    o->thread = SDL_CreateThread(&PendingOpen::Run, "audio open", o.get());
+    if (!o->thread) o->done = true;
+    S().opening = std::move(o);
+}
+
+bool Audio::FinishOpening(bool wait) {
+    State& s = S();
+    if (!s.opening || (!wait && !s.opening->done)) return false;
+    std::unique_ptr<PendingOpen> opened = TakeOpening();
+    if (!opened->device) {
+        Log::Warning("Audio: no audio device could be opened (" + opened->error + "), using the null device");
+        return true;
+    }
+    Log::Info("Audio: SDL output at " + std::to_string(opened->device->OutputRate()) + " Hz");
+    Use(std::move(opened->device));
+    return true;
+}
+
+bool Audio::Opening() {
+    return S().opening != nullptr;
+}
+
 AudioDevice& Audio::Use(std::unique_ptr<AudioDevice> device) {
     State& s = S();
+    TakeOpening();  // the chosen device wins over one still being opened
     s.device = device ? std::move(device) : std::make_unique<NullAudioDevice>();
     ++s.generation;
     const std::vector<AudioSource*> sources = s.sources;
@@ -49,6 +109,7 @@ AudioDevice& Audio::Use(std::unique_ptr<AudioDevice> device) {
 
 void Audio::Close() {
     State& s = S();
+    TakeOpening();  // a device opened meanwhile closes with it
     s.device.reset();
     ++s.generation;
 }

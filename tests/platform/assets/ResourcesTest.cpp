@@ -135,6 +135,25 @@ TEST_F(ResourcesTest, RefusesPathsThatLeaveTheFolder) {
     EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "leads outside the resources folder"), 1);
     EXPECT_NE(Resources::Load<TextAsset>("inside"), nullptr);
     std::filesystem::remove(outside);
+
+    // So is a folder link, also one met after the folders on the way were looked at; a link that stays
+    // inside leads to its file.
+    folder.Write("Real/deep/text.txt", std::string_view("deep"));
+    EXPECT_NE(Resources::Load<TextAsset>("Real/deep/text"), nullptr);
+    const std::filesystem::path away = folder.Path().string() + "-away";
+    std::filesystem::create_directories(away / "deep");
+    { std::ofstream(away / "deep" / "text.txt") << "secret"; }
+    std::filesystem::create_directory_symlink(away, folder.Path() / "Away");
+    std::filesystem::create_directory_symlink(folder.Path() / "Real", folder.Path() / "Near");
+    {
+        LogCapture refused;
+        EXPECT_EQ(Resources::Load<TextAsset>("Away/deep/text"), nullptr);
+        EXPECT_EQ(refused.CountContaining(LogLevelKind::Error, "leads outside the resources folder"), 1);
+    }
+    const TextAsset* near = Resources::Load<TextAsset>("Near/deep/text");
+    ASSERT_NE(near, nullptr);
+    EXPECT_EQ(near->Text(), "deep");
+    std::filesystem::remove_all(away);
 }
 
 TEST_F(ResourcesTest, DamagedPictureGivesNothingWithAClearError) {

@@ -81,6 +81,50 @@ TEST_F(AudioDeviceTest, FallsBackToTheNullDeviceWithOneWarning) {
     EXPECT_NEAR(source.PlaybackTime(), 0.3, 1e-4);
 }
 
+// Opened in the background: the null device plays at once, a source started on it carries over to the SDL
+// device when the host's frame takes it up, and a failed open leaves the null device with one warning.
+TEST_F(AudioDeviceTest, BackgroundOpenPlaysOnTheNullDeviceUntilTheDeviceIsReady) {
+    {
+        DriverOverride driver("dummy");
+        LogCapture log;
+        Audio::OpenInBackground();
+        EXPECT_EQ(Audio::Device().Name(), "null");
+        EXPECT_TRUE(Audio::Opening());
+        Engine engine;
+        AudioSource& source = engine.CreateNode("speaker").AddComponent<AudioSource>();
+        source.SetClip(testing::MakeClip("tone", 30));
+        source.Play();
+        engine.StepFrames(6, 0.05f);
+        EXPECT_TRUE(Audio::FinishOpening(true));
+        EXPECT_FALSE(Audio::Opening());
+        EXPECT_FALSE(Audio::FinishOpening(true)) << "nothing left to take up";
+        EXPECT_EQ(Audio::Device().Name(), "sdl");
+        EXPECT_TRUE(source.IsPlaying());
+        EXPECT_GE(source.PlaybackTime(), 0.3f - 1e-4f) << "it carries on from where it stood";
+        EXPECT_EQ(log.CountContaining(LogLevelKind::Warning, ""), 0);
+    }
+    {
+        DriverOverride driver("nonexistent");
+        LogCapture log;
+        Audio::OpenInBackground();
+        while (!Audio::FinishOpening()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(Audio::Device().Name(), "null");
+        EXPECT_EQ(log.CountContaining(LogLevelKind::Warning, "using the null device"), 1);
+    }
+    {
+        // Closing, or choosing another device, while the open runs waits for it and keeps nothing of it.
+        DriverOverride driver("dummy");
+        Audio::OpenInBackground();
+        Audio::Close();
+        EXPECT_FALSE(Audio::Opening());
+        EXPECT_EQ(Audio::Device().Name(), "null");
+        Audio::OpenInBackground();
+        Audio::Open(false);
+        EXPECT_FALSE(Audio::FinishOpening(true));
+        EXPECT_EQ(Audio::Device().Name(), "null");
+    }
+}
+
 TEST_F(AudioDeviceTest, NullDeviceOnRequestAndWithoutOpen) {
     LogCapture log;
     EXPECT_EQ(Audio::Device().Name(), "null");
