@@ -83,6 +83,10 @@ TTF_Font* FontCache::Get(std::string_view path, int pixelSize) {
     }
     if (!font && s.reportedMissing.insert(std::string(path)).second)
         Log::Error("FontCache: cannot open font '" + std::string(path) + "' in " + s.folder);
+    // Drawn without hinting: at the game's sizes the letters look the same (small signs such as "="
+    // keep their gap, which hinting closed), and measuring a text no longer runs the font's hinting
+    // program for every glyph, which was most of building the first screen.
+    if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
     if (font) s.fonts[key] = font;
     return font;
 }
