@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include "gallery/GalleryScene.h"
 #include "game/LanguageSwitch.h"
@@ -153,10 +154,13 @@ bool CheckResourcesFolder(const std::string& folder) {
 /// --prefs, else the user's file in a window; a headless run without --prefs keeps them in memory, so
 /// that scripted runs never touch the player's progress. So does a module run: a module starts from fresh
 /// progress each time, which must not wipe the child's own stars.
+bool UsesPlayersFile(const ss::CommandLine& options) {
+    return options.prefsFile.empty() && !options.headless && options.moduleFile.empty();
+}
+
 void InstallPreferences(const ss::CommandLine& options) {
     std::filesystem::path file = options.prefsFile;
-    if (file.empty() && !options.headless && options.moduleFile.empty())
-        file = ss::UserDataPaths::PreferencesFile();
+    if (UsesPlayersFile(options)) file = ss::UserDataPaths::PreferencesFile();
     if (file.empty()) {
         ss::Preferences::Use(std::make_unique<ss::MemoryPreferencesStore>());
         ss::AnswerHistory::Use(ss::AnswerHistory::InMemory());
@@ -166,6 +170,44 @@ void InstallPreferences(const ss::CommandLine& options) {
     // The answer history lives beside the preferences, in its own file.
     ss::AnswerHistory::Use(ss::AnswerHistory::OpenFile(ss::AnswerHistory::FileBeside(file)));
 }
+
+/// The files the preferences would open, and the folders they would create, where none is there yet;
+/// Remove takes them away again (with SQLite's files beside them).
+class NewFiles {
+  public:
+    explicit NewFiles(const ss::CommandLine& options) {
+        std::filesystem::path file = options.prefsFile;
+        if (UsesPlayersFile(options)) {
+            const std::filesystem::path folder = ss::UserDataPaths::DataFolderPath();
+            if (!folder.empty()) file = folder / ss::UserDataPaths::PreferencesFileName;
+        }
+        if (file.empty()) return;
+        for (const std::filesystem::path& f : {file, ss::AnswerHistory::FileBeside(file)}) Note(f);
+    }
+    void Remove() const {
+        std::error_code ec;
+        for (const std::filesystem::path& path : missing) {
+            std::filesystem::remove_all(path, ec);
+            for (const char* side : {"-wal", "-shm", "-journal"})
+                std::filesystem::remove(path.string() + side, ec);
+        }
+    }
+
+  private:
+    /// The outermost part of `file`'s path that does not exist, if any.
+    void Note(const std::filesystem::path& file) {
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec)) return;
+        std::filesystem::path outermost = std::filesystem::absolute(file, ec);
+        for (std::filesystem::path p = outermost.parent_path(); !p.empty() && p != p.parent_path();
+             p = p.parent_path()) {
+            if (std::filesystem::exists(p, ec)) break;
+            outermost = p;
+        }
+        missing.push_back(outermost);
+    }
+    std::vector<std::filesystem::path> missing;
+};
 
 /// --report: the history beside --prefs (or the user's preferences file), printed without a window.
 int RunReport(const ss::CommandLine& options) {
@@ -220,6 +262,23 @@ bool LanguageInstalled(const std::string& code) {
     return false;
 }
 
+/// The preferences, the language and the scene to start with, before the scene's first frame.
+void PrepareScene(const ss::CommandLine& options, ss::Engine& engine) {
+    InstallPreferences(options);
+    ss::LanguageSwitch::Start(options.language);  // the code was checked before
+    // A window sends the player to store pages in the browser; headless runs only log where they would go.
+    ss::NativePluginFactory::UseVariant(options.headless ? ss::NativePluginFactory::Variant::Editor
+                                                         : ss::NativePluginFactory::Variant::Desktop);
+    if (options.demo == "framework")
+        ss::BuildFrameworkDemoScene(engine);
+    else if (options.demo == "start")
+        ss::BuildStartScene(engine);
+    else if (options.demo == "gallery")
+        ss::BuildGalleryScene(engine);
+    else
+        ss::StartupScene::Load(engine);
+}
+
 int Run(const ss::CommandLine& options) {
     // Everything the options name is checked before anything is opened or written.
     const std::string resources = ResourcesFolder(options);
@@ -252,39 +311,37 @@ int Run(const ss::CommandLine& options) {
 
     ss::Engine engine;
     std::unique_ptr<ss::Host> host;
+    std::string error;
     if (options.headless) {
         host = std::make_unique<ss::HeadlessHost>(engine);
-    } else {
-        std::string error;
-        host = ss::WindowHost::Open(engine, options.width, options.height, "StarSums", error);
+        ss::Audio::Open(false);  // headless runs mix nothing
+        PrepareScene(options, engine);
+    } else if (options.script.empty()) {
+        // The player's own start: the scene's first frames (the task database, the game scene's build)
+        // run while the window opens. Should it not open, the files they opened go again: a run that
+        // cannot open its window leaves no file behind.
+        const NewFiles created(options);
+        PrepareScene(options, engine);
+        host = ss::WindowHost::OpenWhileStepping(engine, options.width, options.height, "StarSums", error);
         if (!host) {
-            std::fprintf(
-                stderr,
-                "starsums: cannot open a window (%s); run with --headless to play without a display\n",
-                error.c_str());
-            return 1;
+            ss::Preferences::Use(nullptr);
+            ss::AnswerHistory::Use(nullptr);
+            created.Remove();
         }
+    } else {
+        // Under a script every frame is the script's to count: the scene starts once the window is open.
+        host = ss::WindowHost::Open(engine, options.width, options.height, "StarSums", error);
+        if (host) PrepareScene(options, engine);
     }
-    // Only now that the display is known: a run that cannot open its window leaves no file behind.
-    InstallPreferences(options);
-    ss::LanguageSwitch::Start(options.language);  // the code was checked above
-    // A window sends the player to store pages in the browser; headless runs only log where they would go.
-    ss::NativePluginFactory::UseVariant(options.headless ? ss::NativePluginFactory::Variant::Editor
-                                                         : ss::NativePluginFactory::Variant::Desktop);
-    // A window plays through the sound card when there is one, opened while the first screen is built;
-    // headless runs mix nothing.
-    if (options.headless)
-        ss::Audio::Open(false);
-    else
-        ss::Audio::OpenInBackground();
-    if (options.demo == "framework")
-        ss::BuildFrameworkDemoScene(engine);
-    else if (options.demo == "start")
-        ss::BuildStartScene(engine);
-    else if (options.demo == "gallery")
-        ss::BuildGalleryScene(engine);
-    else
-        ss::StartupScene::Load(engine);
+    if (!host) {
+        std::fprintf(stderr,
+                     "starsums: cannot open a window (%s); run with --headless to play without a display\n",
+                     error.c_str());
+        return 1;
+    }
+    // A window plays through the sound card when there is one, opened while the first screen is drawn;
+    // sources made before play on the null device until then.
+    if (!options.headless) ss::Audio::OpenInBackground();
     WireScene(*host, engine);
 
     int status = 0;

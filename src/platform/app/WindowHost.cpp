@@ -6,7 +6,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
@@ -68,18 +70,92 @@ Key KeyOf(SDL_Keycode code) {
     }
 }
 
+// The game reads keys, never composed text, yet opening the video system makes Xlib (or xkbcommon) parse
+// the locale's whole compose table for text input: about 60 million instructions, a quarter of a window's
+// start. While one of these lives an empty table is read instead, unless the player set their own;
+// programs started later (the browser) get the environment as it was.
+class EmptyComposeTable {
+  public:
+    EmptyComposeTable() : set(!std::getenv("XCOMPOSEFILE")) {
+        if (set) setenv("XCOMPOSEFILE", "/dev/null", 1);
+    }
+    ~EmptyComposeTable() {
+        if (set) unsetenv("XCOMPOSEFILE");
+    }
+    EmptyComposeTable(const EmptyComposeTable&) = delete;
+    EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
+
+  private:
+    bool set;
+};
+
+/// Without a display SDL would fall back to drawing into memory, which looks like success; only an
+/// explicit SDL_VIDEODRIVER (dummy for tests) gets such a window. False, with `error`, when neither is named.
+bool DisplayNamed(std::string& error) {
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if ((requested && *requested) || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return true;
+    error = "no display found: DISPLAY and WAYLAND_DISPLAY are not set";
+    return false;
+}
+
+/// Frames that replace the scene are never drawn (see Frame); at most this many run ahead.
+constexpr int kMaxStepsAhead = 8;
+
 }  // namespace
+
+struct WindowHost::OpenedWindow {
+    SDL_Window* window = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+};
 
 std::unique_ptr<WindowHost> WindowHost::Open(Engine& engine, int width, int height, const std::string& title,
                                              std::string& error) {
-    // Without a display SDL would fall back to drawing into memory, which looks like success; only an
-    // explicit SDL_VIDEODRIVER (dummy for tests) gets such a window.
+    if (!DisplayNamed(error)) return nullptr;
+    OpenedWindow opened;
+    {
+        EmptyComposeTable compose;
+        if (!OpenWindow(width, height, title, opened, error)) return nullptr;
+    }
+    return std::unique_ptr<WindowHost>(new WindowHost(engine, opened.window, std::move(opened.renderer)));
+}
+
+std::unique_ptr<WindowHost> WindowHost::OpenWhileStepping(Engine& engine, int width, int height,
+                                                          const std::string& title, std::string& error) {
+    if (!DisplayNamed(error)) return nullptr;
+    OpenedWindow opened;
+    bool opens = false;
+    bool lastStepKept = false;
+    {
+        // Set before the second thread starts and put back after it ends: no thread reads the
+        // environment while it changes.
+        EmptyComposeTable compose;
+        std::thread steps([&engine, &lastStepKept] {
+            using Clock = std::chrono::steady_clock;
+            float delta = 1.0f / static_cast<float>(std::clamp(Application::TargetFrameRate(), 1, 240));
+            for (int i = 0; i < kMaxStepsAhead && !Application::QuitRequested(); ++i) {
+                const Clock::time_point start = Clock::now();
+                const int scene = engine.ActiveSceneIndex();
+                engine.Step(delta);
+                if (engine.ActiveSceneIndex() == scene) {
+                    lastStepKept = true;
+                    return;
+                }
+                delta = std::min(kMaxFrameDelta, std::chrono::duration<float>(Clock::now() - start).count());
+            }
+        });
+        opens = OpenWindow(width, height, title, opened, error);
+        steps.join();
+    }
+    if (!opens) return nullptr;
+    std::unique_ptr<WindowHost> host(new WindowHost(engine, opened.window, std::move(opened.renderer)));
+    host->stepTaken = lastStepKept;
+    return host;
+}
+
+bool WindowHost::OpenWindow(int width, int height, const std::string& title, OpenedWindow& out,
+                            std::string& error) {
     const char* requested = std::getenv("SDL_VIDEODRIVER");
     const bool explicitDriver = requested && *requested;
-    if (!explicitDriver && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        error = "no display found: DISPLAY and WAYLAND_DISPLAY are not set";
-        return nullptr;
-    }
     // Only the display systems that are there are tried, so that no probe of an absent one speaks up.
     if (!explicitDriver)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
@@ -87,30 +163,22 @@ std::unique_ptr<WindowHost> WindowHost::Open(Engine& engine, int width, int heig
     // headless screenshots, and no OpenGL stack in memory (about 90 MB less). SDL_RENDER_DRIVER and
     // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    // The game reads keys, never composed text, yet opening the video system makes Xlib (or xkbcommon)
-    // parse the locale's whole compose table for text input: about 60 million instructions, a quarter of
-    // a window's start. An empty table is read instead, unless the player set their own; programs started
-    // later (the browser) get the environment as it was.
-    const bool emptyCompose = !std::getenv("XCOMPOSEFILE");
-    if (emptyCompose) setenv("XCOMPOSEFILE", "/dev/null", 1);
-    const int initialised = SDL_InitSubSystem(SDL_INIT_VIDEO);
-    if (emptyCompose) unsetenv("XCOMPOSEFILE");
-    if (initialised != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
-        return nullptr;
+        return false;
     }
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (!explicitDriver && (driver == "offscreen" || driver == "dummy")) {
         error = "no display found (SDL offers only its " + driver + " driver)";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+        return false;
     }
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           width, height, SDL_WINDOW_RESIZABLE);
     if (!window) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+        return false;
     }
     const char* renderDriver = std::getenv("SDL_RENDER_DRIVER");
     const bool software = !renderDriver || !*renderDriver || std::string(renderDriver) == "software";
@@ -119,9 +187,11 @@ std::unique_ptr<WindowHost> WindowHost::Open(Engine& engine, int width, int heig
         error = "no renderer for the window";
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+        return false;
     }
-    return std::unique_ptr<WindowHost>(new WindowHost(engine, window, std::move(renderer)));
+    out.window = window;
+    out.renderer = std::move(renderer);
+    return true;
 }
 
 WindowHost::WindowHost(Engine& engine, SDL_Window* w, std::unique_ptr<SdlRenderer> r)
@@ -179,7 +249,7 @@ void WindowHost::Frame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
     const int scene = GetEngine().ActiveSceneIndex();
-    GetEngine().Step(delta);
+    if (!std::exchange(stepTaken, false)) GetEngine().Step(delta);
     // A scene loaded at the end of this step has not run a frame yet: nothing of it is laid out or
     // started (the game's background would show at its own size for a frame). Its first frame follows at
     // once and is the first one drawn.

@@ -25,6 +25,14 @@ class WindowHost final : public Host {
     /// Opens a `width` x `height` window. nullptr, with the reason in `error`, when there is no display.
     static std::unique_ptr<WindowHost> Open(Engine& engine, int width, int height, const std::string& title,
                                             std::string& error);
+    /// Opens the window like Open while a second thread runs the scene's first frames as Frame would:
+    /// each step that replaces the scene, then the step after it, whose frame the host's first Frame
+    /// draws without stepping again. Setting up the display is most of a window's start, and those frames
+    /// (a start-up scene that loads data, the scene it builds) need no window. They may use the engine and
+    /// anything but SDL's video, the renderer and the host; the environment stays as it is while they run.
+    /// The steps have run also when the window does not open.
+    static std::unique_ptr<WindowHost> OpenWhileStepping(Engine& engine, int width, int height,
+                                                         const std::string& title, std::string& error);
     ~WindowHost() override;
 
     bool RunFrames(int count) override;
@@ -39,6 +47,9 @@ class WindowHost final : public Host {
     void HandleEvent(const SDL_Event& event);
 
   private:
+    struct OpenedWindow;
+    static bool OpenWindow(int width, int height, const std::string& title, OpenedWindow& out,
+                           std::string& error);
     WindowHost(Engine& engine, SDL_Window* window, std::unique_ptr<SdlRenderer> renderer);
     void Frame();
     void WaitUntil(std::uint64_t deadlineCounter);
@@ -52,6 +63,7 @@ class WindowHost final : public Host {
     bool idle = false;
     bool mouseDown = false;
     bool forceDraw = true;
+    bool stepTaken = false;  // the next Frame's step already ran (OpenWhileStepping)
     std::map<std::int64_t, int> fingers;  // SDL finger id -> pointer id
 };
 

@@ -56,6 +56,11 @@ bool CreateFolders(const std::filesystem::path& folder) {
 
 }  // namespace
 
+std::filesystem::path UserDataPaths::DataFolderPath() {
+    const std::filesystem::path base = DataHome();
+    return base.empty() ? base : base / FolderName;
+}
+
 std::filesystem::path UserDataPaths::DataFolder() {
     std::filesystem::path base = DataHome();
     if (base.empty()) {

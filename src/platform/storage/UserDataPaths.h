@@ -10,6 +10,8 @@ class UserDataPaths {
     /// The data folder, created (mode 0700) when missing. Empty, with an error logged, when no folder can be
     /// found or created.
     static std::filesystem::path DataFolder();
+    /// Where the data folder is, whether or not it exists; nothing is created. Empty when unknown.
+    static std::filesystem::path DataFolderPath();
     /// The default preferences file inside the data folder (empty when there is no data folder).
     static std::filesystem::path PreferencesFile();
 

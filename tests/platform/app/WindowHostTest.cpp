@@ -2,12 +2,73 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/app/WindowHost.h"
 #include "platform/core/Engine.h"
 
 namespace ss {
 namespace {
+
+// A start in two scenes, as the game's: scene 0 asks for scene 1 when it starts; scene 1 counts its
+// updates and notes the thread they ran on.
+int updates = 0;
+std::thread::id updatedOn;
+
+class AsksForScene1 : public Component {
+    SS_COMPONENT(AsksForScene1)
+  protected:
+    void Start() override { Engine::Current()->LoadScene(1); }
+};
+
+class CountsUpdates : public Component {
+    SS_COMPONENT(CountsUpdates)
+  protected:
+    void Update() override {
+        ++updates;
+        updatedOn = std::this_thread::get_id();
+    }
+};
+
+void RegisterTwoScenes(Engine& engine) {
+    updates = 0;
+    engine.RegisterScene(0, [](Engine& e) { e.CreateNode("loader").AddComponent<AsksForScene1>(); });
+    engine.RegisterScene(1, [](Engine& e) { e.CreateNode("page").AddComponent<CountsUpdates>(); });
+    engine.LoadScene(0);
+}
+
+// The first frames run while the window opens, on another thread, and the host then draws the frame they
+// led to: the same steps and the same first drawn frame as a host that opened first and stepped them.
+TEST(WindowHostStart, FramesRunWhileTheWindowOpensLeadToTheSameFirstDrawnFrame) {
+    if (!std::getenv("SDL_VIDEODRIVER")) GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    std::string error;
+    {
+        Engine engine;
+        auto host = WindowHost::Open(engine, 64, 48, "test", error);
+        ASSERT_NE(host, nullptr) << error;
+        RegisterTwoScenes(engine);
+        host->RunFrames(3);
+        EXPECT_EQ(engine.ActiveSceneIndex(), 1);
+        EXPECT_EQ(updates, 1);
+        EXPECT_EQ(host->FramesDrawn(), 1);
+    }
+    {
+        Engine engine;
+        RegisterTwoScenes(engine);
+        auto host = WindowHost::OpenWhileStepping(engine, 64, 48, "test", error);
+        ASSERT_NE(host, nullptr) << error;
+        EXPECT_EQ(engine.ActiveSceneIndex(), 1);
+        EXPECT_EQ(updates, 1);
+        EXPECT_NE(updatedOn, std::this_thread::get_id());
+        EXPECT_EQ(host->FramesDrawn(), 0);
+        host->RunFrames(1);
+        EXPECT_EQ(updates, 1) << "the first frame draws what the steps ahead led to";
+        EXPECT_EQ(host->FramesDrawn(), 1);
+        host->RunFrames(1);
+        EXPECT_EQ(updates, 2);
+        EXPECT_EQ(updatedOn, std::this_thread::get_id());
+    }
+}
 
 // Opening a window reads an empty compose table (the game takes keys, not composed text), and leaves the
 // environment as it found it for the programs it starts later; a player's own table is kept.
