@@ -1,10 +1,15 @@
 // Software-rendered frame at 1280x800 with about 500 quads and 50 cached text lines, and what the same
-// frame costs the null renderer.
+// frame costs the null renderer; the first frame of a new renderer with a background covering the screen,
+// and scaling that background ahead (ours on 1 and 4 threads, SDL's own linear stretch beside it).
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "platform/render/FontCache.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/render/PictureScaler.h"
 #include "platform/render/SdlRenderer.h"
 
 namespace {
@@ -90,5 +95,77 @@ void BM_NullRendererFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(renderer.Commands());
 }
 BENCHMARK(BM_NullRendererFrame);
+
+// The game's background: 1024x769 stretched to cover 1280x800 (1280x962, 81 rows over each edge).
+constexpr int kPictureW = 1024, kPictureH = 769, kCoverH = 962, kOverhang = (kCoverH - kHeight) / 2;
+
+std::vector<std::uint8_t> BackgroundPixels() {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(kPictureW) * kPictureH * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        const std::size_t p = i / 4;
+        px[i] = static_cast<std::uint8_t>(p % kPictureW / 4), px[i + 1] = static_cast<std::uint8_t>(p / kPictureW / 3);
+        px[i + 2] = static_cast<std::uint8_t>(p * 7), px[i + 3] = 255;
+    }
+    return px;
+}
+
+void BM_PrescaleBackground(benchmark::State& state) {
+    const std::vector<std::uint8_t> source = BackgroundPixels();
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(kWidth) * kHeight * 4);
+    const PictureScaler::Source from{source.data(), kPictureW, kPictureH, kPictureW * 4,
+                                     {0, 0, kPictureW, kPictureH}, kWidth, kCoverH, true};
+    const PictureScaler::Target to{out.data(), kWidth * 4, {0, kOverhang, kWidth, kHeight}, true};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PictureScaler::Opaque(from));
+        benchmark::DoNotOptimize(PictureScaler::Scale(from, to, static_cast<int>(state.range(0))));
+        benchmark::ClobberMemory();
+    }
+}
+// Argument: threads.
+BENCHMARK(BM_PrescaleBackground)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SdlStretchLinearBackground(benchmark::State& state) {
+    std::vector<std::uint8_t> source = BackgroundPixels();
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(source.data(), kPictureW, kPictureH, 32, kPictureW * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kCoverH, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!from || !to) {
+        state.SkipWithError("no surfaces");
+        return;
+    }
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    for (auto _ : state) {
+        SDL_Rect all{0, 0, kPictureW, kPictureH}, whole{0, 0, kWidth, kCoverH};
+        benchmark::DoNotOptimize(SDL_SoftStretchLinear(from, &all, to, &whole));
+    }
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+}
+BENCHMARK(BM_SdlStretchLinearBackground)->Unit(benchmark::kMillisecond);
+
+/// A new renderer's first frame: the covering background scaled ahead and the game-page-like frame.
+void BM_FirstFrameWithBackground(benchmark::State& state) {
+    static Texture& background = []() -> Texture& {
+        Texture& t = AssetStore::Create<Texture>(kPictureW, kPictureH);
+        t.MutablePixels() = BackgroundPixels();
+        return t;
+    }();
+    DrawList list = MakeFrame(Picture(), kTilesOnly);
+    DrawCommand cover = Quad(0, -static_cast<float>(kOverhang), kWidth, kCoverH, Color::White());
+    cover.kind = DrawCommand::Kind::Textured;
+    cover.texture = background;
+    DrawList frame;
+    frame.Add(cover);
+    for (const DrawCommand& c : list.Commands()) frame.Add(c);
+    for (auto _ : state) {
+        auto renderer = SdlRenderer::CreateOffscreen(kWidth, kHeight);
+        if (!renderer) {
+            state.SkipWithError("no offscreen renderer");
+            return;
+        }
+        renderer->Render(frame);
+    }
+}
+BENCHMARK(BM_FirstFrameWithBackground)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

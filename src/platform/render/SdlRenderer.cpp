@@ -10,10 +10,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/render/FontCache.h"
+#include "platform/render/PictureScaler.h"
 
 namespace ss {
 namespace {
@@ -23,6 +25,8 @@ constexpr std::int64_t kPruneEveryFrames = 120;
 constexpr std::int64_t kUnusedTextureFrames = 600;
 // Upright pictures drawn scaled over at least this many pixels are scaled once and kept at that size.
 constexpr float kPrescaleArea = 256.0f * 256.0f;
+// Threads (this one included) that scale a picture ahead, each a band of its rows.
+constexpr int kScalerThreads = 4;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -110,6 +114,39 @@ SDL_Rect PixelsOf(const ss::DrawCommand& command) {
     return {l, t, std::max(0, r - l), std::max(0, b - t)};
 }
 
+/// The layout a picture scaled ahead is kept in: the target's own where the scaler writes it, so that
+/// copying it converts nothing; one with alpha unless every pixel is opaque.
+std::uint32_t PrescaledFormat(std::uint32_t target, bool opaque) {
+    switch (target) {
+        case SDL_PIXELFORMAT_RGB888:
+            return opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+        case SDL_PIXELFORMAT_BGR888:
+            return opaque ? SDL_PIXELFORMAT_BGR888 : SDL_PIXELFORMAT_ABGR8888;
+        case SDL_PIXELFORMAT_ABGR8888:
+            return SDL_PIXELFORMAT_ABGR8888;
+        default:
+            return SDL_PIXELFORMAT_ARGB8888;
+    }
+}
+
+/// True for the layouts whose bytes run blue, green, red (then alpha or nothing).
+bool BlueFirst(std::uint32_t format) {
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
+/// True when `drawn` (drawn where `command`'s clip lets it) holds all of `area`.
+bool Covers(const SDL_Rect& drawn, const ss::DrawCommand& command, const std::optional<SdlRenderer::PixelArea>& area) {
+    if (!area) return true;
+    auto holds = [&](float x0, float y0, float x1, float y1) {
+        return x0 <= static_cast<float>(area->x) && y0 <= static_cast<float>(area->y) &&
+               x1 >= static_cast<float>(area->x + area->w) && y1 >= static_cast<float>(area->y + area->h);
+    };
+    if (command.clipped && !holds(command.clip.x, command.clip.y, command.clip.XMax(), command.clip.YMax()))
+        return false;
+    return holds(static_cast<float>(drawn.x), static_cast<float>(drawn.y), static_cast<float>(drawn.x + drawn.w),
+                 static_cast<float>(drawn.y + drawn.h));
+}
+
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     if (a.w <= 0 || a.h <= 0) return b;
     if (b.w <= 0 || b.h <= 0) return a;
@@ -126,11 +163,13 @@ void SdlRenderer::SdlTextureDeleter::operator()(SDL_Texture* t) const {
     if (t) SDL_DestroyTexture(t);
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* s) : renderer(r), surface(s) {
+SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* s)
+    : renderer(r), surface(s), targetFormat(s ? s->format->format : std::uint32_t{SDL_PIXELFORMAT_ARGB8888}) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer() {
+    FinishTouchingFramebuffer();
     texts.clear();
     textures.clear();
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -168,8 +207,32 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window& window, bo
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
     // Only a software renderer keeps last frame's pixels in the window surface to draw over.
-    out->SetPartialRedraw((info.flags & SDL_RENDERER_SOFTWARE) != 0);
+    const bool drawsIntoFramebuffer = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    out->SetPartialRedraw(drawsIntoFramebuffer);
+    if (drawsIntoFramebuffer) out->StartTouchingFramebuffer();
     return out;
+}
+
+void SdlRenderer::StartTouchingFramebuffer() {
+    // The software renderer has made the window's surface already; this only looks it up. Its pixels are
+    // undefined until the first frame, which covers them all.
+    SDL_Surface* framebuffer = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!framebuffer || !framebuffer->pixels) return;
+    targetFormat = framebuffer->format->format;
+    auto* pixels = static_cast<std::uint8_t*>(framebuffer->pixels);
+    const std::size_t bytes = static_cast<std::size_t>(framebuffer->pitch) * static_cast<std::size_t>(framebuffer->h);
+    try {
+        framebufferTouch = std::thread([pixels, bytes] {
+            constexpr std::size_t kPage = 4096;
+            for (std::size_t at = 0; at < bytes; at += kPage) static_cast<volatile std::uint8_t*>(pixels)[at] = 0;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the first present provides the memory, as it would anyway.
+    }
+}
+
+void SdlRenderer::FinishTouchingFramebuffer() const {
+    if (framebufferTouch.joinable()) framebufferTouch.join();
 }
 
 void SdlRenderer::SetPartialRedraw(bool on) {
@@ -216,16 +279,32 @@ std::optional<SdlRenderer::PixelArea> SdlRenderer::ChangedArea(const std::vector
 // --- frame ---
 
 void SdlRenderer::Begin(Color clear) {
+    FinishTouchingFramebuffer();
     ++frame;
     clipping = true;  // unknown: set it for sure
     SetClip(nullptr);
     clearColor = clear;
     damage = PixelArea{0, 0, Width(), Height()};
     damageIsWhole = true;
-    if (partial) return;  // Draw clears what it redraws
-    const SDL_Color c = ToSdl(clear);
+    clearWaiting.reset();
+    if (!partial) clearWaiting = damage;  // else Draw clears what it redraws
+}
+
+void SdlRenderer::ClearWaiting() const {
+    if (!clearWaiting) return;
+    const SDL_Rect area{clearWaiting->x, clearWaiting->y, clearWaiting->w, clearWaiting->h};
+    clearWaiting.reset();
+    SDL_Rect clip{0, 0, 0, 0};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer);
+    if (clipped) {
+        SDL_RenderGetClipRect(renderer, &clip);
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+    const SDL_Color c = ToSdl(clearColor);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer);
+    SDL_RenderFillRect(renderer, &area);
+    if (clipped) SDL_RenderSetClipRect(renderer, &clip);
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
@@ -238,18 +317,17 @@ void SdlRenderer::Draw(const DrawList& list) {
         for (std::size_t i = 0; i < previous.size(); ++i) previousVersions[i] = VersionOf(previous[i]);
         previousClear = clearColor;
         if (damage.w <= 0 || damage.h <= 0) return;
-        const SDL_Color c = ToSdl(clearColor);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        const SDL_Rect area{damage.x, damage.y, damage.w, damage.h};
-        SDL_RenderFillRect(renderer, &area);
+        clearWaiting = damage;
     }
     for (const ss::DrawCommand& command : list.Commands()) DrawCommand(command);
+    ClearWaiting();
     SetClip(nullptr);
     if (frame % kPruneEveryFrames == 0) PruneTextures();
 }
 
 void SdlRenderer::Present() {
+    FinishTouchingFramebuffer();
+    ClearWaiting();
     if (!window || damageIsWhole) {
         SDL_RenderPresent(renderer);
         return;
@@ -281,6 +359,7 @@ void SdlRenderer::DrawCommand(const ss::DrawCommand& command) {
 
     switch (command.kind) {
         case ss::DrawCommand::Kind::Solid:
+            ClearWaiting();
             DrawQuad(nullptr, command, {0, 0, 1, 1});
             break;
         case ss::DrawCommand::Kind::Textured: {
@@ -294,17 +373,31 @@ void SdlRenderer::DrawCommand(const ss::DrawCommand& command) {
                                    static_cast<int>(std::lround(command.uv.height * t->Height()))};
                 const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
                 if (dst.w * dst.h >= kPrescaleArea && src.w > 0 && src.h > 0 && (w != src.w || h != src.h)) {
-                    if (SDL_Texture* tex = PrescaledFor(*t, src, w, h)) {
+                    const SDL_Rect placed{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
+                    const SDL_Rect target{0, 0, Width(), Height()};
+                    SDL_Rect seen{0, 0, 0, 0};
+                    if (!SDL_IntersectRect(&placed, &target, &seen)) break;  // nothing of it on the target
+                    const SDL_Rect part{seen.x - placed.x, seen.y - placed.y, seen.w, seen.h};
+                    if (const UploadedTexture* scaled = PrescaledFor(*t, src, w, h, part)) {
+                        SDL_Texture* tex = scaled->texture.get();
                         // An opaque picture drawn opaque is copied, not blended: several times faster.
-                        const bool copy = prescaled[{KeyOf(t->Ref()), src.x, src.y, src.w, src.h, w, h}].opaque &&
-                                          ToSdl(command.color).a == 255;
+                        const bool copy = scaled->opaque && ToSdl(command.color).a == 255;
                         SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                        DrawQuad(tex, command, {0, 0, 1, 1});
+                        if (!(copy && Covers(seen, command, clearWaiting))) ClearWaiting();
+                        clearWaiting.reset();
+                        ss::DrawCommand shown = command;
+                        const float x0 = static_cast<float>(seen.x), y0 = static_cast<float>(seen.y);
+                        const float x1 = static_cast<float>(seen.x + seen.w), y1 = static_cast<float>(seen.y + seen.h);
+                        shown.corners = {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}};
+                        DrawQuad(tex, shown, {0, 0, 1, 1});
                         break;
                     }
                 }
             }
-            if (SDL_Texture* tex = TextureFor(*t)) DrawQuad(tex, command, command.uv);
+            if (SDL_Texture* tex = TextureFor(*t)) {
+                ClearWaiting();
+                DrawQuad(tex, command, command.uv);
+            }
             break;
         }
         case ss::DrawCommand::Kind::Text: {
@@ -317,6 +410,7 @@ void SdlRenderer::DrawCommand(const ss::DrawCommand& command) {
                 const float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
                 placed.corners = {c[0], c[0] + Vec2{w, 0}, c[0] + Vec2{w, h}, c[0] + Vec2{0, h}};
             }
+            ClearWaiting();
             DrawQuad(entry->texture.get(), placed, {0, 0, 1, 1});
             break;
         }
@@ -393,6 +487,8 @@ int SdlRenderer::Height() const {
 }
 
 std::vector<std::uint8_t> SdlRenderer::ReadPixels() const {
+    FinishTouchingFramebuffer();
+    ClearWaiting();
     const int w = Width(), h = Height();
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     if (pixels.empty()) return pixels;
@@ -511,45 +607,28 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture& source) {
     return entry.texture.get();
 }
 
-SDL_Texture* SdlRenderer::PrescaledFor(const Texture& source, const SDL_Rect& src, int w, int h) {
-    const PrescaleKey key{KeyOf(source.Ref()), src.x, src.y, src.w, src.h, w, h};
+const SdlRenderer::UploadedTexture* SdlRenderer::PrescaledFor(const Texture& source, const SDL_Rect& src, int w,
+                                                              int h, const SDL_Rect& part) {
+    const PrescaleKey key{KeyOf(source.Ref()), src.x, src.y, src.w, src.h, w, h, part.x, part.y, part.w, part.h};
     UploadedTexture& entry = prescaled[key];
     entry.lastUsedFrame = frame;
-    if (entry.texture && entry.version == source.Version()) return entry.texture.get();
-    SDL_Rect from = src;
-    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(source.Pixels().data()),
-                                                            source.Width(), source.Height(), 32,
-                                                            source.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (entry.texture && entry.version == source.Version()) return &entry;
+    const PictureScaler::Source from{source.Pixels().data(), source.Width(), source.Height(), source.Width() * 4,
+                                     {src.x, src.y, src.w, src.h}, w, h, source.Filter() != FilterMode::Point};
+    entry.opaque = PictureScaler::Opaque(from);
+    const std::uint32_t format = PrescaledFormat(targetFormat, entry.opaque);
     // Scaled straight into the texture's own pixels: no second picture of that size on the way.
-    entry.texture.reset(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h));
+    entry.texture.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, part.w, part.h));
     void* locked = nullptr;
     int pitch = 0;
-    if (entry.texture && SDL_LockTexture(entry.texture.get(), nullptr, &locked, &pitch) != 0)
-        locked = nullptr;
-    SDL_Surface* scaled =
-        locked ? SDL_CreateRGBSurfaceWithFormatFrom(locked, w, h, 32, pitch, SDL_PIXELFORMAT_RGBA32)
-               : nullptr;
-    bool ok = whole && scaled;
+    if (entry.texture && SDL_LockTexture(entry.texture.get(), nullptr, &locked, &pitch) != 0) locked = nullptr;
+    bool ok = locked != nullptr;
     if (ok) {
-        SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
-        SDL_Rect to{0, 0, w, h};
-        const bool point = source.Filter() == FilterMode::Point;
-        ok = (point ? SDL_SoftStretch(whole, &from, scaled, &to) : SDL_SoftStretchLinear(whole, &from, scaled, &to)) == 0;
+        const PictureScaler::Target to{static_cast<std::uint8_t*>(locked), pitch, {part.x, part.y, part.w, part.h},
+                                       BlueFirst(format)};
+        ok = PictureScaler::Scale(from, to, kScalerThreads);
+        SDL_UnlockTexture(entry.texture.get());
     }
-    if (ok) {
-        entry.opaque = true;
-        const auto* pixels = static_cast<const std::uint8_t*>(scaled->pixels);
-        for (int y = 0; y < h && entry.opaque; ++y)
-            for (int x = 0; x < w; ++x)
-                if (pixels[static_cast<std::size_t>(y) * scaled->pitch + x * 4 + 3] != 255) {
-                    entry.opaque = false;
-                    break;
-                }
-    }
-    if (locked) SDL_UnlockTexture(entry.texture.get());
-    SDL_FreeSurface(whole);
-    SDL_FreeSurface(scaled);
     if (!ok) {
         prescaled.erase(key);  // drawn scaled every frame instead
         return nullptr;
@@ -559,7 +638,7 @@ SDL_Texture* SdlRenderer::PrescaledFor(const Texture& source, const SDL_Rect& sr
     // Scaled again from the file only for a new size; the whole picture is not kept for it.
     if (releaseUploaded) source.ReleasePixels();
     ++textureUploads;
-    return entry.texture.get();
+    return &entry;
 }
 
 const SdlRenderer::TextEntry* SdlRenderer::TextFor(const ss::DrawCommand& command) {
@@ -608,7 +687,7 @@ void SdlRenderer::PruneTextures() {
         if (item.second.onlyCopy && Object::Resolve(ref) != nullptr) return false;
         return stale(item.first, item.second);
     });
-    std::erase_if(prescaled, [&](const auto& item) { return stale(std::get<0>(item.first), item.second); });
+    std::erase_if(prescaled, [&](const auto& item) { return stale(item.first.picture, item.second); });
 }
 
 }  // namespace ss

@@ -5,12 +5,14 @@
 //
 // Sections: creation; frame; pixels; caches.
 
+#include <compare>
 #include <cstdint>
 #include <list>
 #include <map>
 #include <optional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -103,10 +105,20 @@ class SdlRenderer final : public Renderer {
     void DrawQuad(SDL_Texture* texture, const ss::DrawCommand& command, Rect uv);
     SDL_Texture* TextureFor(const Texture& texture);
     /// `texture`'s `src` area scaled once to `w` x `h` pixels, kept while it is drawn at that size: a large
-    /// picture stretched every frame (the background) is most of a software-rendered frame otherwise.
-    SDL_Texture* PrescaledFor(const Texture& texture, const SDL_Rect& src, int w, int h);
+    /// picture stretched every frame (the background) is most of a software-rendered frame otherwise. Only
+    /// the `part` of the scaled picture that lies on the target is made (a background that covers the
+    /// screen overhangs it); nullptr when it cannot be made.
+    const UploadedTexture* PrescaledFor(const Texture& texture, const SDL_Rect& src, int w, int h,
+                                        const SDL_Rect& part);
     const TextEntry* TextFor(const ss::DrawCommand& command);
     void PruneTextures();
+    /// Fills the area waiting for the clear colour, if any, whatever the clip; before anything else draws.
+    void ClearWaiting() const;
+    /// Writes once into every page of the window's framebuffer on a thread of its own, while the first
+    /// frame is being made: the system then provides its memory there, not inside the first present.
+    void StartTouchingFramebuffer();
+    /// Waits for that thread; before anything draws into the framebuffer.
+    void FinishTouchingFramebuffer() const;
 
     /// Where `next` differs from the last list drawn, or nothing when it must be drawn whole.
     std::optional<PixelArea> ChangedArea(const std::vector<ss::DrawCommand>& next) const;
@@ -114,9 +126,17 @@ class SdlRenderer final : public Renderer {
     SDL_Renderer* renderer = nullptr;                   // owned; destroyed before `surface`
     SDL_Window* window = nullptr;                       // the window drawn into, not owned; or nullptr
     SDL_Surface* surface = nullptr;                     // owned when offscreen, else nullptr
+    std::uint32_t targetFormat = 0;                     // how the target keeps its pixels (SDL_PixelFormatEnum)
+    mutable std::thread framebufferTouch;               // see StartTouchingFramebuffer
     std::map<std::uint64_t, UploadedTexture> textures;  // by the Texture's ObjectRef
-    // Pictures scaled ahead: (ObjectRef, source x, y, w, h, width, height) -> texture of that size.
-    using PrescaleKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;
+    // Pictures scaled ahead: the part seen of a picture's area scaled to a size -> texture of that part.
+    struct PrescaleKey {
+        std::uint64_t picture = 0;  // the Texture's ObjectRef
+        int fromX = 0, fromY = 0, fromW = 0, fromH = 0;
+        int width = 0, height = 0;
+        int partX = 0, partY = 0, partW = 0, partH = 0;
+        auto operator<=>(const PrescaleKey&) const = default;
+    };
     std::map<PrescaleKey, UploadedTexture> prescaled;
     std::map<TextKey, TextEntry> texts;
     std::list<TextKey> textLru;  // most recently used first
@@ -134,6 +154,9 @@ class SdlRenderer final : public Renderer {
     PixelArea damage;
     bool damageIsWhole = true;
     Color clearColor;
+    // The area to fill with the clear colour before the first command that draws: a first command that
+    // covers it with opaque pixels (the background) makes the fill unneeded.
+    mutable std::optional<PixelArea> clearWaiting;
     std::int64_t frame = 0;
     std::int64_t textRenders = 0;
     std::int64_t textureUploads = 0;

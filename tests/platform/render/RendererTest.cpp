@@ -296,3 +296,64 @@ TEST(SdlRendererPartialRedraw, ShowsWhatAWholeRedrawShows) {
 
 }  // namespace
 }  // namespace ss
+
+namespace ss {
+namespace {
+
+// A picture stretched past the target's edges (a background covering the screen) is scaled only where it
+// can be seen; what shows is what the same picture shows on a target large enough for all of it, wherever
+// it is moved, and the clear colour shows where it does not cover or lets it through.
+TEST(SdlRendererPrescaled, AnOverhangingPictureShowsWhatALargerTargetShows) {
+    constexpr int bigW = 320, bigH = 210, w = 200, h = 120;  // big enough to be scaled ahead
+    Texture& picture = AssetStore::Create<Texture>(64, 40);
+    {
+        auto& px = picture.MutablePixels();
+        for (std::size_t i = 0; i < px.size(); i += 4) {
+            const std::size_t p = i / 4;
+            px[i] = static_cast<std::uint8_t>(p * 37), px[i + 1] = static_cast<std::uint8_t>(p * 11 + p / 64 * 5);
+            px[i + 2] = static_cast<std::uint8_t>(p / 64 * 9), px[i + 3] = 255;
+        }
+    }
+    auto list = [&](Rect at, float alpha) {
+        DrawList l;
+        l.clearColor = Color::Hex(0x204060);
+        DrawCommand d = Quad(at, Color(1, 1, 1, alpha));
+        d.kind = DrawCommand::Kind::Textured;
+        d.texture = picture;
+        l.Add(d);
+        return l;
+    };
+    auto big = SdlRenderer::CreateOffscreen(bigW, bigH);
+    auto small = SdlRenderer::CreateOffscreen(w, h);
+    ASSERT_NE(big, nullptr);
+    ASSERT_NE(small, nullptr);
+    big->Render(list({0, 0, bigW, bigH}, 1));
+    const auto whole = big->ReadPixels();
+    const std::uint8_t clear[4] = {0x20, 0x40, 0x60, 255};
+    struct Step {
+        int x, y;
+        float alpha;
+    };
+    for (const Step s : {Step{-50, -34, 1}, Step{-20, -60, 1}, Step{-100, -70, 1}, Step{-50, -34, 1},
+                         Step{120, 50, 1}, Step{-50, -34, 0.5f}}) {
+        small->Render(list({static_cast<float>(s.x), static_cast<float>(s.y), bigW, bigH}, s.alpha));
+        const auto got = small->ReadPixels();
+        int wrong = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint8_t* px = &got[(std::size_t(y) * w + x) * 4];
+                const bool inside = x >= s.x && y >= s.y;
+                const std::uint8_t* picturePx = inside ? &whole[(std::size_t(y - s.y) * bigW + (x - s.x)) * 4] : clear;
+                for (int c = 0; c < 3; ++c) {
+                    const int want = inside ? static_cast<int>(std::lround(picturePx[c] * s.alpha + clear[c] * (1 - s.alpha)))
+                                            : clear[c];
+                    wrong += std::abs(px[c] - want) > (s.alpha < 1 ? 2 : 0);
+                }
+            }
+        EXPECT_EQ(wrong, 0) << "picture at " << s.x << "," << s.y << " alpha " << s.alpha;
+    }
+    AssetStore::Destroy(picture);
+}
+
+}  // namespace
+}  // namespace ss
