@@ -163,8 +163,13 @@ void SdlRenderer::SdlTextureDeleter::operator()(SDL_Texture* t) const {
     if (t) SDL_DestroyTexture(t);
 }
 
+void SdlRenderer::SdlSurfaceDeleter::operator()(SDL_Surface* s) const {
+    if (s) SDL_FreeSurface(s);
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* s)
-    : renderer(r), surface(s), targetFormat(s ? s->format->format : std::uint32_t{SDL_PIXELFORMAT_ARGB8888}) {
+    : renderer(r), surface(s), targetFormat(s ? s->format->format : std::uint32_t{SDL_PIXELFORMAT_ARGB8888}),
+      software(s != nullptr) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -209,16 +214,19 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window& window, bo
     // Only a software renderer keeps last frame's pixels in the window surface to draw over.
     const bool drawsIntoFramebuffer = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     out->SetPartialRedraw(drawsIntoFramebuffer);
-    if (drawsIntoFramebuffer) out->StartTouchingFramebuffer();
+    // The software renderer has made the window's surface already; this only looks it up.
+    if (SDL_Surface* framebuffer = drawsIntoFramebuffer ? SDL_GetWindowSurface(&window) : nullptr) {
+        out->software = true;
+        out->targetFormat = framebuffer->format->format;
+        out->StartTouchingFramebuffer();
+    }
     return out;
 }
 
 void SdlRenderer::StartTouchingFramebuffer() {
-    // The software renderer has made the window's surface already; this only looks it up. Its pixels are
-    // undefined until the first frame, which covers them all.
+    // Its pixels are undefined until the first frame, which covers them all.
     SDL_Surface* framebuffer = window ? SDL_GetWindowSurface(window) : nullptr;
     if (!framebuffer || !framebuffer->pixels) return;
-    targetFormat = framebuffer->format->format;
     auto* pixels = static_cast<std::uint8_t*>(framebuffer->pixels);
     const std::size_t bytes = static_cast<std::size_t>(framebuffer->pitch) * static_cast<std::size_t>(framebuffer->h);
     try {
@@ -378,13 +386,25 @@ void SdlRenderer::DrawCommand(const ss::DrawCommand& command) {
                     SDL_Rect seen{0, 0, 0, 0};
                     if (!SDL_IntersectRect(&placed, &target, &seen)) break;  // nothing of it on the target
                     const SDL_Rect part{seen.x - placed.x, seen.y - placed.y, seen.w, seen.h};
-                    if (const UploadedTexture* scaled = PrescaledFor(*t, src, w, h, part)) {
-                        SDL_Texture* tex = scaled->texture.get();
+                    UploadedTexture* scaled = PrescaledFor(*t, src, w, h, part);
+                    SDL_Texture* tex = nullptr;
+                    if (scaled) {
                         // An opaque picture drawn opaque is copied, not blended: several times faster.
-                        const bool copy = scaled->opaque && ToSdl(command.color).a == 255;
-                        SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                        if (!(copy && Covers(seen, command, clearWaiting))) ClearWaiting();
-                        clearWaiting.reset();
+                        const SDL_Color color = ToSdl(command.color);
+                        const bool copy = scaled->opaque && color.a == 255;
+                        const std::optional<PixelArea> waiting = clearWaiting;
+                        const bool covers = copy && Covers(seen, command, clearWaiting);
+                        if (covers)
+                            clearWaiting.reset();
+                        else
+                            ClearWaiting();
+                        if (copy && scaled->ownSurface && CopyToTarget(*scaled, seen, color.r, color.g, color.b))
+                            break;
+                        tex = TextureOf(*scaled);
+                        if (tex) SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                        if (!tex && covers) clearWaiting = waiting;  // nothing drawn: the clear still waits
+                    }
+                    if (tex) {
                         ss::DrawCommand shown = command;
                         const float x0 = static_cast<float>(seen.x), y0 = static_cast<float>(seen.y);
                         const float x1 = static_cast<float>(seen.x + seen.w), y1 = static_cast<float>(seen.y + seen.h);
@@ -607,38 +627,80 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture& source) {
     return entry.texture.get();
 }
 
-const SdlRenderer::UploadedTexture* SdlRenderer::PrescaledFor(const Texture& source, const SDL_Rect& src, int w,
-                                                              int h, const SDL_Rect& part) {
+SdlRenderer::UploadedTexture* SdlRenderer::PrescaledFor(const Texture& source, const SDL_Rect& src, int w, int h,
+                                                        const SDL_Rect& part) {
     const PrescaleKey key{KeyOf(source.Ref()), src.x, src.y, src.w, src.h, w, h, part.x, part.y, part.w, part.h};
     UploadedTexture& entry = prescaled[key];
     entry.lastUsedFrame = frame;
-    if (entry.texture && entry.version == source.Version()) return &entry;
+    if ((entry.texture || entry.ownSurface) && entry.version == source.Version()) return &entry;
+    entry.texture.reset();
+    entry.ownSurface.reset();
+    entry.ownPixels = PixelBuffer();
     const PictureScaler::Source from{source.Pixels().data(), source.Width(), source.Height(), source.Width() * 4,
                                      {src.x, src.y, src.w, src.h}, w, h, source.Filter() != FilterMode::Point};
     entry.opaque = PictureScaler::Opaque(from);
     const std::uint32_t format = PrescaledFormat(targetFormat, entry.opaque);
-    // Scaled straight into the texture's own pixels: no second picture of that size on the way.
-    entry.texture.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, part.w, part.h));
-    void* locked = nullptr;
-    int pitch = 0;
-    if (entry.texture && SDL_LockTexture(entry.texture.get(), nullptr, &locked, &pitch) != 0) locked = nullptr;
-    bool ok = locked != nullptr;
-    if (ok) {
-        const PictureScaler::Target to{static_cast<std::uint8_t*>(locked), pitch, {part.x, part.y, part.w, part.h},
-                                       BlueFirst(format)};
-        ok = PictureScaler::Scale(from, to, kScalerThreads);
-        SDL_UnlockTexture(entry.texture.get());
+    const PictureScaler::Area area{part.x, part.y, part.w, part.h};
+    bool ok = false;
+    if (software && entry.opaque) {
+        // Pixels of its own, copied straight into the target: no texture to clear first, and the pages
+        // come in on the threads that scale.
+        const int pitch = part.w * 4;
+        entry.ownPixels = PixelBuffer(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(part.h));
+        ok = entry.ownPixels.Data() &&
+             PictureScaler::Scale(from, {entry.ownPixels.Data(), pitch, area, BlueFirst(format)}, kScalerThreads);
+        if (ok) {
+            entry.ownSurface.reset(
+                SDL_CreateRGBSurfaceWithFormatFrom(entry.ownPixels.Data(), part.w, part.h, 32, pitch, format));
+            ok = entry.ownSurface && SDL_SetSurfaceBlendMode(entry.ownSurface.get(), SDL_BLENDMODE_NONE) == 0;
+        }
+    } else {
+        // Scaled straight into the texture's own pixels: no second picture of that size on the way.
+        entry.texture.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, part.w, part.h));
+        void* locked = nullptr;
+        int pitch = 0;
+        if (entry.texture && SDL_LockTexture(entry.texture.get(), nullptr, &locked, &pitch) == 0) {
+            ok = PictureScaler::Scale(from, {static_cast<std::uint8_t*>(locked), pitch, area, BlueFirst(format)},
+                                      kScalerThreads);
+            SDL_UnlockTexture(entry.texture.get());
+        }
+        if (ok) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     }
     if (!ok) {
         prescaled.erase(key);  // drawn scaled every frame instead
         return nullptr;
     }
-    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     entry.version = source.Version();
     // Scaled again from the file only for a new size; the whole picture is not kept for it.
     if (releaseUploaded) source.ReleasePixels();
     ++textureUploads;
     return &entry;
+}
+
+SDL_Texture* SdlRenderer::TextureOf(UploadedTexture& scaled) {
+    if (!scaled.texture && scaled.ownSurface) {
+        scaled.texture.reset(SDL_CreateTextureFromSurface(renderer, scaled.ownSurface.get()));
+        if (!scaled.texture) Log::Error(std::string("SdlRenderer: cannot create a texture: ") + SDL_GetError());
+    }
+    return scaled.texture.get();
+}
+
+bool SdlRenderer::CopyToTarget(const UploadedTexture& scaled, const SDL_Rect& at, std::uint8_t r, std::uint8_t g,
+                               std::uint8_t b) {
+    // What is queued lies below; the renderer sets the target's clip again for what it draws next. The
+    // window's surface is looked up after the flush, which takes a new one after a resize.
+    SDL_RenderFlush(renderer);
+    SDL_Surface* target = window ? SDL_GetWindowSurface(window) : surface;
+    if (!target) return false;
+    SDL_Rect kept{0, 0, 0, 0};
+    SDL_GetClipRect(target, &kept);
+    const SDL_Rect clip{clipRect.x, clipRect.y, clipRect.w, clipRect.h};
+    SDL_SetClipRect(target, clipping ? &clip : nullptr);
+    SDL_SetSurfaceColorMod(scaled.ownSurface.get(), r, g, b);
+    SDL_Rect to = at;
+    const bool copied = SDL_BlitSurface(scaled.ownSurface.get(), nullptr, target, &to) == 0;
+    SDL_SetClipRect(target, &kept);
+    return copied;
 }
 
 const SdlRenderer::TextEntry* SdlRenderer::TextFor(const ss::DrawCommand& command) {

@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/render/PixelBuffer.h"
 #include "platform/render/Renderer.h"
 
 struct SDL_Rect;
@@ -85,12 +86,20 @@ class SdlRenderer final : public Renderer {
         void operator()(SDL_Texture* t) const;
     };
     using TexturePtr = std::unique_ptr<SDL_Texture, SdlTextureDeleter>;
+    struct SdlSurfaceDeleter {
+        void operator()(SDL_Surface* s) const;
+    };
+    using SurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
     struct UploadedTexture {
-        TexturePtr texture;
+        TexturePtr texture;  // or nullptr for a picture scaled ahead that has only `ownPixels` yet
         std::uint64_t version = 0;
         std::int64_t lastUsedFrame = 0;
         bool opaque = false;  // every pixel's alpha is 255 (prescaled pictures only)
         bool onlyCopy = false;  // the source's pixels were released after this upload
+        // An opaque picture scaled ahead for a software target: its pixels in the target's own layout,
+        // copied straight into the target (a texture is made of them only to blend them).
+        PixelBuffer ownPixels;
+        SurfacePtr ownSurface;  // wraps ownPixels; declared after them, so it goes first
     };
     using TextKey = std::tuple<std::string, int, std::string, std::uint32_t>;
     struct TextEntry {
@@ -108,8 +117,13 @@ class SdlRenderer final : public Renderer {
     /// picture stretched every frame (the background) is most of a software-rendered frame otherwise. Only
     /// the `part` of the scaled picture that lies on the target is made (a background that covers the
     /// screen overhangs it); nullptr when it cannot be made.
-    const UploadedTexture* PrescaledFor(const Texture& texture, const SDL_Rect& src, int w, int h,
-                                        const SDL_Rect& part);
+    UploadedTexture* PrescaledFor(const Texture& texture, const SDL_Rect& src, int w, int h, const SDL_Rect& part);
+    /// The texture of a picture scaled ahead, made from its own pixels when it has none yet.
+    SDL_Texture* TextureOf(UploadedTexture& scaled);
+    /// Copies a picture scaled ahead with its own pixels to `at` on the target, within the clip, after
+    /// everything queued before it. False when there is no target surface to copy to.
+    bool CopyToTarget(const UploadedTexture& scaled, const SDL_Rect& at, std::uint8_t r, std::uint8_t g,
+                      std::uint8_t b);
     const TextEntry* TextFor(const ss::DrawCommand& command);
     void PruneTextures();
     /// Fills the area waiting for the clear colour, if any, whatever the clip; before anything else draws.
@@ -127,6 +141,7 @@ class SdlRenderer final : public Renderer {
     SDL_Window* window = nullptr;                       // the window drawn into, not owned; or nullptr
     SDL_Surface* surface = nullptr;                     // owned when offscreen, else nullptr
     std::uint32_t targetFormat = 0;                     // how the target keeps its pixels (SDL_PixelFormatEnum)
+    bool software = false;                              // drawn by SDL's software renderer into a surface
     mutable std::thread framebufferTouch;               // see StartTouchingFramebuffer
     std::map<std::uint64_t, UploadedTexture> textures;  // by the Texture's ObjectRef
     // Pictures scaled ahead: the part seen of a picture's area scaled to a size -> texture of that part.

@@ -302,8 +302,12 @@ namespace {
 
 // A picture stretched past the target's edges (a background covering the screen) is scaled only where it
 // can be seen; what shows is what the same picture shows on a target large enough for all of it, wherever
-// it is moved, and the clear colour shows where it does not cover or lets it through.
-TEST(SdlRendererPrescaled, AnOverhangingPictureShowsWhatALargerTargetShows) {
+// it is moved, and the clear colour shows where it does not cover or lets it through. Opaque pictures and
+// pictures with translucent pixels take different ways to the target.
+class SdlRendererPrescaled : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SdlRendererPrescaled, AnOverhangingPictureShowsWhatALargerTargetShows) {
+    const bool opaque = GetParam();
     constexpr int bigW = 320, bigH = 210, w = 200, h = 120;  // big enough to be scaled ahead
     Texture& picture = AssetStore::Create<Texture>(64, 40);
     {
@@ -311,7 +315,8 @@ TEST(SdlRendererPrescaled, AnOverhangingPictureShowsWhatALargerTargetShows) {
         for (std::size_t i = 0; i < px.size(); i += 4) {
             const std::size_t p = i / 4;
             px[i] = static_cast<std::uint8_t>(p * 37), px[i + 1] = static_cast<std::uint8_t>(p * 11 + p / 64 * 5);
-            px[i + 2] = static_cast<std::uint8_t>(p / 64 * 9), px[i + 3] = 255;
+            px[i + 2] = static_cast<std::uint8_t>(p / 64 * 9);
+            px[i + 3] = opaque || p % 7 != 0 ? 255 : static_cast<std::uint8_t>(p % 200);
         }
     }
     auto list = [&](Rect at, float alpha) {
@@ -335,7 +340,7 @@ TEST(SdlRendererPrescaled, AnOverhangingPictureShowsWhatALargerTargetShows) {
         float alpha;
     };
     for (const Step s : {Step{-50, -34, 1}, Step{-20, -60, 1}, Step{-100, -70, 1}, Step{-50, -34, 1},
-                         Step{120, 50, 1}, Step{-50, -34, 0.5f}}) {
+                         Step{120, 50, 1}, Step{-50, -34, opaque ? 0.5f : 1}}) {
         small->Render(list({static_cast<float>(s.x), static_cast<float>(s.y), bigW, bigH}, s.alpha));
         const auto got = small->ReadPixels();
         int wrong = 0;
@@ -354,6 +359,8 @@ TEST(SdlRendererPrescaled, AnOverhangingPictureShowsWhatALargerTargetShows) {
     }
     AssetStore::Destroy(picture);
 }
+
+INSTANTIATE_TEST_SUITE_P(OpaqueOrNot, SdlRendererPrescaled, ::testing::Bool());
 
 }  // namespace
 }  // namespace ss
