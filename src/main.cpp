@@ -292,9 +292,8 @@ int Run(const ss::CommandLine& options) {
     ss::FontCache::SetResourcesFolder(resources);
     // The first screen's pictures decode on worker threads while the window opens and the scene builds.
     if (options.demo.empty())
-        ss::Resources::PrefetchTextures(
-            {"Atlases/Game", "Atlases/Ui", "Textures/background", "Atlases/Pictures", "Atlases/MoreGames",
-             "Atlases/Kit"});
+        ss::Resources::PrefetchTextures({"Atlases/Game", "Atlases/Ui", "Textures/background",
+                                         "Atlases/Pictures", "Atlases/MoreGames", "Atlases/Kit"});
     ss::SpriteMetaReader::Install();
     if (!LanguageInstalled(options.language)) {
         std::string installed;

@@ -49,7 +49,8 @@ std::optional<std::vector<std::uint8_t>> PngEncoder::Encode(std::span<const std:
     png_infop info = png_create_info_struct(png);
     std::vector<png_const_bytep> rows(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y)
-        rows[static_cast<std::size_t>(y)] = rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch);
+        rows[static_cast<std::size_t>(y)] =
+            rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, info ? &info : nullptr);
         error = out.error.empty() ? "the encoder could not start" : out.error;
@@ -57,7 +58,8 @@ std::optional<std::vector<std::uint8_t>> PngEncoder::Encode(std::span<const std:
     }
     png_set_write_fn(png, &out, &Append, &Flush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     png_write_image(png, const_cast<png_bytepp>(rows.data()));
     png_write_end(png, nullptr);
