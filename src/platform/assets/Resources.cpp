@@ -1,6 +1,7 @@
 #include "platform/assets/Resources.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -92,7 +93,11 @@ std::optional<fs::path> ExistingInside(const std::string& relative) {
         if (ec) return std::nullopt;
         s.root = std::move(root);
     }
-    const fs::path full = *s.root / fs::path(relative);
+    // One path built from one string: cheaper than joining two paths, each split into its parts.
+    std::string joined = s.root->native();
+    if (!joined.empty() && joined.back() != fs::path::preferred_separator) joined += fs::path::preferred_separator;
+    joined += relative;
+    fs::path full(std::move(joined));
     bool linked = false;
     for (std::size_t slash = relative.find('/'); slash != std::string::npos && !linked;
          slash = relative.find('/', slash + 1)) {
@@ -341,10 +346,13 @@ std::optional<std::vector<std::uint8_t>> Resources::ReadFile(const fs::path& fil
         Log::Error("Resources: '" + file.string() + "' is too large to load");
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
+    // Plain stdio without a buffer of its own: the bytes go straight into the vector, and no stream,
+    // locale or buffer is set up for each of the many small files.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!in) return std::nullopt;
+    std::setvbuf(in.get(), nullptr, _IONBF, 0);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+    if (size > 0 && std::fread(bytes.data(), 1, bytes.size(), in.get()) != bytes.size()) {
         Log::Error("Resources: failed to read '" + file.string() + "'");
         return std::nullopt;
     }
