@@ -11,6 +11,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Room made at once in a non-empty array or object: most hold a few values, and growing one slot at a
+// time would move them at each of the first steps.
+constexpr std::size_t kFirstRoom = 4;
+
 bool Continuation(const char* p, const char* end, unsigned char low = 0x80, unsigned char high = 0xBF) {
     if (p >= end) return false;
     const auto c = static_cast<unsigned char>(*p);
@@ -99,6 +103,7 @@ class Reader {
             ++p;
             return true;
         }
+        out.get_ref<Json::object_t&>().reserve(kFirstRoom);
         while (true) {
             if (p == end || *p != '"') return false;
             std::string name;
@@ -130,6 +135,7 @@ class Reader {
             ++p;
             return true;
         }
+        out.get_ref<Json::array_t&>().reserve(kFirstRoom);
         while (true) {
             out.push_back(Json());
             if (!Value(out.back(), depth)) return false;
