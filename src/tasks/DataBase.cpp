@@ -35,7 +35,8 @@ Handle<T> LoadNamed(JsonView paths, std::size_t k, const Where& where, const cha
     if (path.empty()) return {};
     T* resource = LoadResource<T>(path);
     if (!resource)
-        Log::Warning("DataBase: can't load " + std::string(kind) + " '" + std::string(path) + "' of " + where());
+        Log::Warning("DataBase: can't load " + std::string(kind) + " '" + std::string(path) + "' of " +
+                     where());
     return resource;
 }
 
@@ -45,7 +46,8 @@ std::size_t LiveResources(const std::array<std::vector<Task>, 6>& lists) {
     for (const std::vector<Task>& list : lists)
         for (const Task& task : list) {
             for (const Handle<AudioClip>& clip : task.Audio()) live += clip ? 1 : 0;
-            for (const Handle<TextAsset>& timing : task.GetAudioTask().GetTimingsData()) live += timing ? 1 : 0;
+            for (const Handle<TextAsset>& timing : task.GetAudioTask().GetTimingsData())
+                live += timing ? 1 : 0;
         }
     return live;
 }

@@ -24,7 +24,8 @@ constexpr const char* kMissingClip = "DataBase: can't load clip 'Missing/Clip' o
 
 // One task with a timing file that exists and a clip that does not, then a record without an id.
 std::string Document(const std::string& text) {
-    return R"({"x1plusx2Tasks": [{"id": 4, "activity": "X1PLUSX2Type", "type": "X1plusX2", "text": ")" + text +
+    return R"({"x1plusx2Tasks": [{"id": 4, "activity": "X1PLUSX2Type", "type": "X1plusX2", "text": ")" +
+           text +
            R"(", "clips": ["Missing/Clip"], "timings": ["", "Timings/Audio2"]},
                                  {"activity": "X1PLUSX2Type", "type": "X1plusX2"}],
         "x1minusx2Tasks": [], "x1plusquestionTasks": [], "questionplusx1Tasks": [],

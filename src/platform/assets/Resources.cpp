@@ -1,5 +1,7 @@
 #include "platform/assets/Resources.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -7,8 +9,6 @@
 #include <future>
 #include <map>
 #include <set>
-
-#include <sys/stat.h>
 
 #include "platform/assets/ImageDecoder.h"
 #include "platform/assets/SpriteSheet.h"
@@ -113,8 +113,13 @@ std::optional<fs::path> ExistingInside(const std::string& relative) {
     }
     std::string full = s.rootPrefix + relative;
     bool linked = false;
-    for (std::size_t slash = relative.find('/'); slash != std::string::npos && !linked;
-         slash = relative.find('/', slash + 1)) {
+    // A folder is remembered only once every folder above it has been seen to be real, so a remembered
+    // parent folder answers for the whole way.
+    const std::size_t last = relative.rfind('/');
+    const bool plainWay =
+        last == std::string::npos || s.plainFolders.count(std::string_view(relative.data(), last));
+    for (std::size_t slash = plainWay ? std::string::npos : relative.find('/');
+         slash != std::string::npos && !linked; slash = relative.find('/', slash + 1)) {
         const std::string_view folder(relative.data(), slash);
         if (s.plainFolders.count(folder)) continue;
         switch (Look(s.rootPrefix + std::string(folder))) {
@@ -228,8 +233,8 @@ Asset* LoadClip(const std::string& path) {
     const std::string fileName = name.substr(name.rfind('/') + 1);
     // The clip keeps the path it opened.
     if (!(opus ? clip.OpenOpus(std::move(*file)) : clip.OpenWav(std::move(*file)))) {
-        Log::Error("Resources: '" + path + "' is damaged or not a " + (opus ? "Ogg Opus" : "WAV") + " sound (" +
-                   fileName + ")");
+        Log::Error("Resources: '" + path + "' is damaged or not a " + (opus ? "Ogg Opus" : "WAV") +
+                   " sound (" + fileName + ")");
         AssetStore::Destroy(clip);
         S().damaged.insert({AssetType::AudioClip, path});
         return nullptr;

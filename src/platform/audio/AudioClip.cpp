@@ -196,9 +196,11 @@ bool AudioClip::OpenOpus(std::filesystem::path path) {
     if (ec || size > kMaxFileSize) return false;
     // The first page lies in the first 4 KiB; read with plain stdio, unbuffered, onto the stack.
     std::array<std::uint8_t, 4096> page;
-    const std::span<std::uint8_t> head(page.data(), static_cast<std::size_t>(std::min<std::uintmax_t>(size, 4096)));
+    const std::span<std::uint8_t> head(page.data(),
+                                       static_cast<std::size_t>(std::min<std::uintmax_t>(size, 4096)));
     {
-        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"),
+                                                                 &std::fclose);
         if (!in) return false;
         std::setvbuf(in.get(), nullptr, _IONBF, 0);
         if (std::fread(head.data(), 1, head.size(), in.get()) != head.size()) return false;

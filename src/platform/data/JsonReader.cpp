@@ -33,8 +33,9 @@ int SequenceLength(const char* p, const char* end) {
     if (lead >= 0xF0 && lead <= 0xF4) {
         const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
         const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-        return Continuation(p + 1, end, low, high) && Continuation(p + 2, end) && Continuation(p + 3, end) ? 4
-                                                                                                            : 0;
+        return Continuation(p + 1, end, low, high) && Continuation(p + 2, end) && Continuation(p + 3, end)
+                   ? 4
+                   : 0;
     }
     return 0;
 }

@@ -1,11 +1,10 @@
-#include "platform/data/JsonReader.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "platform/data/JsonReader.h"
 #include "platform/data/JsonValue.h"
 
 namespace ss {
@@ -44,8 +43,8 @@ TEST(JsonReader, BuildsTheFullParsersDocumentOrDeclines) {
         {R"({"a":1,"b":{"c":[2]},"a":{"d":3}})", true},  // a repeated name keeps its place
         {"\"esc \\\" \\\\ \\/ \\b \\f \\n \\r \\t end\"", true},
         {"\"Fran\xC3\xA7ois \xE2\x82\xAC \xF0\x9F\x8D\x8E\"", true},
-        {"\"\\u00e9 \\ud83c\\udf4e\"", false},   // left to the full parser
-        {"\xEF\xBB\xBF{\"a\":1}", false},        // byte-order mark
+        {"\"\\u00e9 \\ud83c\\udf4e\"", false},  // left to the full parser
+        {"\xEF\xBB\xBF{\"a\":1}", false},       // byte-order mark
     };
     for (const Case& c : cases) {
         Json read;
@@ -62,11 +61,37 @@ TEST(JsonReader, BuildsTheFullParsersDocumentOrDeclines) {
 }
 
 TEST(JsonReader, DeclinesEveryTextTheFullParserRefuses) {
-    const std::vector<std::string> refused = {
-        "", " ", "{", "[1,]", "[1 2]", "{\"a\" 1}", "{\"a\":1,}", "{a:1}", "01", "-", "1.", ".5", "+1", "1e",
-        "1e+", "tru", "nul", "nullx", "[1]]", "{} {}", "\"open", "\"bad \\x escape\"", "\"tab\there\"",
-        "\"\xC0\xAF\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xE2\x82\"", "\"\x80\"", "'a'",
-        "1e400", std::string("[\0]", 3)};
+    const std::vector<std::string> refused = {"",
+                                              " ",
+                                              "{",
+                                              "[1,]",
+                                              "[1 2]",
+                                              "{\"a\" 1}",
+                                              "{\"a\":1,}",
+                                              "{a:1}",
+                                              "01",
+                                              "-",
+                                              "1.",
+                                              ".5",
+                                              "+1",
+                                              "1e",
+                                              "1e+",
+                                              "tru",
+                                              "nul",
+                                              "nullx",
+                                              "[1]]",
+                                              "{} {}",
+                                              "\"open",
+                                              "\"bad \\x escape\"",
+                                              "\"tab\there\"",
+                                              "\"\xC0\xAF\"",
+                                              "\"\xED\xA0\x80\"",
+                                              "\"\xF4\x90\x80\x80\"",
+                                              "\"\xE2\x82\"",
+                                              "\"\x80\"",
+                                              "'a'",
+                                              "1e400",
+                                              std::string("[\0]", 3)};
     for (const std::string& text : refused) {
         ASSERT_TRUE(Json::parse(text, nullptr, false).is_discarded()) << text;
         Json read;
