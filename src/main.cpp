@@ -292,8 +292,8 @@ int Run(const ss::CommandLine& options) {
     ss::FontCache::SetResourcesFolder(resources);
     // The first screen's pictures decode on worker threads while the window opens and the scene builds.
     if (options.demo.empty())
-        ss::Resources::PrefetchTextures(
-            {"Atlases/Game", "Atlases/Ui", "Textures/background", "Atlases/Pictures", "Atlases/MoreGames"});
+        ss::Resources::PrefetchTextures({"Atlases/Game", "Atlases/Ui", "Textures/background",
+                                         "Atlases/Pictures", "Atlases/MoreGames", "Atlases/Kit"});
     ss::SpriteMetaReader::Install();
     if (!LanguageInstalled(options.language)) {
         std::string installed;
@@ -339,16 +339,21 @@ int Run(const ss::CommandLine& options) {
                      error.c_str());
         return 1;
     }
-    // A window plays through the sound card when there is one, opened while the first screen is drawn;
-    // sources made before play on the null device until then.
-    if (!options.headless) ss::Audio::OpenInBackground();
     WireScene(*host, engine);
 
+    // A window plays through the sound card when there is one, opened on a thread of its own; sources
+    // made before play on the null device until then. On the player's own start it opens once the first
+    // screen is shown: looking for a sound server or card slows the window's first events.
     int status = 0;
-    if (!options.script.empty())
+    if (!options.script.empty()) {
+        if (!options.headless) ss::Audio::OpenInBackground();
         status = RunScript(*host, options, script);
-    else if (auto* window = dynamic_cast<ss::WindowHost*>(host.get()))
+    } else if (auto* window = dynamic_cast<ss::WindowHost*>(host.get())) {
+        while (window->FramesDrawn() == 0 && window->RunFrames(1)) {
+        }
+        ss::Audio::OpenInBackground();
         window->RunUntilQuit();
+    }
     host.reset();
     return status;
 }

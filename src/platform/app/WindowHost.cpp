@@ -1,8 +1,5 @@
 #include "platform/app/WindowHost.h"
 
-#include "platform/audio/Audio.h"
-#include "platform/audio/AudioSource.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -12,6 +9,8 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -237,7 +236,8 @@ void WindowHost::Frame() {
     // A screen where nothing but small changes (a blinking caret) happened for a while, with no input
     // and no sound, steps at a low rate; input wakes it at once, and any larger change or sound returns
     // it to the full rate.
-    idle = now - lastBusyCounter > static_cast<std::uint64_t>(kIdleAfterSeconds * static_cast<double>(frequency));
+    idle = now - lastBusyCounter >
+           static_cast<std::uint64_t>(kIdleAfterSeconds * static_cast<double>(frequency));
     const int fps = idle ? kIdleFrameRate : std::clamp(Application::TargetFrameRate(), 1, 240);
     float delta = 1.0f / static_cast<float>(fps);
     if (lastFrameCounter != 0)

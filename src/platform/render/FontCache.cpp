@@ -16,13 +16,19 @@ constexpr std::size_t kMeasuredLines = 4096;  // measurements kept before the ca
 
 struct State {
     std::string folder = STARSUMS_BUILD_RESOURCES;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    // One font object per file, at the size it was last asked for. Sizes share the file's shaping data
+    // (its substitution and positioning tables are checked once, not once per size).
+    struct Open {
+        TTF_Font* font = nullptr;
+        int size = 0;
+    };
+    std::map<std::string, Open, std::less<>> fonts;
     std::set<std::string> reportedMissing;
     // Labels measure the same lines every frame; shaping them again each time is most of an idle frame.
     std::map<std::tuple<std::string, int, std::string>, Vec2, std::less<>> measured;
     // Fonts still open at exit are closed with the library, so nothing is left behind.
     ~State() {
-        for (auto& [key, font] : fonts) TTF_CloseFont(font);
+        for (auto& [key, open] : fonts) TTF_CloseFont(open.font);
         if (TTF_WasInit()) TTF_Quit();
     }
 };
@@ -65,8 +71,18 @@ const std::string& FontCache::ResourcesFolder() {
 TTF_Font* FontCache::Get(std::string_view path, int pixelSize) {
     if (pixelSize <= 0) return nullptr;
     State& s = S();
-    const auto key = std::make_pair(std::string(path), pixelSize);
-    if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
+    if (auto it = s.fonts.find(path); it != s.fonts.end()) {
+        State::Open& open = it->second;
+        if (open.size != pixelSize) {
+            if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+                Log::Error("FontCache: cannot set font '" + std::string(path) + "' to size " +
+                           std::to_string(pixelSize) + ": " + TTF_GetError());
+                return nullptr;
+            }
+            open.size = pixelSize;
+        }
+        return open.font;
+    }
     if (path.find("..") != std::string_view::npos || (!path.empty() && path.front() == '/')) {
         Log::Error("FontCache: refused font path '" + std::string(path) + "'");
         return nullptr;
@@ -87,7 +103,7 @@ TTF_Font* FontCache::Get(std::string_view path, int pixelSize) {
     // keep their gap, which hinting closed), and measuring a text no longer runs the font's hinting
     // program for every glyph, which was most of building the first screen.
     if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
-    if (font) s.fonts[key] = font;
+    if (font) s.fonts[std::string(path)] = {font, pixelSize};
     return font;
 }
 
@@ -114,7 +130,7 @@ float FontCache::LineHeight(std::string_view path, int pixelSize) {
 }
 
 void FontCache::Clear() {
-    for (auto& [key, font] : S().fonts) TTF_CloseFont(font);
+    for (auto& [key, open] : S().fonts) TTF_CloseFont(open.font);
     S().fonts.clear();
     S().reportedMissing.clear();
     S().measured.clear();

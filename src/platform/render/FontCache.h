@@ -1,5 +1,6 @@
 #pragma once
-// TrueType fonts by resource path and pixel size, opened once; measures text without any window.
+// TrueType fonts by resource path, opened once each and set to the pixel size asked for; measures text
+// without any window.
 
 #include <map>
 #include <string>
@@ -17,7 +18,9 @@ class FontCache {
     /// The folder fonts are looked up in: "<resources>/<path>.ttf" (or ".otf").
     static void SetResourcesFolder(std::string folder);
     static const std::string& ResourcesFolder();
-    /// The font at `path` (e.g. "Fonts/Andika-Regular") in `pixelSize`, or nullptr (logged once).
+    /// The font at `path` (e.g. "Fonts/Andika-Regular") in `pixelSize`, or nullptr (logged once). One font
+    /// object serves every size of its file: it keeps this size until the next Get of the same path, so
+    /// use it before asking again.
     static TTF_Font* Get(std::string_view path, int pixelSize);
     /// Width and height in pixels of one line of UTF-8 text. Without the font, an estimate from the size.
     static Vec2 Measure(std::string_view path, int pixelSize, std::string_view text);

@@ -1,7 +1,6 @@
 #include "platform/render/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/FontCache.h"
+#include "platform/render/PngEncoder.h"
 
 namespace ss {
 namespace {
@@ -436,38 +436,14 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     std::vector<std::uint8_t> pixels = ReadPixels();
     if (pixels.empty()) return false;
     const int w = Width(), h = Height();
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        Log::Error(std::string("SdlRenderer: cannot wrap the frame's pixels: ") + SDL_GetError());
-        return false;
-    }
-    // Encoded in memory first, then written with every write and the close checked: SDL's file writer
-    // reports a full disk as success.
-    std::vector<std::uint8_t> png;
-    SDL_RWops* sink = SDL_AllocRW();
-    if (!sink) {
-        SDL_FreeSurface(s);
-        return false;
-    }
-    sink->hidden.unknown.data1 = &png;
-    sink->write = [](SDL_RWops* context, const void* data, size_t size, size_t count) -> size_t {
-        auto* out = static_cast<std::vector<std::uint8_t>*>(context->hidden.unknown.data1);
-        const auto* bytes = static_cast<const std::uint8_t*>(data);
-        out->insert(out->end(), bytes, bytes + size * count);
-        return count;
-    };
-    sink->size = [](SDL_RWops*) -> Sint64 { return -1; };
-    sink->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    sink->close = [](SDL_RWops*) { return 0; };
-    const bool encoded = IMG_SavePNG_RW(s, sink, 0) == 0;
-    SDL_FreeRW(sink);
-    SDL_FreeSurface(s);
+    // Encoded in memory first, then written with every write and the close checked.
+    std::string reason;
+    const std::optional<std::vector<std::uint8_t>> encoded = PngEncoder::Encode(pixels, w, h, w * 4, reason);
     if (!encoded) {
-        Log::Error("SdlRenderer: cannot encode the screenshot " + path + ": " + IMG_GetError());
+        Log::Error("SdlRenderer: cannot encode the screenshot " + path + ": " + reason);
         return false;
     }
+    const std::vector<std::uint8_t>& png = *encoded;
     std::string error;
     if (!WriteWholeFile(path, png, error)) {
         Log::Error("SdlRenderer: cannot save the screenshot " + path + ": " + error);

@@ -1,8 +1,9 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "platform/assets/ImageDecoder.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/SdlRenderer.h"
@@ -179,17 +180,17 @@ TEST_F(SdlRendererTest, ScreenshotIsAReadablePng) {
     renderer->Begin(list.clearColor);
     renderer->Draw(list);
     ASSERT_TRUE(renderer->SaveScreenshot(file.string()));
-    SDL_Surface* png = IMG_Load(file.string().c_str());
-    ASSERT_NE(png, nullptr);
-    EXPECT_EQ(png->w, kW);
-    EXPECT_EQ(png->h, kH);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
-    const auto* p = static_cast<const std::uint8_t*>(rgba->pixels);
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string reason;
+    const std::optional<DecodedImage> png = ImageDecoder::Decode(bytes, ImageFormat::Png, reason);
+    ASSERT_TRUE(png.has_value()) << reason;
+    EXPECT_EQ(png->width, kW);
+    EXPECT_EQ(png->height, kH);
+    const std::uint8_t* p = png->rgba.data();
     EXPECT_EQ((Rgba{p[0], p[1], p[2], p[3]}), (Rgba{255, 0, 0, 255}));
-    const std::uint8_t* last = p + (kH - 1) * rgba->pitch + (kW - 1) * 4;
+    const std::uint8_t* last = p + ((kH - 1) * kW + (kW - 1)) * 4;
     EXPECT_EQ((Rgba{last[0], last[1], last[2], last[3]}), kClear);
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(png);
     EXPECT_FALSE(renderer->SaveScreenshot("/nonexistent-folder/x.png"));
 }
 
