@@ -34,7 +34,7 @@ struct KaraokeFields {
 
 namespace {
 
-std::vector<std::string> SplitContent(const std::string& content) {
+std::vector<std::string> SplitContent(std::string_view content) {
     std::vector<std::string> words(1);
     for (char c : content) {
         bool separator = false;
@@ -107,19 +107,20 @@ void Karaoke::ParseJSON(const TextAsset* resource, const std::string& key) {
     } else if (!document->HasMemberOf("data", JsonValue::Kind::Array)) {
         Log::Error("Karaoke: timing file '" + key + "' has no \"data\" array");
     } else {
-        const std::vector<JsonValue> elements = document->Get("data").Elements();
-        for (std::size_t i = 0; i < elements.size(); ++i) {
-            const JsonValue& e = elements[i];
-            if (!e.HasMemberOf("content", JsonValue::Kind::String) ||
-                !e.HasMemberOf("start", JsonValue::Kind::Float) ||
-                !e.HasMemberOf("end", JsonValue::Kind::Float)) {
+        const JsonView elements = document->View().Get("data");
+        phrases.reserve(elements.Size());
+        for (std::size_t i = 0; i < elements.Size(); ++i) {
+            const JsonView e = elements.At(i);
+            const JsonView content = e.Get("content");
+            const JsonView start = e.Get("start");
+            const JsonView end = e.Get("end");
+            if (!content.IsString() || !start.IsNumber() || !end.IsNumber()) {
                 Log::Error("Karaoke: phrase " + std::to_string(i) + " of timing file '" + key +
                            "' lacks \"content\", \"start\" or \"end\"; the rest of the file is left out");
                 break;  // a gap would shift every later phrase against its labels
             }
-            phrases.emplace_back(SplitContent(e.GetString("content")),
-                                 static_cast<float>(e.Get("start").AsDouble()),
-                                 static_cast<float>(e.Get("end").AsDouble()));
+            phrases.emplace_back(SplitContent(content.AsStringView()), static_cast<float>(start.AsDouble()),
+                                 static_cast<float>(end.AsDouble()));
         }
     }
     Phrases().emplace(key, std::move(phrases));

@@ -1,6 +1,7 @@
 #include "tasks/DataBase.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "platform/assets/Resources.h"
@@ -21,33 +22,67 @@ constexpr std::array<std::string_view, 6> kListNames{
 
 // Before the application entry exists (the start-up scene) the built-in resources serve directly.
 template <class T>
-T* LoadResource(const std::string& path) {
+T* LoadResource(std::string_view path) {
     if (ResourcesLoaderBase* loader = ResourcesLoaderBase::Shared()) return loader->Load<T>(path);
     return Resources::Load<T>(path);
 }
 
-template <class T>
-Handle<T> LoadNamed(const JsonValue& paths, std::size_t k, const std::string& where, const char* kind) {
-    const std::string path =
-        paths.IsArray() && k < paths.Size() ? paths.Elements()[k].AsString() : std::string();
+/// The resource named at `paths[k]`; nothing for a missing or empty name. `where` names the task in the
+/// warning about a resource that cannot be loaded.
+template <class T, class Where>
+Handle<T> LoadNamed(JsonView paths, std::size_t k, const Where& where, const char* kind) {
+    const std::string_view path = paths.At(k).AsStringView();
     if (path.empty()) return {};
     T* resource = LoadResource<T>(path);
-    if (!resource) Log::Warning("DataBase: can't load " + std::string(kind) + " '" + path + "' of " + where);
+    if (!resource)
+        Log::Warning("DataBase: can't load " + std::string(kind) + " '" + std::string(path) + "' of " +
+                     where());
     return resource;
+}
+
+/// Clips and timing files the lists hold that are still loaded.
+std::size_t LiveResources(const std::array<std::vector<Task>, 6>& lists) {
+    std::size_t live = 0;
+    for (const std::vector<Task>& list : lists)
+        for (const Task& task : list) {
+            for (const Handle<AudioClip>& clip : task.Audio()) live += clip ? 1 : 0;
+            for (const Handle<TextAsset>& timing : task.GetAudioTask().GetTimingsData())
+                live += timing ? 1 : 0;
+        }
+    return live;
 }
 
 }  // namespace
 
+/// The tasks a template last read, as read (no task initialised yet), and the document they came from.
+/// The prototype goes with every change of scene; built again from the same document, whose clips and
+/// timing files are all still loaded, it takes a copy instead of reading the document once more.
+struct DataBase::LastRead {
+    Handle<TextAsset> document;
+    std::array<std::vector<Task>, 6> lists;
+    std::size_t resources = 0;  // LiveResources(lists) when read
+};
+
 void DataBase::RegisterTemplate() {
-    Resources::RegisterTemplate(std::string(TemplatePath), [](Node& root) {
+    auto last = std::make_shared<LastRead>();
+    Resources::RegisterTemplate(std::string(TemplatePath), [last](Node& root) {
         DataBase& dataBase = root.AddComponent<DataBase>();
         const std::string path = ContentLanguage::Localize(DocumentPath);
-        const TextAsset* document = LoadResource<TextAsset>(path);
+        TextAsset* document = LoadResource<TextAsset>(path);
         if (!document) {
             Log::Error("DataBase: can't load the document '" + path + "'");
             return;
         }
+        if (last->document.Get() == document && LiveResources(last->lists) == last->resources) {
+            for (int form = 0; form < 6; ++form)
+                *dataBase.ListOf(static_cast<Activities>(form)) = last->lists[static_cast<std::size_t>(form)];
+            return;
+        }
         dataBase.ReadDocument(document->Text());
+        last->document = document;
+        for (int form = 0; form < 6; ++form)
+            last->lists[static_cast<std::size_t>(form)] = *dataBase.ListOf(static_cast<Activities>(form));
+        last->resources = LiveResources(last->lists);
     });
 }
 
@@ -83,35 +118,41 @@ void DataBase::ReadDocument(std::string_view text) {
                    (reason.empty() ? "" : ": " + reason));
         return;
     }
+    const JsonView root = document->View();
     for (int form = 0; form < 6; ++form) {
-        const std::string listName(kListNames[static_cast<std::size_t>(form)]);
-        if (!document->HasMemberOf(listName, JsonValue::Kind::Array)) {
-            Log::Error("DataBase: the database document has no list '" + listName + "'");
+        const std::string_view listName = kListNames[static_cast<std::size_t>(form)];
+        const JsonView records = root.Get(listName);
+        if (!records.IsArray()) {
+            Log::Error("DataBase: the database document has no list '" + std::string(listName) + "'");
             continue;
         }
         std::vector<Task>& list = *ListOf(static_cast<Activities>(form));
-        const std::vector<JsonValue> records = document->Get(listName).Elements();
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            const JsonValue& record = records[i];
-            const std::string where = listName + "[" + std::to_string(i) + "]";
-            const std::optional<Activities> activity = ActivityFromName(record.GetString("activity"));
-            const std::optional<TaskTypes> type = TaskTypeFromName(record.GetString("type"));
+        list.reserve(records.Size());
+        for (std::size_t i = 0; i < records.Size(); ++i) {
+            const JsonView record = records.At(i);
+            const auto where = [&] { return std::string(listName) + "[" + std::to_string(i) + "]"; };
+            const std::string_view activityName = record.Get("activity").AsStringView();
+            const std::string_view typeName = record.Get("type").AsStringView();
+            const std::optional<Activities> activity = ActivityFromName(activityName);
+            const std::optional<TaskTypes> type = TaskTypeFromName(typeName);
             if (!record.HasMemberOf("id", JsonValue::Kind::Integer) || !activity ||
                 !IsProblemForm(*activity) || !type) {
-                Log::Error("DataBase: task " + where + " has no integer id, or an unknown activity '" +
-                           record.GetString("activity") + "' or type '" + record.GetString("type") +
+                Log::Error("DataBase: task " + where() + " has no integer id, or an unknown activity '" +
+                           std::string(activityName) + "' or type '" + std::string(typeName) +
                            "'; it is left out");
                 continue;
             }
-            const JsonValue clips = record.Get("clips");
-            const JsonValue timings = record.Get("timings");
+            const JsonView clips = record.Get("clips");
+            const JsonView timings = record.Get("timings");
             TaskAudio audio(LoadNamed<AudioClip>(clips, 0, where, "clip"),
                             LoadNamed<AudioClip>(clips, 1, where, "clip"),
                             LoadNamed<AudioClip>(clips, 2, where, "clip"));
             for (std::size_t k = 0; k < TaskAudio::TIMINGS_COUNT; ++k)
                 audio.GetTimingsData()[k] = LoadNamed<TextAsset>(timings, k, where, "timing file");
+            const JsonView iconList = record.Get("icons");
             std::vector<std::string> icons;
-            for (const JsonValue& icon : record.Get("icons").Elements()) icons.push_back(icon.AsString());
+            icons.reserve(iconList.Size());
+            for (std::size_t k = 0; k < iconList.Size(); ++k) icons.push_back(iconList.At(k).AsString());
             Task task(*activity, *type, std::move(audio), record.GetString("text"), icons);
             task.id = record.GetInt("id", Task::INVALID_VALUE);
             list.push_back(std::move(task));

@@ -18,7 +18,10 @@ class DataBase : public Component {
     static constexpr std::string_view TemplatePath = "Data/DataBase";
     static constexpr std::string_view DocumentPath = "Data/DataBase";
 
-    /// Registers the template at `TemplatePath`; its factory adds a DataBase filled from the document.
+    /// Registers the template at `TemplatePath`; its factory adds a DataBase filled from the document. A
+    /// prototype built again from the same document (the first one goes with a change of scene) gets the
+    /// tasks the first read, without reading (or logging about) the document again, unless one of their
+    /// clips or timing files has been unloaded since.
     static void RegisterTemplate();
 
     /// Fills the six lists from a database document. A document that is not a JSON object leaves every
@@ -40,6 +43,8 @@ class DataBase : public Component {
     static std::string_view ListName(Activities form);
 
   private:
+    struct LastRead;
+
     std::vector<Task> x1plusx2Tasks;
     std::vector<Task> x1minusx2Tasks;
     std::vector<Task> x1plusquestionTasks;

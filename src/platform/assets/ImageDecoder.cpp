@@ -12,14 +12,74 @@
 #define STBI_ONLY_TGA
 #define STBI_ONLY_PSD
 #define STBI_MAX_DIMENSIONS 8192
+// The decoder's allocations go through these, so that its result can be made straight into the vector
+// the picture is handed over in (see ResultSlot).
+#include <cstddef>
+namespace ss::image_memory {
+void* Allocate(std::size_t size);
+void* Reallocate(void* block, std::size_t size);
+void Free(void* block);
+}  // namespace ss::image_memory
+#define STBI_MALLOC(size) ss::image_memory::Allocate(size)
+#define STBI_REALLOC(block, size) ss::image_memory::Reallocate(block, size)
+#define STBI_FREE(block) ss::image_memory::Free(block)
 #include <stb/stb_image.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace ss {
+
+// A decode makes its result in a buffer of exactly the picture's RGBA size. While a decode runs on a
+// thread, the first block of that size it asks for is this vector's, and the result found in it is
+// moved out instead of copied: a picture's pixels are written once, not twice (pictures are most of a
+// start's memory, and fresh memory is what a start waits for).
+namespace {
+
+struct ResultSlot {
+    std::size_t size = 0;  // the size to take; 0 while no decode runs
+    std::vector<std::uint8_t> pixels;
+    bool taken = false;
+};
+thread_local ResultSlot slot;
+
+}  // namespace
+
+namespace image_memory {
+
+void* Allocate(std::size_t size) {
+    if (slot.size != 0 && size == slot.size && !slot.taken) {
+        slot.pixels.resize(size);
+        slot.taken = true;
+        return slot.pixels.data();
+    }
+    return std::malloc(size);
+}
+
+void* Reallocate(void* block, std::size_t size) {
+    if (!slot.taken || block != slot.pixels.data()) return std::realloc(block, size);
+    void* moved = std::malloc(size);
+    if (moved) std::memcpy(moved, block, std::min(size, slot.pixels.size()));
+    slot.pixels = {};
+    slot.taken = false;
+    return moved;
+}
+
+void Free(void* block) {
+    if (slot.taken && block == slot.pixels.data()) {
+        slot.pixels = {};
+        slot.taken = false;
+        return;
+    }
+    std::free(block);
+}
+
+}  // namespace image_memory
+
 namespace {
 
 static_assert(ImageDecoder::MaxSide == STBI_MAX_DIMENSIONS);
@@ -266,20 +326,32 @@ std::optional<DecodedImage> ImageDecoder::Decode(std::span<const std::uint8_t> b
         return std::nullopt;
     }
     int dw = 0, dh = 0;
+    slot = ResultSlot{static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, {}, false};
     std::unique_ptr<stbi_uc, void (*)(void*)> data(
         stbi_load_from_memory(bytes.data(), size, &dw, &dh, &channels, 4), stbi_image_free);
+    const auto leaveSlot = [] { slot = ResultSlot{}; };
     if (!data) {
+        leaveSlot();
         error = std::string(FormatName(*format)) + " data is damaged (" + Reason() + ")";
         return std::nullopt;
     }
     if (dw != w || dh != h) {
+        data.reset();
+        leaveSlot();
         error = std::string(FormatName(*format)) + " decodes to another size than its header gives";
         return std::nullopt;
     }
     DecodedImage image;
     image.width = w;
     image.height = h;
-    image.rgba.assign(data.get(), data.get() + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    if (slot.taken && data.get() == slot.pixels.data()) {
+        data.release();
+        image.rgba = std::move(slot.pixels);
+    } else {
+        image.rgba.assign(data.get(), data.get() + slot.size);
+        data.reset();
+    }
+    leaveSlot();
     return image;
 }
 

@@ -1,6 +1,9 @@
 #include "platform/assets/Resources.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -34,6 +37,7 @@ struct State {
     // The folder with every link resolved, found at the first lookup; and the folders inside it already
     // seen to be real folders rather than links, which need no second look.
     std::optional<fs::path> root;
+    std::string rootPrefix;  // `root` as text, ending in "/"
     std::set<std::string, std::less<>> plainFolders;
     std::map<std::pair<AssetType, std::string>, Handle<Asset>> cache;
     std::map<std::string, std::vector<Handle<Sprite>>> sheets;
@@ -82,6 +86,19 @@ bool Inside(const fs::path& file, const fs::path& root) {
     return true;
 }
 
+/// What lies at `path` (links not followed). A plain system call on the string: building a filesystem
+/// path splits it into its parts first, which costs more than the look itself, and most looks are for
+/// names that do not exist (the extensions tried in turn).
+enum class Entry { Missing, File, Folder, Link, Other };
+Entry Look(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return Entry::Missing;
+    if (S_ISREG(info.st_mode)) return Entry::File;
+    if (S_ISDIR(info.st_mode)) return Entry::Folder;
+    if (S_ISLNK(info.st_mode)) return Entry::Link;
+    return Entry::Other;
+}
+
 /// The file for a checked relative path when it exists inside the folder. A path through real folders to
 /// a real file is taken as it stands; one with a link on the way is resolved and must stay inside.
 std::optional<fs::path> ExistingInside(const std::string& relative) {
@@ -90,30 +107,40 @@ std::optional<fs::path> ExistingInside(const std::string& relative) {
     if (!s.root) {
         fs::path root = fs::weakly_canonical(s.folder, ec);
         if (ec) return std::nullopt;
+        s.rootPrefix = root.native();
+        if (s.rootPrefix.empty() || s.rootPrefix.back() != '/') s.rootPrefix += '/';
         s.root = std::move(root);
     }
-    const fs::path full = *s.root / fs::path(relative);
+    std::string full = s.rootPrefix + relative;
     bool linked = false;
-    for (std::size_t slash = relative.find('/'); slash != std::string::npos && !linked;
-         slash = relative.find('/', slash + 1)) {
+    // A folder is remembered only once every folder above it has been seen to be real, so a remembered
+    // parent folder answers for the whole way.
+    const std::size_t last = relative.rfind('/');
+    const bool plainWay =
+        last == std::string::npos || s.plainFolders.count(std::string_view(relative.data(), last));
+    for (std::size_t slash = plainWay ? std::string::npos : relative.find('/');
+         slash != std::string::npos && !linked; slash = relative.find('/', slash + 1)) {
         const std::string_view folder(relative.data(), slash);
         if (s.plainFolders.count(folder)) continue;
-        const fs::file_status status = fs::symlink_status(*s.root / fs::path(folder), ec);
-        if (fs::is_symlink(status)) {
-            linked = true;
-        } else if (fs::is_directory(status)) {
-            s.plainFolders.emplace(folder);
-        } else {
-            return std::nullopt;
+        switch (Look(s.rootPrefix + std::string(folder))) {
+            case Entry::Link:
+                linked = true;
+                break;
+            case Entry::Folder:
+                s.plainFolders.emplace(folder);
+                break;
+            default:
+                return std::nullopt;
         }
     }
     if (!linked) {
-        const fs::file_status status = fs::symlink_status(full, ec);
-        if (fs::is_regular_file(status)) return full;
-        if (!fs::is_symlink(status)) return std::nullopt;
+        const Entry entry = Look(full);
+        if (entry == Entry::File) return fs::path(std::move(full));
+        if (entry != Entry::Link) return std::nullopt;
     }
-    if (!fs::is_regular_file(full, ec)) return std::nullopt;
-    const fs::path canonicalFile = fs::weakly_canonical(full, ec);
+    const fs::path file(std::move(full));
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    const fs::path canonicalFile = fs::weakly_canonical(file, ec);
     if (ec) return std::nullopt;
     if (!Inside(canonicalFile, *s.root)) {
         Log::Error("Resources: refused '" + relative + "': it leads outside the resources folder");
@@ -201,10 +228,13 @@ Asset* LoadClip(const std::string& path) {
     if (!file) return nullptr;
     // Only the chunk headers are read here; the samples are decoded when the clip is first played.
     AudioClip& clip = AssetStore::Create<AudioClip>();
-    const bool opus = LowerExtension(file->string()) == ".opus";
-    if (!(opus ? clip.OpenOpus(*file) : clip.OpenWav(*file))) {
-        Log::Error("Resources: '" + path + "' is damaged or not a " + (opus ? "Ogg Opus" : "WAV") + " sound (" +
-                   file->filename().string() + ")");
+    const std::string& name = file->native();
+    const bool opus = LowerExtension(name) == ".opus";
+    const std::string fileName = name.substr(name.rfind('/') + 1);
+    // The clip keeps the path it opened.
+    if (!(opus ? clip.OpenOpus(std::move(*file)) : clip.OpenWav(std::move(*file)))) {
+        Log::Error("Resources: '" + path + "' is damaged or not a " + (opus ? "Ogg Opus" : "WAV") +
+                   " sound (" + fileName + ")");
         AssetStore::Destroy(clip);
         S().damaged.insert({AssetType::AudioClip, path});
         return nullptr;
@@ -341,10 +371,13 @@ std::optional<std::vector<std::uint8_t>> Resources::ReadFile(const fs::path& fil
         Log::Error("Resources: '" + file.string() + "' is too large to load");
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
+    // Plain stdio without a buffer of its own: the bytes go straight into the vector, and no stream,
+    // locale or buffer is set up for each of the many small files.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!in) return std::nullopt;
+    std::setvbuf(in.get(), nullptr, _IONBF, 0);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+    if (size > 0 && std::fread(bytes.data(), 1, bytes.size(), in.get()) != bytes.size()) {
         Log::Error("Resources: failed to read '" + file.string() + "'");
         return std::nullopt;
     }

@@ -3,10 +3,14 @@
 #include <opusfile.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <span>
 #include <system_error>
 
 #include "platform/assets/Resources.h"
@@ -190,10 +194,17 @@ bool AudioClip::OpenOpus(std::filesystem::path path) {
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec || size > kMaxFileSize) return false;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> head(static_cast<std::size_t>(std::min<std::uintmax_t>(size, 4096)));
-    if (!in || !in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size())))
-        return false;
+    // The first page lies in the first 4 KiB; read with plain stdio, unbuffered, onto the stack.
+    std::array<std::uint8_t, 4096> page;
+    const std::span<std::uint8_t> head(page.data(),
+                                       static_cast<std::size_t>(std::min<std::uintmax_t>(size, 4096)));
+    {
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"),
+                                                                 &std::fclose);
+        if (!in) return false;
+        std::setvbuf(in.get(), nullptr, _IONBF, 0);
+        if (std::fread(head.data(), 1, head.size(), in.get()) != head.size()) return false;
+    }
     // The identification header is the first Ogg page's first packet: its length is the sum of the
     // page's lacing values up to the first one below 255.
     if (head.size() < 27 || std::memcmp(head.data(), "OggS", 4) != 0) return false;

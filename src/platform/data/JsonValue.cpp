@@ -1,7 +1,8 @@
 #include "platform/data/JsonValue.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
+
+#include "platform/data/JsonReader.h"
 
 namespace ss {
 namespace {
@@ -65,6 +66,10 @@ JsonValue JsonValue::MakeArray() {
 }
 
 std::optional<JsonValue> JsonValue::Parse(std::string_view text, std::string* reason) {
+    // Valid text, the usual case, is read in one cheap pass that keeps to `MaxDepth` itself; the full
+    // parser takes the rest and says what is wrong with it.
+    auto value = std::make_unique<Json>();
+    if (JsonReader::Read(text, *value, MaxDepth)) return JsonValue(std::move(value));
     if (NestingDepth(text) > MaxDepth) {
         if (reason) *reason = "nested deeper than " + std::to_string(MaxDepth) + " levels";
         return std::nullopt;
@@ -82,67 +87,26 @@ std::string JsonValue::Dump() const {
     return json->dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-JsonValue::Kind JsonValue::GetKind() const {
-    switch (json->type()) {
-        case Json::value_t::boolean:
-            return Kind::Boolean;
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned:
-            return Kind::Integer;
-        case Json::value_t::number_float:
-            return Kind::Float;
-        case Json::value_t::string:
-            return Kind::String;
-        case Json::value_t::array:
-            return Kind::Array;
-        case Json::value_t::object:
-            return Kind::Object;
-        default:
-            return Kind::Null;
-    }
-}
-
-bool JsonValue::IsNumber() const {
-    return json->is_number();
-}
-
 bool JsonValue::AsBool(bool defaultValue) const {
-    return json->is_boolean() ? json->get<bool>() : defaultValue;
+    return View().AsBool(defaultValue);
 }
-
-int64_t JsonValue::AsInt64(int64_t defaultValue) const {
-    if (json->is_number_unsigned()) {
-        uint64_t value = json->get<uint64_t>();
-        return value <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
-                   ? static_cast<int64_t>(value)
-                   : defaultValue;
-    }
-    return json->is_number_integer() ? json->get<int64_t>() : defaultValue;
-}
-
 int32_t JsonValue::AsInt(int32_t defaultValue) const {
-    if (!json->is_number_integer()) return defaultValue;
-    int64_t value = AsInt64(std::numeric_limits<int64_t>::max());
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
-        return defaultValue;
-    }
-    return static_cast<int32_t>(value);
+    return View().AsInt(defaultValue);
 }
-
+int64_t JsonValue::AsInt64(int64_t defaultValue) const {
+    return View().AsInt64(defaultValue);
+}
 float JsonValue::AsFloat(float defaultValue) const {
-    return json->is_number() ? static_cast<float>(json->get<double>()) : defaultValue;
+    return View().AsFloat(defaultValue);
 }
-
 double JsonValue::AsDouble(double defaultValue) const {
-    return json->is_number() ? json->get<double>() : defaultValue;
+    return View().AsDouble(defaultValue);
 }
-
 std::string JsonValue::AsString(const std::string& defaultValue) const {
-    return json->is_string() ? json->get<std::string>() : defaultValue;
+    return View().AsString(defaultValue);
 }
-
 size_t JsonValue::Size() const {
-    return json->is_array() || json->is_object() ? json->size() : 0;
+    return View().Size();
 }
 
 std::vector<JsonValue> JsonValue::Elements() const {
@@ -164,33 +128,31 @@ std::vector<std::pair<std::string, JsonValue>> JsonValue::Members() const {
 }
 
 bool JsonValue::Has(std::string_view name) const {
-    return json->is_object() && json->find(std::string(name)) != json->end();
+    return View().Has(name);
 }
 
 bool JsonValue::HasMemberOf(std::string_view name, Kind kind) const {
-    if (!Has(name)) return false;
-    Kind actual = Get(name).GetKind();
-    return actual == kind || (kind == Kind::Float && actual == Kind::Integer);
+    return View().HasMemberOf(name, kind);
 }
 
 JsonValue JsonValue::Get(std::string_view name) const {
     if (!json->is_object()) return {};
-    auto it = json->find(std::string(name));
+    auto it = json->find(name);
     if (it == json->end()) return {};
     return JsonValue(std::make_unique<Json>(*it));
 }
 
 bool JsonValue::GetBool(std::string_view name, bool defaultValue) const {
-    return Get(name).AsBool(defaultValue);
+    return View().GetBool(name, defaultValue);
 }
 int32_t JsonValue::GetInt(std::string_view name, int32_t defaultValue) const {
-    return Get(name).AsInt(defaultValue);
+    return View().GetInt(name, defaultValue);
 }
 float JsonValue::GetFloat(std::string_view name, float defaultValue) const {
-    return Get(name).AsFloat(defaultValue);
+    return View().GetFloat(name, defaultValue);
 }
 std::string JsonValue::GetString(std::string_view name, const std::string& defaultValue) const {
-    return Get(name).AsString(defaultValue);
+    return View().GetString(name, defaultValue);
 }
 
 void JsonValue::Set(std::string_view name, JsonValue value) {

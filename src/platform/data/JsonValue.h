@@ -1,7 +1,7 @@
 #pragma once
 // A JSON document or part of one, with object members kept in the order they were read or added.
 // Parsing reports failure instead of throwing; typed reads take a default for a missing member or a value of
-// another type.
+// another type. `Get`, `Elements` and `Members` hand out copies; `View` walks the value without copying.
 
 #include <cstdint>
 #include <memory>
@@ -12,11 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/JsonView.h"
+
 namespace ss {
 
 class JsonValue {
   public:
-    enum class Kind { Null, Boolean, Integer, Float, String, Array, Object };
+    using Kind = JsonView::Kind;
 
     JsonValue();  // null
     JsonValue(std::nullptr_t) : JsonValue() {}
@@ -43,11 +45,14 @@ class JsonValue {
     /// Compact text (no spaces, no line breaks); members in their order.
     std::string Dump() const;
 
-    Kind GetKind() const;
+    /// A look at this value that copies nothing; valid while this value lives and is not changed.
+    JsonView View() const { return JsonView(*json); }
+
+    Kind GetKind() const { return View().GetKind(); }
     bool IsNull() const { return GetKind() == Kind::Null; }
     bool IsBool() const { return GetKind() == Kind::Boolean; }
     /// True for integers and floats.
-    bool IsNumber() const;
+    bool IsNumber() const { return View().IsNumber(); }
     bool IsString() const { return GetKind() == Kind::String; }
     bool IsArray() const { return GetKind() == Kind::Array; }
     bool IsObject() const { return GetKind() == Kind::Object; }

@@ -70,4 +70,28 @@ TEST(JsonValue, TypedReadsFallBackToTheDefault) {
     EXPECT_EQ(text.Size(), 0u);
 }
 
+TEST(JsonValue, ViewsReadTheDocumentInPlace) {
+    auto json = JsonValue::Parse(R"({"list":[{"s":"word","n":2},"x",3],"s":"text"})");
+    ASSERT_TRUE(json);
+    const JsonView root = json->View();
+    const JsonView list = root.Get("list");
+    ASSERT_EQ(list.Size(), 3u);
+    EXPECT_EQ(list.At(0).GetString("s"), "word");
+    EXPECT_EQ(list.At(0).GetInt("n"), 2);
+    EXPECT_EQ(list.At(1).AsStringView(), "x");
+    EXPECT_EQ(list.Elements().size(), 3u);
+    EXPECT_EQ(list.Elements()[2].AsInt(), 3);
+    // The string is the document's own, not a copy.
+    EXPECT_EQ(root.Get("s").AsStringView().data(), root.Get("s").AsStringView().data());
+    // Past the end, the wrong kind or a missing member read as null or empty.
+    EXPECT_TRUE(list.At(3).IsNull());
+    EXPECT_TRUE(root.At(0).IsNull());
+    EXPECT_TRUE(list.Get("s").IsNull());
+    EXPECT_TRUE(root.Get("missing").Get("deeper").IsNull());
+    EXPECT_TRUE(list.At(2).AsStringView().empty());
+    EXPECT_TRUE(JsonView().Elements().empty());
+    EXPECT_TRUE(root.HasMemberOf("list", JsonView::Kind::Array));
+    EXPECT_FALSE(root.HasMemberOf("s", JsonView::Kind::Array));
+}
+
 }  // namespace ss
