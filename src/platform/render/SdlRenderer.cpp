@@ -175,8 +175,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* s)
 
 SdlRenderer::~SdlRenderer() {
     FinishTouchingFramebuffer();
+    // Every texture goes before the renderer that made it.
     texts.clear();
     textures.clear();
+    prescaled.clear();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
 }
