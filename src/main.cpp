@@ -153,14 +153,18 @@ bool CheckResourcesFolder(const std::string& folder) {
 
 /// --prefs, else the user's file in a window; a headless run without --prefs keeps them in memory, so
 /// that scripted runs never touch the player's progress. So does a module run: a module starts from fresh
-/// progress each time, which must not wipe the child's own stars.
-bool UsesPlayersFile(const ss::CommandLine& options) {
-    return options.prefsFile.empty() && !options.headless && options.moduleFile.empty();
+/// progress each time, which must not wipe the child's own stars. Empty for memory. The user's folder is
+/// created when `create`; otherwise only named.
+std::filesystem::path PreferencesFileOf(const ss::CommandLine& options, bool create) {
+    if (!options.prefsFile.empty()) return options.prefsFile;
+    if (options.headless || !options.moduleFile.empty()) return {};
+    if (create) return ss::UserDataPaths::PreferencesFile();
+    const std::filesystem::path folder = ss::UserDataPaths::DataFolderPath();
+    return folder.empty() ? folder : folder / ss::UserDataPaths::PreferencesFileName;
 }
 
 void InstallPreferences(const ss::CommandLine& options) {
-    std::filesystem::path file = options.prefsFile;
-    if (UsesPlayersFile(options)) file = ss::UserDataPaths::PreferencesFile();
+    const std::filesystem::path file = PreferencesFileOf(options, true);
     if (file.empty()) {
         ss::Preferences::Use(std::make_unique<ss::MemoryPreferencesStore>());
         ss::AnswerHistory::Use(ss::AnswerHistory::InMemory());
@@ -171,16 +175,11 @@ void InstallPreferences(const ss::CommandLine& options) {
     ss::AnswerHistory::Use(ss::AnswerHistory::OpenFile(ss::AnswerHistory::FileBeside(file)));
 }
 
-/// The files the preferences would open, and the folders they would create, where none is there yet;
-/// Remove takes them away again (with SQLite's files beside them).
+/// Of the preferences file `file` and the history beside it, the ones not there yet, or the outermost
+/// of their folders not there yet; Remove takes them away again (with SQLite's files beside them).
 class NewFiles {
   public:
-    explicit NewFiles(const ss::CommandLine& options) {
-        std::filesystem::path file = options.prefsFile;
-        if (UsesPlayersFile(options)) {
-            const std::filesystem::path folder = ss::UserDataPaths::DataFolderPath();
-            if (!folder.empty()) file = folder / ss::UserDataPaths::PreferencesFileName;
-        }
+    explicit NewFiles(const std::filesystem::path& file) {
         if (file.empty()) return;
         for (const std::filesystem::path& f : {file, ss::AnswerHistory::FileBeside(file)}) Note(f);
     }
@@ -320,7 +319,7 @@ int Run(const ss::CommandLine& options) {
         // The player's own start: the scene's first frames (the task database, the game scene's build)
         // run while the window opens. Should it not open, the files they opened go again: a run that
         // cannot open its window leaves no file behind.
-        const NewFiles created(options);
+        const NewFiles created(PreferencesFileOf(options, false));
         PrepareScene(options, engine);
         host = ss::WindowHost::OpenWhileStepping(engine, options.width, options.height, "StarSums", error);
         if (!host) {

@@ -100,6 +100,21 @@ bool DisplayNamed(std::string& error) {
 /// Frames that replace the scene are never drawn (see Frame); at most this many run ahead.
 constexpr int kMaxStepsAhead = 8;
 
+/// Steps as Frame would while each step replaces the scene, and the step after; true when that last
+/// step, which keeps the scene, ran.
+bool StepAhead(Engine& engine) {
+    using Clock = std::chrono::steady_clock;
+    float delta = 1.0f / static_cast<float>(std::clamp(Application::TargetFrameRate(), 1, 240));
+    for (int i = 0; i < kMaxStepsAhead && !Application::QuitRequested(); ++i) {
+        const Clock::time_point start = Clock::now();
+        const int scene = engine.ActiveSceneIndex();
+        engine.Step(delta);
+        if (engine.ActiveSceneIndex() == scene) return true;
+        delta = std::min(kMaxFrameDelta, std::chrono::duration<float>(Clock::now() - start).count());
+    }
+    return false;
+}
+
 }  // namespace
 
 struct WindowHost::OpenedWindow {
@@ -109,41 +124,28 @@ struct WindowHost::OpenedWindow {
 
 std::unique_ptr<WindowHost> WindowHost::Open(Engine& engine, int width, int height, const std::string& title,
                                              std::string& error) {
-    if (!DisplayNamed(error)) return nullptr;
-    OpenedWindow opened;
-    {
-        EmptyComposeTable compose;
-        if (!OpenWindow(width, height, title, opened, error)) return nullptr;
-    }
-    return std::unique_ptr<WindowHost>(new WindowHost(engine, opened.window, std::move(opened.renderer)));
+    return Open(engine, width, height, title, error, false);
 }
 
 std::unique_ptr<WindowHost> WindowHost::OpenWhileStepping(Engine& engine, int width, int height,
                                                           const std::string& title, std::string& error) {
+    return Open(engine, width, height, title, error, true);
+}
+
+std::unique_ptr<WindowHost> WindowHost::Open(Engine& engine, int width, int height, const std::string& title,
+                                             std::string& error, bool stepAhead) {
     if (!DisplayNamed(error)) return nullptr;
     OpenedWindow opened;
     bool opens = false;
     bool lastStepKept = false;
     {
-        // Set before the second thread starts and put back after it ends: no thread reads the
+        // Set before a second thread starts and put back after it ends: no thread reads the
         // environment while it changes.
         EmptyComposeTable compose;
-        std::thread steps([&engine, &lastStepKept] {
-            using Clock = std::chrono::steady_clock;
-            float delta = 1.0f / static_cast<float>(std::clamp(Application::TargetFrameRate(), 1, 240));
-            for (int i = 0; i < kMaxStepsAhead && !Application::QuitRequested(); ++i) {
-                const Clock::time_point start = Clock::now();
-                const int scene = engine.ActiveSceneIndex();
-                engine.Step(delta);
-                if (engine.ActiveSceneIndex() == scene) {
-                    lastStepKept = true;
-                    return;
-                }
-                delta = std::min(kMaxFrameDelta, std::chrono::duration<float>(Clock::now() - start).count());
-            }
-        });
+        std::thread steps;
+        if (stepAhead) steps = std::thread([&engine, &lastStepKept] { lastStepKept = StepAhead(engine); });
         opens = OpenWindow(width, height, title, opened, error);
-        steps.join();
+        if (steps.joinable()) steps.join();
     }
     if (!opens) return nullptr;
     std::unique_ptr<WindowHost> host(new WindowHost(engine, opened.window, std::move(opened.renderer)));

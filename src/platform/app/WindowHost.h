@@ -48,6 +48,8 @@ class WindowHost final : public Host {
 
   private:
     struct OpenedWindow;
+    static std::unique_ptr<WindowHost> Open(Engine& engine, int width, int height, const std::string& title,
+                                            std::string& error, bool stepAhead);
     static bool OpenWindow(int width, int height, const std::string& title, OpenedWindow& out,
                            std::string& error);
     WindowHost(Engine& engine, SDL_Window* window, std::unique_ptr<SdlRenderer> renderer);
@@ -63,7 +65,7 @@ class WindowHost final : public Host {
     bool idle = false;
     bool mouseDown = false;
     bool forceDraw = true;
-    bool stepTaken = false;  // the next Frame's step already ran (OpenWhileStepping)
+    bool stepTaken = false;               // the next Frame's step already ran (OpenWhileStepping)
     std::map<std::int64_t, int> fingers;  // SDL finger id -> pointer id
 };
 

@@ -55,19 +55,24 @@ std::unique_ptr<PendingOpen> TakeOpening() {
     return o;
 }
 
+/// The SDL device that opened, or, with one warning saying why there is none, the null device.
+std::unique_ptr<AudioDevice> OpenedOrNull(std::unique_ptr<SdlAudioDevice> sdl, const std::string& error) {
+    if (sdl) {
+        Log::Info("Audio: SDL output at " + std::to_string(sdl->OutputRate()) + " Hz");
+        return sdl;
+    }
+    Log::Warning("Audio: no audio device could be opened (" + error + "), using the null device");
+    return std::make_unique<NullAudioDevice>();
+}
+
 }  // namespace
 
 AudioDevice& Audio::Open(bool preferSdl) {
     Close();  // one output at a time: the old SDL device is closed before a new one opens
-    if (preferSdl) {
-        std::string error;
-        if (auto sdl = SdlAudioDevice::Open(error)) {
-            Log::Info("Audio: SDL output at " + std::to_string(sdl->OutputRate()) + " Hz");
-            return Use(std::move(sdl));
-        }
-        Log::Warning("Audio: no audio device could be opened (" + error + "), using the null device");
-    }
-    return Use(std::make_unique<NullAudioDevice>());
+    if (!preferSdl) return Use(std::make_unique<NullAudioDevice>());
+    std::string error;
+    std::unique_ptr<SdlAudioDevice> sdl = SdlAudioDevice::Open(error);
+    return Use(OpenedOrNull(std::move(sdl), error));
 }
 
 void Audio::OpenInBackground() {
@@ -84,12 +89,7 @@ bool Audio::FinishOpening(bool wait) {
     State& s = S();
     if (!s.opening || (!wait && !s.opening->done)) return false;
     std::unique_ptr<PendingOpen> opened = TakeOpening();
-    if (!opened->device) {
-        Log::Warning("Audio: no audio device could be opened (" + opened->error + "), using the null device");
-        return true;
-    }
-    Log::Info("Audio: SDL output at " + std::to_string(opened->device->OutputRate()) + " Hz");
-    Use(std::move(opened->device));
+    Use(OpenedOrNull(std::move(opened->device), opened->error));
     return true;
 }
 
