@@ -23,8 +23,12 @@ namespace {
 constexpr float kAxisTolerance = 1e-3f;
 constexpr std::int64_t kPruneEveryFrames = 120;
 constexpr std::int64_t kUnusedTextureFrames = 600;
-// Upright pictures drawn scaled over at least this many pixels are scaled once and kept at that size.
+// Upright pictures drawn scaled over at least this many pixels are scaled once and kept at that size; a
+// software target scales smaller ones (sprites) ahead too.
 constexpr float kPrescaleArea = 256.0f * 256.0f;
+// Sprites scaled ahead are kept up to this many bytes; beyond it the least recently drawn go (a sprite
+// growing or shrinking over an animation leaves one picture per size it passed through).
+constexpr std::size_t kScaledSpriteBytes = 8u << 20;
 // Threads (this one included) that scale a picture ahead, each a band of its rows.
 constexpr int kScalerThreads = 4;
 
@@ -77,14 +81,20 @@ std::array<Vec2, 4> PlacedCorners(const ss::DrawCommand& c) {
     return {at, at + Vec2{size.x, 0}, at + Vec2{size.x, size.y}, at + Vec2{0, size.y}};
 }
 
+/// True when upright pictures drawn over `area` pixels at a size not their own are scaled ahead, once per
+/// size, and then copied or blended unscaled.
+bool ScaledAhead(float area, bool software) {
+    return software || area >= kPrescaleArea;
+}
+
 /// True when the command is drawn by stretching pixels over a size of their own (a picture or a line
 /// scaled): such a blit cut by a clip samples a little differently, so a partial redraw takes it whole.
-bool Stretched(const ss::DrawCommand& c) {
+bool Stretched(const ss::DrawCommand& c, bool software) {
     if (!IsUprightRect(c.corners)) return false;
     const SDL_FRect dst = BoundsOf(c.corners);
     if (c.kind == ss::DrawCommand::Kind::Textured) {
         const Texture* t = c.texture.Get();
-        if (!t || dst.w * dst.h >= kPrescaleArea) return false;  // scaled once ahead, then copied
+        if (!t || ScaledAhead(dst.w * dst.h, software)) return false;  // scaled once ahead, then copied
         return std::lround(c.uv.width * t->Width()) != std::lround(dst.w) ||
                std::lround(c.uv.height * t->Height()) != std::lround(dst.h);
     }
@@ -269,7 +279,7 @@ std::optional<SdlRenderer::PixelArea> SdlRenderer::ChangedArea(const std::vector
     for (bool widened = area.w > 0; widened;) {
         widened = false;
         for (const ss::DrawCommand& c : next) {
-            if (c.color.a <= 0 || !Stretched(c)) continue;
+            if (c.color.a <= 0 || !Stretched(c, software)) continue;
             const SDL_Rect touched = PixelsOf(c);
             const SDL_Rect grown = Union(area, touched);
             if (SDL_HasIntersection(&touched, &area) && !SDL_RectEquals(&grown, &area)) {
@@ -382,7 +392,7 @@ void SdlRenderer::DrawCommand(const ss::DrawCommand& command) {
                                    static_cast<int>(std::lround(command.uv.width * t->Width())),
                                    static_cast<int>(std::lround(command.uv.height * t->Height()))};
                 const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-                if (dst.w * dst.h >= kPrescaleArea && src.w > 0 && src.h > 0 && (w != src.w || h != src.h)) {
+                if (ScaledAhead(dst.w * dst.h, software) && src.w > 0 && src.h > 0 && (w != src.w || h != src.h)) {
                     const SDL_Rect placed{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
                     const SDL_Rect target{0, 0, Width(), Height()};
                     SDL_Rect seen{0, 0, 0, 0};
@@ -587,7 +597,10 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture& source) {
     int tw = 0, th = 0;
     if (entry.texture) SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &tw, &th);
     if (!entry.texture || tw != source.Width() || th != source.Height()) {
-        entry.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        // A software renderer's streaming texture is a picture in memory that can be read in place: its
+        // sprites are scaled ahead from it (see SourceOf).
+        entry.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                              software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                               source.Width(), source.Height()));
         if (!entry.texture) {
             Log::Error(std::string("SdlRenderer: cannot create a texture: ") + SDL_GetError());
@@ -611,10 +624,18 @@ SdlRenderer::UploadedTexture* SdlRenderer::PrescaledFor(const Texture& source, c
     UploadedTexture& entry = prescaled[key];
     entry.lastUsedFrame = frame;
     if ((entry.texture || entry.ownSurface) && entry.version == source.Version()) return &entry;
+    const bool sprite = IsSprite(key);
+    if (sprite) spriteBytes -= entry.bytes;
     entry.texture.reset();
     entry.ownSurface.reset();
     entry.ownPixels = PixelBuffer();
-    const PictureScaler::Source from{source.Pixels().data(), source.Width(), source.Height(), source.Width() * 4,
+    entry.bytes = 0;
+    const PictureSource pixels = SourceOf(source, sprite);
+    if (!pixels.rgba) {
+        prescaled.erase(key);
+        return nullptr;
+    }
+    const PictureScaler::Source from{pixels.rgba, source.Width(), source.Height(), pixels.stride,
                                      {src.x, src.y, src.w, src.h}, w, h, source.Filter() != FilterMode::Point};
     entry.opaque = PictureScaler::Opaque(from);
     const std::uint32_t format = PrescaledFormat(targetFormat, entry.opaque);
@@ -644,6 +665,7 @@ SdlRenderer::UploadedTexture* SdlRenderer::PrescaledFor(const Texture& source, c
         }
         if (ok) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     }
+    if (pixels.locked) SDL_UnlockTexture(pixels.locked);
     if (!ok) {
         prescaled.erase(key);  // drawn scaled every frame instead
         return nullptr;
@@ -651,8 +673,52 @@ SdlRenderer::UploadedTexture* SdlRenderer::PrescaledFor(const Texture& source, c
     entry.version = source.Version();
     // Scaled again from the file only for a new size; the whole picture is not kept for it.
     if (releaseUploaded) source.ReleasePixels();
-    ++textureUploads;
+    if (!pixels.locked) ++textureUploads;  // else the picture's upload was counted
+    if (sprite) {
+        entry.bytes = static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h) * 4;
+        spriteBytes += entry.bytes;
+        if (spriteBytes > kScaledSpriteBytes) DropOldestSprites(key);
+    }
     return &entry;
+}
+
+std::size_t SdlRenderer::ScaledSpriteBudget() {
+    return kScaledSpriteBytes;
+}
+
+bool SdlRenderer::IsSprite(const PrescaleKey& key) {
+    return static_cast<float>(key.width) * static_cast<float>(key.height) < kPrescaleArea;
+}
+
+SdlRenderer::PictureSource SdlRenderer::SourceOf(const Texture& source, bool sprite) {
+    // Sprites come from atlases that are also drawn unscaled: their pixels are read where the upload
+    // keeps them, since the picture's own are freed after it and would be decoded again for every sprite.
+    if (software && (sprite || textures.contains(KeyOf(source.Ref())))) {
+        if (SDL_Texture* uploaded = TextureFor(source)) {
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(uploaded, nullptr, &pixels, &pitch) == 0)
+                return {static_cast<const std::uint8_t*>(pixels), pitch, uploaded};
+        }
+    }
+    const std::vector<std::uint8_t>& own = source.Pixels();
+    if (own.size() < static_cast<std::size_t>(source.Width()) * static_cast<std::size_t>(source.Height()) * 4)
+        return {};
+    return {own.data(), source.Width() * 4, nullptr};
+}
+
+void SdlRenderer::DropOldestSprites(const PrescaleKey& keep) {
+    std::vector<std::pair<std::int64_t, PrescaleKey>> sprites;
+    for (const auto& [key, entry] : prescaled)
+        if (IsSprite(key) && !(key == keep)) sprites.emplace_back(entry.lastUsedFrame, key);
+    std::sort(sprites.begin(), sprites.end());
+    // Down to half the budget, so that an animation does not come back here every frame.
+    for (const auto& [used, key] : sprites) {
+        if (spriteBytes <= kScaledSpriteBytes / 2) break;
+        auto it = prescaled.find(key);
+        spriteBytes -= it->second.bytes;
+        prescaled.erase(it);
+    }
 }
 
 SDL_Texture* SdlRenderer::TextureOf(UploadedTexture& scaled) {
@@ -727,7 +793,11 @@ void SdlRenderer::PruneTextures() {
         if (item.second.onlyCopy && Object::Resolve(ref) != nullptr) return false;
         return stale(item.first, item.second);
     });
-    std::erase_if(prescaled, [&](const auto& item) { return stale(item.first.picture, item.second); });
+    std::erase_if(prescaled, [&](const auto& item) {
+        if (!stale(item.first.picture, item.second)) return false;
+        if (IsSprite(item.first)) spriteBytes -= item.second.bytes;
+        return true;
+    });
 }
 
 }  // namespace ss

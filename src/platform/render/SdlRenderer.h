@@ -80,6 +80,10 @@ class SdlRenderer final : public Renderer {
     std::int64_t TextRenders() const { return textRenders; }
     /// Texture uploads since creation.
     std::int64_t TextureUploads() const { return textureUploads; }
+    /// Bytes held by sprites scaled ahead (a software target scales every stretched picture once per size).
+    std::size_t ScaledSpriteBytes() const { return spriteBytes; }
+    /// What sprites scaled ahead may hold before the least recently drawn go.
+    static std::size_t ScaledSpriteBudget();
 
   private:
     struct SdlTextureDeleter {
@@ -100,6 +104,7 @@ class SdlRenderer final : public Renderer {
         // copied straight into the target (a texture is made of them only to blend them).
         PixelBuffer ownPixels;
         SurfacePtr ownSurface;  // wraps ownPixels; declared after them, so it goes first
+        std::size_t bytes = 0;  // pixels kept (sprites scaled ahead only)
     };
     using TextKey = std::tuple<std::string, int, std::string, std::uint32_t>;
     struct TextEntry {
@@ -118,6 +123,18 @@ class SdlRenderer final : public Renderer {
     /// the `part` of the scaled picture that lies on the target is made (a background that covers the
     /// screen overhangs it); nullptr when it cannot be made.
     UploadedTexture* PrescaledFor(const Texture& texture, const SDL_Rect& src, int w, int h, const SDL_Rect& part);
+    struct PrescaleKey;
+    /// A picture scaled ahead at a sprite's size rather than a background's.
+    static bool IsSprite(const PrescaleKey& key);
+    /// RGBA8 pixels of a whole picture to scale from; `locked`, when set, is unlocked after use.
+    struct PictureSource {
+        const std::uint8_t* rgba = nullptr;
+        int stride = 0;
+        SDL_Texture* locked = nullptr;
+    };
+    PictureSource SourceOf(const Texture& texture, bool sprite);
+    /// Frees the least recently drawn sprites scaled ahead, all but `keep`, when they exceed their budget.
+    void DropOldestSprites(const PrescaleKey& keep);
     /// The texture of a picture scaled ahead, made from its own pixels when it has none yet.
     SDL_Texture* TextureOf(UploadedTexture& scaled);
     /// Copies a picture scaled ahead with its own pixels to `at` on the target, within the clip, after
@@ -153,6 +170,7 @@ class SdlRenderer final : public Renderer {
         auto operator<=>(const PrescaleKey&) const = default;
     };
     std::map<PrescaleKey, UploadedTexture> prescaled;
+    std::size_t spriteBytes = 0;  // held by the sprites in `prescaled`
     std::map<TextKey, TextEntry> texts;
     std::list<TextKey> textLru;  // most recently used first
     std::size_t textCapacity = 512;

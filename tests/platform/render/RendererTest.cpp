@@ -290,6 +290,13 @@ TEST(SdlRendererPartialRedraw, ShowsWhatAWholeRedrawShows) {
             const auto area = partial->LastDamage();
             EXPECT_LT(area.w * area.h, w * h / 2) << "step " << step << " redrew too much";
         }
+        if (step == 1) {
+            // Only the caret and the pixel around it: the sprite stretched under it is scaled once ahead
+            // and blended unscaled, so a cut of it shows what all of it shows there.
+            const auto area = partial->LastDamage();
+            EXPECT_LE(area.w, 5);
+            EXPECT_LE(area.h, 32);
+        }
     }
     AssetStore::Destroy(picture);
     AssetStore::Destroy(sprite);
@@ -300,6 +307,42 @@ TEST(SdlRendererPartialRedraw, ShowsWhatAWholeRedrawShows) {
 
 namespace ss {
 namespace {
+
+// A sprite drawn at a new size every frame (an animation growing it) is scaled ahead at each size; what
+// is kept for it stays within its budget, and every frame still shows what a fresh renderer shows.
+TEST(SdlRendererScaledSprites, ASpriteGrowingFrameByFrameKeepsWithinTheBudget) {
+    constexpr int w = 480, h = 320;
+    Texture& sprite = AssetStore::Create<Texture>(16, 16);
+    {
+        auto& px = sprite.MutablePixels();
+        for (std::size_t i = 0; i < px.size(); i += 4)
+            px[i] = static_cast<std::uint8_t>(i * 5), px[i + 1] = 90, px[i + 3] = static_cast<std::uint8_t>(i);
+    }
+    auto renderer = SdlRenderer::CreateOffscreen(w, h);
+    ASSERT_NE(renderer, nullptr);
+    std::size_t most = 0;
+    for (int size = 20; size < 255; ++size) {
+        DrawList list;
+        list.clearColor = Color::Hex(0x9fd8f5);
+        DrawCommand d = Quad({4, 4, static_cast<float>(size), static_cast<float>(size)}, Color::White());
+        d.kind = DrawCommand::Kind::Textured;
+        d.texture = sprite;
+        list.Add(d);
+        renderer->Begin(list.clearColor);
+        renderer->Draw(list);
+        most = std::max(most, renderer->ScaledSpriteBytes());
+        if (size % 47 == 0) {
+            const auto got = renderer->ReadPixels();
+            auto fresh = SdlRenderer::CreateOffscreen(w, h);
+            fresh->Begin(list.clearColor);
+            fresh->Draw(list);
+            EXPECT_EQ(got, fresh->ReadPixels()) << "size " << size;
+        }
+    }
+    EXPECT_GT(most, SdlRenderer::ScaledSpriteBudget() / 2);  // the sizes passed through did add up
+    EXPECT_LE(most, SdlRenderer::ScaledSpriteBudget());
+    AssetStore::Destroy(sprite);
+}
 
 // A picture stretched past the target's edges (a background covering the screen) is scaled only where it
 // can be seen; what shows is what the same picture shows on a target large enough for all of it, wherever
