@@ -17,6 +17,9 @@ packages=(
   libopusenc-dev libopusfile-dev
   # looking at the game without a display
   xvfb xauth imagemagick xdotool
+  # installing and packaging: the checks on the desktop entry, the metadata and the manual page,
+  # the Debian package and its check
+  desktop-file-utils appstream man-db dpkg-dev file fakeroot lintian
 )
 
 missing=()

@@ -4,7 +4,7 @@
 #   2. peak memory (VmHWM) of a short headless game;
 #   3. in a real window under Xvfb: start to the first visible window and to a usable main screen (the
 #      first screen grab equal to the settled screen), peak memory, idle CPU on the main screen over
-#      10 s, and idle CPU while a task waits for its answer with only the caret blinking.
+#      IDLE_SECONDS (default 20), and idle CPU while a task waits for its answer with only the caret blinking.
 # Usage: scripts/measure.sh [EXE] [RUNS]   (default build/release/starsums, 5 runs; medians reported)
 set -euo pipefail
 exe=$(realpath "${1:-build/release/starsums}")
@@ -43,11 +43,13 @@ sleep 1
 export DISPLAY=$display XDG_DATA_HOME=$work/data
 grab() { xwd -root -silent | md5sum | cut -c1-32; }
 empty=$(grab)
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# CPU time of every thread of the process in nanoseconds (scheduler statistics: finer than clock ticks,
+# which at 100 per second cannot tell 0.1 % from 0.2 % over 10 s).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
 idle_percent() {  # PID SECONDS
   local t0 t1
-  t0=$(cpu_ticks "$1"); sleep "$2"; t1=$(cpu_ticks "$1")
-  awk -v a="$t0" -v b="$t1" -v t="$(getconf CLK_TCK)" -v s="$2" 'BEGIN { printf "%.2f\n", (b - a) / t / s * 100 }'
+  t0=$(cpu_ns "$1"); sleep "$2"; t1=$(cpu_ns "$1")
+  awk -v a="$t0" -v b="$t1" -v s="$2" 'BEGIN { printf "%.3f\n", (b - a) / 1e9 / s * 100 }'
 }
 : > "$work/window.txt"; : > "$work/usable.txt"; : > "$work/hwm.txt"
 for _ in $(seq "$runs"); do
@@ -73,12 +75,12 @@ rm -rf "$work/data"
 "$exe" >/dev/null 2>&1 &
 game=$!
 sleep 3
-echo "window: idle CPU on the main screen over 10 s: $(idle_percent "$game" 10) % of one core"
+echo "window: idle CPU on the main screen over ${IDLE_SECONDS:-20} s: $(idle_percent "$game" "${IDLE_SECONDS:-20}") % of one core"
 # Play: the Play button, the task read out, a wrong answer (it stops the numbers' pulse), then only the caret.
 xdotool mousemove 483 352 click 1
 sleep 8
 xdotool key Return
 sleep 3
-echo "window: idle CPU with a task waiting, only the caret blinking, over 10 s: $(idle_percent "$game" 10) % of one core"
+echo "window: idle CPU with a task waiting, only the caret blinking, over ${IDLE_SECONDS:-20} s: $(idle_percent "$game" "${IDLE_SECONDS:-20}") % of one core"
 echo "window: peak memory (VmHWM): $(sed -n 's/VmHWM: *//p' "/proc/$game/status") (of the first screens: $(median < "$work/hwm.txt") kB)"
 kill "$game"; wait "$game" 2>/dev/null || true

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "platform/app/Application.h"
@@ -22,7 +23,9 @@ constexpr float kMaxFrameDelta = 0.25f;  // after a stall, time jumps by at most
 
 // Idle stepping (see Frame): after this long without input, sound or a change larger than a caret.
 constexpr double kIdleAfterSeconds = 1.0;
-constexpr int kIdleFrameRate = 10;
+constexpr int kIdleFrameRate = 5;
+// An idle frame for a timed routine (a caret's blink) comes this long after its time, never before it.
+constexpr double kRoutineWakeMargin = 0.002;
 // A redraw of at most this share of the window counts as a small change.
 constexpr double kSmallChangeShare = 0.05;
 
@@ -260,7 +263,14 @@ void WindowHost::Frame() {
     DrawIfNeeded(*renderer, std::exchange(forceDraw, false));
     if (FramesDrawn() != drawn && !SmallChange(*renderer)) lastBusyCounter = now;
     if (AnySoundPlaying()) lastBusyCounter = now;
-    WaitUntil(now + frequency / static_cast<std::uint64_t>(fps));
+    std::uint64_t next = now + frequency / static_cast<std::uint64_t>(fps);
+    if (idle) {
+        // Idle frames are few; one comes exactly when a timed routine is due, so that a blink keeps time.
+        if (const std::optional<double> due = GetEngine().SecondsUntilTimedRoutine())
+            next = std::min(next, now + static_cast<std::uint64_t>((*due + kRoutineWakeMargin) *
+                                                                   static_cast<double>(frequency)));
+    }
+    WaitUntil(next);
 }
 
 void WindowHost::WaitUntil(std::uint64_t deadline) {

@@ -124,7 +124,9 @@ void Engine::StepFrames(int frames, float delta) {
 
 std::vector<Handle<Component>> Engine::Snapshot() const {
     std::vector<Handle<Component>> out;
+    out.reserve(snapshotSize);  // about as many as last time: no growing on the way
     std::vector<const Node*> stack;
+    stack.reserve(64);
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
         const Node* n = stack.back();
@@ -133,6 +135,7 @@ std::vector<Handle<Component>> Engine::Snapshot() const {
         for (const auto& c : n->components) out.emplace_back(c.get());
         for (auto it = n->children.rbegin(); it != n->children.rend(); ++it) stack.push_back(it->get());
     }
+    snapshotSize = out.size();
     return out;
 }
 
@@ -454,6 +457,25 @@ bool Engine::WaitSatisfied(const RoutineEntry& e, bool endOfFrame) const {
         default:
             return true;
     }
+}
+
+std::optional<double> Engine::SecondsUntilTimedRoutine() const {
+    std::optional<double> first;
+    for (const auto& [id, e] : routines) {
+        if (e->running || e->finished || !e->owner) continue;
+        double seconds;
+        if (e->kind == WaitKind::Seconds) {
+            if (Time::Scale() <= 0) continue;  // game time stands still
+            seconds = (e->deadline - Time::Now()) / Time::Scale();
+        } else if (e->kind == WaitKind::SecondsRealtime) {
+            seconds = e->deadline - Time::UnscaledNow();
+        } else {
+            continue;
+        }
+        seconds = std::max(0.0, seconds);
+        if (!first || seconds < *first) first = seconds;
+    }
+    return first;
 }
 
 void Engine::ResumeRoutines(bool endOfFrame) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,9 @@ class Engine {
     void StopRoutine(RoutineId id);
     void StopRoutinesOf(const Component& owner);
     std::size_t RunningRoutineCount() const { return routines.size(); }
+    /// Real seconds from the last frame's time until the first routine waiting out a time may go on
+    /// (a blink): a host stepping slowly can wake for it. Nothing when no routine waits on a clock.
+    std::optional<double> SecondsUntilTimedRoutine() const;
 
     // --- application notices ---
     void SendApplicationFocus(bool focused);
@@ -120,6 +124,7 @@ class Engine {
     std::vector<std::unique_ptr<Node>> pendingNodes;
     std::vector<Handle<Component>> pendingComponents;
     std::map<RoutineId, std::unique_ptr<RoutineEntry>> routines;
+    mutable std::size_t snapshotSize = 0;  // components in the last Snapshot
     RoutineId nextRoutineId = 0;
     bool inEndOfFrame = false;
     double fixedAccumulator = 0;

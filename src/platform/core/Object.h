@@ -22,10 +22,24 @@ class Object {
     Object& operator=(const Object&) = delete;
 
     ObjectRef Ref() const { return ref; }
-    /// The live object behind `ref`, or nullptr once it has been destroyed.
-    static Object* Resolve(ObjectRef ref);
+    /// The live object behind `ref`, or nullptr once it has been destroyed. Inline: every handle's read
+    /// comes here, thousands of times a frame.
+    static Object* Resolve(ObjectRef ref) {
+        if (ref.index == 0 || ref.index >= slots.size()) return nullptr;
+        const Slot& slot = slots[ref.index];
+        return slot.generation == ref.generation ? slot.object : nullptr;
+    }
 
   private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    // The registry behind the handles. Constant-initialised, so objects made during static
+    // initialisation find it ready; slot 0 is never handed out, so a default ObjectRef reads empty.
+    static constinit inline std::vector<Slot> slots;
+    static constinit inline std::vector<std::uint32_t> freeSlots;
+
     ObjectRef ref;
 };
 

@@ -228,6 +228,40 @@ TEST_F(EngineTest, TimeScaleZeroFreezesWaits) {
     EXPECT_EQ(log.back(), "after-wait");
 }
 
+Routine WaitsScaled(float seconds) { co_await WaitForSeconds{seconds}; }
+Routine WaitsRealtime(float seconds) { co_await WaitForSecondsRealtime{seconds}; }
+Routine WaitsFrames() {
+    for (;;) co_await NextFrame{};
+}
+
+// A host that steps slowly at idle wakes for the first clock wait: real seconds, scaled waits stretched
+// by a slow clock and left out while the clock stands still.
+TEST_F(EngineTest, SecondsUntilTimedRoutineNamesTheFirstClockWait) {
+    Node& node = engine.CreateNode("n");
+    auto& host = node.AddComponent<RoutineHost>();
+    host.StartRoutine(WaitsFrames());
+    EXPECT_FALSE(engine.SecondsUntilTimedRoutine().has_value());
+
+    const RoutineId scaled = host.StartRoutine(WaitsScaled(0.5f));
+    Time::SetScale(0.5f);
+    ASSERT_TRUE(engine.SecondsUntilTimedRoutine().has_value());
+    EXPECT_NEAR(*engine.SecondsUntilTimedRoutine(), 1.0, 1e-6);
+
+    host.StartRoutine(WaitsRealtime(0.75f));
+    EXPECT_NEAR(*engine.SecondsUntilTimedRoutine(), 0.75, 1e-6);
+    Time::SetScale(1);
+    EXPECT_NEAR(*engine.SecondsUntilTimedRoutine(), 0.5, 1e-6);
+    engine.StepFrames(6);  // 0.1 s
+    EXPECT_NEAR(*engine.SecondsUntilTimedRoutine(), 0.4, 1e-4);
+
+    Time::SetScale(0);
+    EXPECT_NEAR(*engine.SecondsUntilTimedRoutine(), 0.65, 1e-4);
+    host.StopRoutine(scaled);
+    Time::SetScale(1);
+    engine.StepFrames(60);  // the realtime wait is over
+    EXPECT_FALSE(engine.SecondsUntilTimedRoutine().has_value());
+}
+
 struct Guard {
     int* destroyed;
     ~Guard() { ++*destroyed; }
