@@ -16,7 +16,7 @@ packages=(
   # voices stored as Ogg Opus: encoded at build time, decoded by the game
   libopusenc-dev libopusfile-dev
   # looking at the game without a display
-  xvfb xauth imagemagick xdotool
+  xvfb xauth imagemagick xdotool x11-apps
   # installing and packaging: the checks on the desktop entry, the metadata and the manual page,
   # the Debian package and its check
   desktop-file-utils appstream man-db dpkg-dev file fakeroot lintian

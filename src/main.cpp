@@ -289,10 +289,13 @@ int Run(const ss::CommandLine& options) {
     if (!ReadScript(options, script)) return 2;
     ss::GameSceneBuilder::SetModuleTasks(std::move(module));
     ss::FontCache::SetResourcesFolder(resources);
-    // The first screen's pictures decode on worker threads while the window opens and the scene builds.
-    if (options.demo.empty())
-        ss::Resources::PrefetchTextures({"Atlases/Game", "Atlases/Ui", "Textures/background",
-                                         "Atlases/Pictures", "Atlases/MoreGames", "Atlases/Kit"});
+    // The scene's pictures decode on worker threads while the window opens and the scene builds; those of
+    // dialogs and later pages are only checked there and decoded again when first drawn.
+    if (options.demo.empty()) {
+        ss::Resources::PrefetchTextures({"Atlases/Game", "Textures/background"});
+        ss::Resources::PrefetchTextures({"Atlases/Ui", "Atlases/Pictures", "Atlases/MoreGames", "Atlases/Kit"},
+                                        ss::Resources::PixelsAfterLoad::Released);
+    }
     ss::SpriteMetaReader::Install();
     if (!LanguageInstalled(options.language)) {
         std::string installed;

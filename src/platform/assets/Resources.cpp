@@ -28,8 +28,9 @@ constexpr std::uintmax_t kMaxFileSize = 512ull << 20;
 /// A picture decoded off the main thread: the file it came from, and its pixels or why it failed.
 struct Prefetched {
     fs::path file;
-    std::optional<DecodedImage> image;
+    std::optional<DecodedImage> image;  // without pixels when they were let go
     std::string reason;
+    bool released = false;
 };
 
 struct State {
@@ -183,12 +184,13 @@ std::optional<Prefetched> TakePrefetched(const std::string& path) {
 Asset* LoadTexture(const std::string& path) {
     std::optional<fs::path> file;
     std::string reason;
-    bool loaded = false;
+    bool loaded = false, released = false;
     Texture& texture = AssetStore::Create<Texture>();
     if (std::optional<Prefetched> done = TakePrefetched(path)) {
         file = std::move(done->file);
         if (done->image) texture.Adopt(std::move(*done->image));
         loaded = done->image.has_value();
+        released = done->released;
         reason = std::move(done->reason);
     } else {
         file = Resources::FindFile(path, Resources::ExtensionsOf(AssetType::Texture));
@@ -210,6 +212,7 @@ Asset* LoadTexture(const std::string& path) {
     texture.SetName(Resources::FileNameWithoutExtension(path));
     texture.SetWrapMode(WrapModeBeside(*file, texture.Height()));
     texture.SetSourceFile(*file);
+    if (released) texture.ReleasePixels();
     return &texture;
 }
 
@@ -292,7 +295,8 @@ void Resources::SetFolder(fs::path folder) {
     S().damaged.clear();
 }
 
-void Resources::PrefetchTextures(const std::vector<std::string>& paths) {
+void Resources::PrefetchTextures(const std::vector<std::string>& paths, PixelsAfterLoad pixels) {
+    const bool release = pixels == PixelsAfterLoad::Released;
     for (const std::string& raw : paths) {
         std::optional<std::string> path = CheckPath(raw);
         if (!path || S().prefetched.count(*path) || S().cache.count({AssetType::Texture, *path})) continue;
@@ -301,8 +305,8 @@ void Resources::PrefetchTextures(const std::vector<std::string>& paths) {
         const std::uintmax_t size = file ? fs::file_size(*file, ec) : 0;
         if (!file || ec || size > kMaxFileSize) continue;  // the first Load reports it
         // The worker only reads and decodes: no log lines, no asset store, nothing shared.
-        S().prefetched.emplace(*path, std::async(std::launch::async, [file = *file, size] {
-            Prefetched done{file, std::nullopt, {}};
+        S().prefetched.emplace(*path, std::async(std::launch::async, [file = *file, size, release] {
+            Prefetched done{file, std::nullopt, {}, false};
             std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
             std::ifstream in(file, std::ios::binary);
             if (!in || (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()),
@@ -312,6 +316,10 @@ void Resources::PrefetchTextures(const std::vector<std::string>& paths) {
             }
             done.image = ImageDecoder::Decode(bytes, ImageDecoder::FormatOfName(file.filename().string()),
                                               done.reason);
+            if (done.image && release) {
+                std::vector<std::uint8_t>().swap(done.image->rgba);
+                done.released = true;
+            }
             return done;
         }));
     }

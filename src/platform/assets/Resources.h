@@ -57,8 +57,12 @@ class Resources {
     /// Starts reading and decoding the pictures at `paths` on worker threads, so that their first Load
     /// finds them decoded (it waits for a decode still running). Refused and missing paths are skipped;
     /// errors are logged by that first Load, as without a prefetch. Start-up calls it before opening the
-    /// window, whose creation then overlaps the decoding.
-    static void PrefetchTextures(const std::vector<std::string>& paths);
+    /// window, whose creation then overlaps the decoding. Pictures the first screen does not draw are
+    /// prefetched with `PixelsAfterLoad::Released`: checked the same way, but their pixels are let go on the
+    /// worker and decoded again at their first draw, so that they take no memory until then.
+    enum class PixelsAfterLoad { Kept, Released };
+    static void PrefetchTextures(const std::vector<std::string>& paths,
+                                 PixelsAfterLoad pixels = PixelsAfterLoad::Kept);
 
     // --- templates ---
     /// Registers (or replaces) the template loaded by `Load<ObjectTemplate>(path)`; its name is the

@@ -29,6 +29,11 @@ constexpr float kPrescaleArea = 256.0f * 256.0f;
 // Sprites scaled ahead are kept up to this many bytes; beyond it the least recently drawn go (a sprite
 // growing or shrinking over an animation leaves one picture per size it passed through).
 constexpr std::size_t kScaledSpriteBytes = 8u << 20;
+// Text textures are kept up to this many bytes: a screen's lines at twice the design size fit.
+constexpr std::size_t kTextCacheBytes = 2u << 20;
+// A large picture scaled ahead at a new size within this many frames of another is being resized: its
+// pixels stay in memory for the next step instead of being decoded again from its file at each.
+constexpr std::int64_t kResizingFrames = 30;
 // Threads (this one included) that scale a picture ahead, each a band of its rows.
 constexpr int kScalerThreads = 4;
 
@@ -179,7 +184,7 @@ void SdlRenderer::SdlSurfaceDeleter::operator()(SDL_Surface* s) const {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* s)
     : renderer(r), surface(s), targetFormat(s ? s->format->format : std::uint32_t{SDL_PIXELFORMAT_ARGB8888}),
-      software(s != nullptr) {
+      software(s != nullptr), textBudget(kTextCacheBytes) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -584,8 +589,22 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
 
 void SdlRenderer::SetTextCacheCapacity(std::size_t entries) {
     textCapacity = std::max<std::size_t>(1, entries);
-    while (textLru.size() > textCapacity) {
-        texts.erase(textLru.back());
+    TrimTextCache();
+}
+
+void SdlRenderer::SetTextCacheBudget(std::size_t bytes) {
+    textBudget = bytes;
+    TrimTextCache();
+}
+
+void SdlRenderer::TrimTextCache() {
+    while (!textLru.empty()) {
+        const auto it = texts.find(textLru.back());
+        const bool overCount = textLru.size() > textCapacity;
+        const bool overBytes = textBytes > textBudget && it->second.lastUsedFrame != frame;
+        if (!overCount && !overBytes) return;
+        textBytes -= it->second.bytes;
+        texts.erase(it);
         textLru.pop_back();
     }
 }
@@ -621,10 +640,31 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture& source) {
 SdlRenderer::UploadedTexture* SdlRenderer::PrescaledFor(const Texture& source, const SDL_Rect& src, int w, int h,
                                                         const SDL_Rect& part) {
     const PrescaleKey key{KeyOf(source.Ref()), src.x, src.y, src.w, src.h, w, h, part.x, part.y, part.w, part.h};
+    const bool sprite = IsSprite(key);
+    if (auto found = prescaled.find(key); found != prescaled.end()) {
+        UploadedTexture& entry = found->second;
+        if ((entry.texture || entry.ownSurface) && entry.version == source.Version()) {
+            entry.lastUsedFrame = frame;
+            // The size has held since the frame it was scaled for: the picture's pixels may go.
+            if (releaseUploaded && !sprite) source.ReleasePixels();
+            return &entry;
+        }
+    }
+    // A picture or sprite keeps only the sizes drawn in this frame and the last: one whose size animates
+    // (a dialog zooming in) leaves no picture per step behind.
+    bool resizing = false;
+    std::erase_if(prescaled, [&](const auto& item) {
+        const PrescaleKey& other = item.first;
+        if (other.picture != key.picture || other.fromX != key.fromX || other.fromY != key.fromY ||
+            other.fromW != key.fromW || other.fromH != key.fromH || other == key)
+            return false;
+        if (frame - item.second.lastUsedFrame <= kResizingFrames) resizing = true;
+        if (item.second.lastUsedFrame >= frame - 1) return false;
+        if (IsSprite(other)) spriteBytes -= item.second.bytes;
+        return true;
+    });
     UploadedTexture& entry = prescaled[key];
     entry.lastUsedFrame = frame;
-    if ((entry.texture || entry.ownSurface) && entry.version == source.Version()) return &entry;
-    const bool sprite = IsSprite(key);
     if (sprite) spriteBytes -= entry.bytes;
     entry.texture.reset();
     entry.ownSurface.reset();
@@ -671,8 +711,9 @@ SdlRenderer::UploadedTexture* SdlRenderer::PrescaledFor(const Texture& source, c
         return nullptr;
     }
     entry.version = source.Version();
-    // Scaled again from the file only for a new size; the whole picture is not kept for it.
-    if (releaseUploaded) source.ReleasePixels();
+    // Scaled again from the file only for a new size; the whole picture is not kept for it, unless its
+    // size is changing.
+    if (releaseUploaded && (sprite || !resizing)) source.ReleasePixels();
     if (!pixels.locked) ++textureUploads;  // else the picture's upload was counted
     if (sprite) {
         entry.bytes = static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h) * 4;
@@ -724,7 +765,13 @@ void SdlRenderer::DropOldestSprites(const PrescaleKey& keep) {
 SDL_Texture* SdlRenderer::TextureOf(UploadedTexture& scaled) {
     if (!scaled.texture && scaled.ownSurface) {
         scaled.texture.reset(SDL_CreateTextureFromSurface(renderer, scaled.ownSurface.get()));
-        if (!scaled.texture) Log::Error(std::string("SdlRenderer: cannot create a texture: ") + SDL_GetError());
+        if (!scaled.texture) {
+            Log::Error(std::string("SdlRenderer: cannot create a texture: ") + SDL_GetError());
+        } else {
+            // The texture holds the same pixels and is drawn from now on, copied or blended: one copy is kept.
+            scaled.ownSurface.reset();
+            scaled.ownPixels = PixelBuffer();
+        }
     }
     return scaled.texture.get();
 }
@@ -755,6 +802,7 @@ const SdlRenderer::TextEntry* SdlRenderer::TextFor(const ss::DrawCommand& comman
     TextKey key{font, command.fontSize, command.text, rgb};
     if (auto it = texts.find(key); it != texts.end()) {
         textLru.splice(textLru.begin(), textLru, it->second.lru);
+        it->second.lastUsedFrame = frame;
         return &it->second;
     }
     TTF_Font* ttf = FontCache::Get(font, command.fontSize);
@@ -772,11 +820,10 @@ const SdlRenderer::TextEntry* SdlRenderer::TextFor(const ss::DrawCommand& comman
     ++textRenders;
     textLru.push_front(key);
     TextEntry& entry = texts[key];
-    entry = TextEntry{std::move(texture), w, h, textLru.begin()};
-    while (textLru.size() > textCapacity) {
-        texts.erase(textLru.back());
-        textLru.pop_back();
-    }
+    entry = TextEntry{std::move(texture), w, h, textLru.begin(),
+                      static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, frame};
+    textBytes += entry.bytes;
+    TrimTextCache();
     return &entry;
 }
 

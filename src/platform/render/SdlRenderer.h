@@ -75,13 +75,19 @@ class SdlRenderer final : public Renderer {
     // --- caches ---
     /// Text lines kept as textures; the least recently used go beyond this count.
     void SetTextCacheCapacity(std::size_t entries);
+    /// Beyond these many bytes of text textures the least recently used go too, though never one drawn in
+    /// the frame under way (a line whose colour or size animates leaves one texture per step).
+    void SetTextCacheBudget(std::size_t bytes);
     std::size_t TextCacheSize() const { return textLru.size(); }
+    std::size_t TextCacheBytes() const { return textBytes; }
     /// Text textures rendered since creation (a line drawn again from the cache does not count).
     std::int64_t TextRenders() const { return textRenders; }
     /// Texture uploads since creation.
     std::int64_t TextureUploads() const { return textureUploads; }
     /// Bytes held by sprites scaled ahead (a software target scales every stretched picture once per size).
     std::size_t ScaledSpriteBytes() const { return spriteBytes; }
+    /// Pictures and sprites held scaled ahead, one per size and part seen.
+    std::size_t ScaledPictureCount() const { return prescaled.size(); }
     /// What sprites scaled ahead may hold before the least recently drawn go.
     static std::size_t ScaledSpriteBudget();
 
@@ -111,12 +117,15 @@ class SdlRenderer final : public Renderer {
         TexturePtr texture;
         int width = 0, height = 0;
         std::list<TextKey>::iterator lru;
+        std::size_t bytes = 0;
+        std::int64_t lastUsedFrame = 0;
     };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     void DrawCommand(const ss::DrawCommand& command);
     void SetClip(const SDL_Rect* clip);
     void DrawQuad(SDL_Texture* texture, const ss::DrawCommand& command, Rect uv);
+    void TrimTextCache();
     SDL_Texture* TextureFor(const Texture& texture);
     /// `texture`'s `src` area scaled once to `w` x `h` pixels, kept while it is drawn at that size: a large
     /// picture stretched every frame (the background) is most of a software-rendered frame otherwise. Only
@@ -174,6 +183,8 @@ class SdlRenderer final : public Renderer {
     std::map<TextKey, TextEntry> texts;
     std::list<TextKey> textLru;  // most recently used first
     std::size_t textCapacity = 512;
+    std::size_t textBudget;
+    std::size_t textBytes = 0;  // held by the textures in `texts`
     bool clipping = false;
     bool releaseUploaded = false;
     struct {

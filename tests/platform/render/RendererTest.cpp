@@ -6,6 +6,7 @@
 #include "platform/assets/ImageDecoder.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/render/PngEncoder.h"
 #include "platform/render/SdlRenderer.h"
 
 namespace ss {
@@ -173,6 +174,33 @@ TEST_F(SdlRendererTest, TextLinesComeFromTheCacheAndTheOldestAreEvicted) {
     EXPECT_EQ(renderer->TextCacheSize(), 2u);
 }
 
+// A line fading through colours leaves one texture per colour: beyond the budget the oldest go, while
+// every line of the frame being drawn stays however many there are.
+TEST_F(SdlRendererTest, TextCacheKeepsWithinItsBudgetButNeverDropsWhatTheFrameDraws) {
+    list.Add(Text({0, 0}, "one"));
+    list.Add(Text({0, 40}, "two"));
+    Render();
+    const std::size_t two = renderer->TextCacheBytes();
+    ASSERT_GT(two, 0u);
+    renderer->SetTextCacheBudget(two);
+    for (int step = 1; step <= 30; ++step) {
+        list.Clear();
+        list.Add(Text({0, 0}, "one"));
+        list.Add(Text({0, 40}, "two", Color(step / 30.0f, 0, 0)));
+        Render();
+        EXPECT_LE(renderer->TextCacheBytes(), two + two / 2) << step;
+    }
+    EXPECT_EQ(renderer->TextRenders(), 32);
+    EXPECT_EQ(renderer->TextCacheSize(), 2u);  // "one" and the last colour of "two"
+
+    renderer->SetTextCacheBudget(1);  // less than any line: the frame's lines are drawn and kept all the same
+    list.Add(Text({0, 80}, "three"));
+    Render();
+    EXPECT_EQ(renderer->TextCacheSize(), 3u);
+    Render();
+    EXPECT_EQ(renderer->TextRenders(), 33);
+}
+
 TEST_F(SdlRendererTest, ScreenshotIsAReadablePng) {
     list.Add(Quad({0, 0, 10, 10}, Color(1, 0, 0)));
     const std::filesystem::path file = std::filesystem::path(STARSUMS_TEST_TMP) / "render" / "shot.png";
@@ -310,27 +338,33 @@ namespace {
 
 // A sprite drawn at a new size every frame (an animation growing it) is scaled ahead at each size; what
 // is kept for it stays within its budget, and every frame still shows what a fresh renderer shows.
-TEST(SdlRendererScaledSprites, ASpriteGrowingFrameByFrameKeepsWithinTheBudget) {
+// A sprite growing frame by frame keeps only the sizes of this frame and the last, and shows what a fresh
+// renderer shows at each; many different sprites keep within the budget of sprites scaled ahead.
+TEST(SdlRendererScaledSprites, GrowingOrManySpritesKeepWithinBounds) {
     constexpr int w = 480, h = 320;
-    Texture& sprite = AssetStore::Create<Texture>(16, 16);
+    Texture& atlas = AssetStore::Create<Texture>(64, 64);
     {
-        auto& px = sprite.MutablePixels();
+        auto& px = atlas.MutablePixels();
         for (std::size_t i = 0; i < px.size(); i += 4)
             px[i] = static_cast<std::uint8_t>(i * 5), px[i + 1] = 90, px[i + 3] = static_cast<std::uint8_t>(i);
     }
     auto renderer = SdlRenderer::CreateOffscreen(w, h);
     ASSERT_NE(renderer, nullptr);
-    std::size_t most = 0;
-    for (int size = 20; size < 255; ++size) {
+    auto draw = [&](Rect at, Rect uv) {
         DrawList list;
         list.clearColor = Color::Hex(0x9fd8f5);
-        DrawCommand d = Quad({4, 4, static_cast<float>(size), static_cast<float>(size)}, Color::White());
+        DrawCommand d = Quad(at, Color::White());
         d.kind = DrawCommand::Kind::Textured;
-        d.texture = sprite;
+        d.texture = atlas;
+        d.uv = uv;
         list.Add(d);
         renderer->Begin(list.clearColor);
         renderer->Draw(list);
-        most = std::max(most, renderer->ScaledSpriteBytes());
+        return list;
+    };
+    for (int size = 20; size < 255; ++size) {
+        const DrawList list = draw({4, 4, static_cast<float>(size), static_cast<float>(size)}, {0, 0, 1, 1});
+        EXPECT_LE(renderer->ScaledPictureCount(), 2u) << "size " << size;
         if (size % 47 == 0) {
             const auto got = renderer->ReadPixels();
             auto fresh = SdlRenderer::CreateOffscreen(w, h);
@@ -339,9 +373,57 @@ TEST(SdlRendererScaledSprites, ASpriteGrowingFrameByFrameKeepsWithinTheBudget) {
             EXPECT_EQ(got, fresh->ReadPixels()) << "size " << size;
         }
     }
-    EXPECT_GT(most, SdlRenderer::ScaledSpriteBudget() / 2);  // the sizes passed through did add up
+    std::size_t most = 0;
+    for (int i = 0; i < 400; ++i) {  // 400 parts of the atlas at 120x120: 23 MB if all were kept
+        const float u = static_cast<float>(i % 56) / 64, v = static_cast<float>(i / 56) / 64;
+        draw({4, 4, 120, 120}, {u, v, 8.0f / 64, 8.0f / 64});
+        most = std::max(most, renderer->ScaledSpriteBytes());
+    }
+    EXPECT_GT(most, SdlRenderer::ScaledSpriteBudget() / 2);  // the parts did add up
     EXPECT_LE(most, SdlRenderer::ScaledSpriteBudget());
-    AssetStore::Destroy(sprite);
+    AssetStore::Destroy(atlas);
+}
+
+// A large picture whose size animates (a page zooming in) keeps no picture per step, and its pixels stay
+// in memory while the size changes instead of being decoded again from the file at every step; once the
+// size holds they are given back.
+TEST(SdlRendererScaledPictures, AResizedPictureKeepsTwoSizesAndDecodesOnce) {
+    const std::filesystem::path file = std::filesystem::path(STARSUMS_TEST_TMP) / "render" / "large.png";
+    std::filesystem::create_directories(file.parent_path());
+    std::vector<std::uint8_t> rgba(300 * 300 * 4);
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+        rgba[i] = static_cast<std::uint8_t>(i / 7), rgba[i + 1] = 200, rgba[i + 3] = 255;
+    std::string error;
+    const auto png = PngEncoder::Encode(rgba, 300, 300, 300 * 4, error);
+    ASSERT_TRUE(png) << error;
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png->data()),
+                                                static_cast<std::streamsize>(png->size()));
+    Texture& picture = AssetStore::Create<Texture>();
+    ASSERT_TRUE(picture.LoadImage(*png, "large.png"));
+    picture.SetSourceFile(file);
+
+    auto renderer = SdlRenderer::CreateOffscreen(640, 480);
+    ASSERT_NE(renderer, nullptr);
+    renderer->SetReleaseUploadedPixels(true);
+    auto draw = [&](int size) {
+        DrawList list;
+        DrawCommand d = Quad({0, 0, static_cast<float>(size), static_cast<float>(size)}, Color::White());
+        d.kind = DrawCommand::Kind::Textured;
+        d.texture = picture;
+        list.Add(d);
+        renderer->Begin(list.clearColor);
+        renderer->Draw(list);
+    };
+    draw(400);
+    EXPECT_FALSE(picture.PixelsInMemory());  // scaled once, the picture's pixels go
+    for (int size = 401; size <= 440; ++size) {
+        draw(size);
+        EXPECT_LE(renderer->ScaledPictureCount(), 2u) << "size " << size;
+        EXPECT_TRUE(picture.PixelsInMemory()) << "size " << size;
+    }
+    draw(440);
+    EXPECT_FALSE(picture.PixelsInMemory());
+    AssetStore::Destroy(picture);
 }
 
 // A picture stretched past the target's edges (a background covering the screen) is scaled only where it
