@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -26,8 +27,8 @@ constexpr std::int64_t kUnusedTextureFrames = 600;
 // Upright pictures drawn scaled over at least this many pixels are scaled once and kept at that size; a
 // software target scales smaller ones (sprites) ahead too.
 constexpr float kPrescaleArea = 256.0f * 256.0f;
-// Sprites scaled ahead are kept up to this many bytes; beyond it the least recently drawn go (a sprite
-// growing or shrinking over an animation leaves one picture per size it passed through).
+// Sprites scaled ahead are kept up to this many bytes; beyond it the least recently drawn go (a screen of
+// many different sprites; one sprite keeps only its last two sizes, see PrescaledFor).
 constexpr std::size_t kScaledSpriteBytes = 8u << 20;
 // Text textures are kept up to this many bytes: a screen's lines at twice the design size fit.
 constexpr std::size_t kTextCacheBytes = 2u << 20;
@@ -651,18 +652,27 @@ SdlRenderer::UploadedTexture* SdlRenderer::PrescaledFor(const Texture& source, c
         }
     }
     // A picture or sprite keeps only the sizes drawn in this frame and the last: one whose size animates
-    // (a dialog zooming in) leaves no picture per step behind.
+    // (a dialog zooming in) leaves no picture per step behind. Keys sort by picture and area first, so
+    // the sizes of one area lie side by side.
     bool resizing = false;
-    std::erase_if(prescaled, [&](const auto& item) {
-        const PrescaleKey& other = item.first;
-        if (other.picture != key.picture || other.fromX != key.fromX || other.fromY != key.fromY ||
-            other.fromW != key.fromW || other.fromH != key.fromH || other == key)
-            return false;
-        if (frame - item.second.lastUsedFrame <= kResizingFrames) resizing = true;
-        if (item.second.lastUsedFrame >= frame - 1) return false;
-        if (IsSprite(other)) spriteBytes -= item.second.bytes;
-        return true;
-    });
+    auto sameArea = [&](const PrescaleKey& other) {
+        return other.picture == key.picture && other.fromX == key.fromX && other.fromY == key.fromY &&
+               other.fromW == key.fromW && other.fromH == key.fromH;
+    };
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const PrescaleKey first{key.picture, key.fromX, key.fromY, key.fromW, key.fromH,
+                            kLeast, kLeast, kLeast, kLeast, kLeast, kLeast};
+    for (auto it = prescaled.lower_bound(first); it != prescaled.end() && sameArea(it->first);) {
+        const bool other = !(it->first == key);
+        const std::int64_t used = it->second.lastUsedFrame;
+        if (other && frame - used <= kResizingFrames) resizing = true;
+        if (!other || used >= frame - 1) {
+            ++it;
+            continue;
+        }
+        if (IsSprite(it->first)) spriteBytes -= it->second.bytes;
+        it = prescaled.erase(it);
+    }
     UploadedTexture& entry = prescaled[key];
     entry.lastUsedFrame = frame;
     if (sprite) spriteBytes -= entry.bytes;

@@ -21,6 +21,13 @@ DrawCommand Quad(Rect r, Color c) {
     return d;
 }
 
+DrawCommand Textured(Rect r, Texture& picture, Color c = Color::White()) {
+    DrawCommand d = Quad(r, c);
+    d.kind = DrawCommand::Kind::Textured;
+    d.texture = picture;
+    return d;
+}
+
 DrawCommand Text(Vec2 at, std::string text, Color c = Color::Black()) {
     DrawCommand d;
     d.kind = DrawCommand::Kind::Text;
@@ -141,10 +148,7 @@ TEST_F(SdlRendererTest, RotatedAndTexturedQuads) {
     auto& px = tex.MutablePixels();
     for (std::size_t i = 0; i < px.size(); i += 4) px[i] = 255, px[i + 3] = 255;  // red
     tex.SetFilter(FilterMode::Point);
-    DrawCommand textured = Quad({0, 0, 40, 40}, Color::White());
-    textured.kind = DrawCommand::Kind::Textured;
-    textured.texture = tex;
-    list.Add(textured);
+    list.Add(Textured({0, 0, 40, 40}, tex));
     // A diamond around (120, 60): its centre is covered, the square's corners are not.
     DrawCommand diamond = Quad({}, Color(0, 0, 1));
     diamond.corners = {Vec2{120, 30}, Vec2{150, 60}, Vec2{120, 90}, Vec2{90, 60}};
@@ -275,17 +279,11 @@ TEST(SdlRendererPartialRedraw, ShowsWhatAWholeRedrawShows) {
     Texture& sprite = AssetStore::Create<Texture>(8, 8);
     for (std::size_t i = 0; i < sprite.MutablePixels().size(); i += 4)
         sprite.MutablePixels()[i] = 250, sprite.MutablePixels()[i + 3] = static_cast<std::uint8_t>(i * 3);
-    auto textured = [](Texture& t, Rect r) {
-        DrawCommand d = Quad(r, Color::White());
-        d.kind = DrawCommand::Kind::Textured;
-        d.texture = t;
-        return d;
-    };
     auto frame = [&](int step) {
         DrawList list;
         list.clearColor = Color::Hex(0x9fd8f5);
-        list.Add(textured(picture, {0, 0, w, h}));  // stretched over the whole frame
-        list.Add(textured(sprite, {190.5f, 110.25f, 40, 40}));  // under the caret, stretched
+        list.Add(Textured({0, 0, w, h}, picture));  // stretched over the whole frame
+        list.Add(Textured({190.5f, 110.25f, 40, 40}, sprite));  // under the caret, stretched
         DrawCommand clipped = Quad({100, 20, 80, 80}, Color(0, 0.6f, 0, 0.7f));
         clipped.clipped = true;
         clipped.clip = {110, 30, 50, 30};
@@ -293,7 +291,7 @@ TEST(SdlRendererPartialRedraw, ShowsWhatAWholeRedrawShows) {
         list.Add(Text({60, 120}, "3 + 4 = ?", Color::Black()));
         if (step == 1) list.Add(Quad({200, 120, 3, 30}, Color::Black()));  // caret
         if (step == 2) list.Add(Quad({205.5f, 121, 3, 30}, Color::Black()));
-        if (step == 3) list.Add(textured(sprite, {260, 140, 24, 24}));
+        if (step == 3) list.Add(Textured({260, 140, 24, 24}, sprite));
         return list;
     };
     auto partial = SdlRenderer::CreateOffscreen(w, h);
@@ -336,8 +334,6 @@ TEST(SdlRendererPartialRedraw, ShowsWhatAWholeRedrawShows) {
 namespace ss {
 namespace {
 
-// A sprite drawn at a new size every frame (an animation growing it) is scaled ahead at each size; what
-// is kept for it stays within its budget, and every frame still shows what a fresh renderer shows.
 // A sprite growing frame by frame keeps only the sizes of this frame and the last, and shows what a fresh
 // renderer shows at each; many different sprites keep within the budget of sprites scaled ahead.
 TEST(SdlRendererScaledSprites, GrowingOrManySpritesKeepWithinBounds) {
@@ -353,9 +349,7 @@ TEST(SdlRendererScaledSprites, GrowingOrManySpritesKeepWithinBounds) {
     auto draw = [&](Rect at, Rect uv) {
         DrawList list;
         list.clearColor = Color::Hex(0x9fd8f5);
-        DrawCommand d = Quad(at, Color::White());
-        d.kind = DrawCommand::Kind::Textured;
-        d.texture = atlas;
+        DrawCommand d = Textured(at, atlas);
         d.uv = uv;
         list.Add(d);
         renderer->Begin(list.clearColor);
@@ -407,10 +401,7 @@ TEST(SdlRendererScaledPictures, AResizedPictureKeepsTwoSizesAndDecodesOnce) {
     renderer->SetReleaseUploadedPixels(true);
     auto draw = [&](int size) {
         DrawList list;
-        DrawCommand d = Quad({0, 0, static_cast<float>(size), static_cast<float>(size)}, Color::White());
-        d.kind = DrawCommand::Kind::Textured;
-        d.texture = picture;
-        list.Add(d);
+        list.Add(Textured({0, 0, static_cast<float>(size), static_cast<float>(size)}, picture));
         renderer->Begin(list.clearColor);
         renderer->Draw(list);
     };
@@ -448,10 +439,7 @@ TEST_P(SdlRendererPrescaled, AnOverhangingPictureShowsWhatALargerTargetShows) {
     auto list = [&](Rect at, float alpha) {
         DrawList l;
         l.clearColor = Color::Hex(0x204060);
-        DrawCommand d = Quad(at, Color(1, 1, 1, alpha));
-        d.kind = DrawCommand::Kind::Textured;
-        d.texture = picture;
-        l.Add(d);
+        l.Add(Textured(at, picture, Color(1, 1, 1, alpha)));
         return l;
     };
     auto big = SdlRenderer::CreateOffscreen(bigW, bigH);
