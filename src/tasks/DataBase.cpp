@@ -61,6 +61,8 @@ struct DataBase::LastRead {
     Handle<TextAsset> document;
     std::array<std::vector<Task>, 6> lists;
     std::size_t resources = 0;  // LiveResources(lists) when read
+    bool usable = false;
+    bool whole = false;
 };
 
 void DataBase::RegisterTemplate() {
@@ -76,6 +78,8 @@ void DataBase::RegisterTemplate() {
         if (last->document.Get() == document && LiveResources(last->lists) == last->resources) {
             for (int form = 0; form < 6; ++form)
                 *dataBase.ListOf(static_cast<Activities>(form)) = last->lists[static_cast<std::size_t>(form)];
+            dataBase.usable = last->usable;
+            dataBase.whole = last->whole;
             return;
         }
         dataBase.ReadDocument(document->Text());
@@ -83,6 +87,8 @@ void DataBase::RegisterTemplate() {
         for (int form = 0; form < 6; ++form)
             last->lists[static_cast<std::size_t>(form)] = *dataBase.ListOf(static_cast<Activities>(form));
         last->resources = LiveResources(last->lists);
+        last->usable = dataBase.usable;
+        last->whole = dataBase.whole;
     });
 }
 
@@ -111,6 +117,8 @@ std::vector<Task>* DataBase::ListOf(Activities form) {
 
 void DataBase::ReadDocument(std::string_view text) {
     for (int form = 0; form < 6; ++form) ListOf(static_cast<Activities>(form))->clear();
+    usable = false;
+    whole = false;
     std::string reason;
     const std::optional<JsonValue> document = JsonValue::Parse(text, &reason);
     if (!document || !document->IsObject()) {
@@ -118,12 +126,15 @@ void DataBase::ReadDocument(std::string_view text) {
                    (reason.empty() ? "" : ": " + reason));
         return;
     }
+    usable = true;
+    whole = true;
     const JsonView root = document->View();
     for (int form = 0; form < 6; ++form) {
         const std::string_view listName = kListNames[static_cast<std::size_t>(form)];
         const JsonView records = root.Get(listName);
         if (!records.IsArray()) {
             Log::Error("DataBase: the database document has no list '" + std::string(listName) + "'");
+            whole = false;
             continue;
         }
         std::vector<Task>& list = *ListOf(static_cast<Activities>(form));
@@ -140,6 +151,7 @@ void DataBase::ReadDocument(std::string_view text) {
                 Log::Error("DataBase: task " + where() + " has no integer id, or an unknown activity '" +
                            std::string(activityName) + "' or type '" + std::string(typeName) +
                            "'; it is left out");
+                whole = false;
                 continue;
             }
             const JsonView clips = record.Get("clips");

@@ -88,6 +88,8 @@ void DataManager::Load() {
     DataBase* db = Database();
     if (!db) return;
     loadedFrom = db;
+    // A damaged document offers nothing; the progress stays as stored until a database can be read.
+    if (!db->Usable()) return;
     for (Activities form : kForms) {
         TaskMap& map = *MapOf(form);
         for (Task& task : *db->ListOf(form)) {
@@ -99,12 +101,13 @@ void DataManager::Load() {
             map.ordered.push_back(&task);
         }
     }
-    // Stored progress may name tasks this database does not hold (another version, a damaged file):
-    // each would show a star for nothing.
-    PlayerInfo::Instance().DropCompletedTasks([this](Activities form, int32_t id) {
-        const TaskMap* map = MapOf(form);
-        return !map || map->byId.find(id) == map->byId.end();
-    });
+    // Stored progress may name tasks this database does not hold (another version): each would show a
+    // star for nothing. A database read only in part cannot tell, so its gaps drop nothing.
+    if (db->Whole())
+        PlayerInfo::Instance().DropCompletedTasks([this](Activities form, int32_t id) {
+            const TaskMap* map = MapOf(form);
+            return !map || map->byId.find(id) == map->byId.end();
+        });
     for (Activities form : kForms) {
         for (Task& task : *db->ListOf(form)) {
             const std::string name = task.GetTaskName();
@@ -167,6 +170,9 @@ Task* DataManager::GetTaskFor(const std::vector<CheckBoxesData>& boxesData,
                               const std::vector<ActivityIdPair>& completedTasksData,
                               const std::vector<GameTask>* tasks) {
     if (Task* task = Choose(boxesData, completedTasksData, tasks)) return task;
+    // Finding nothing in a missing or partly read database says nothing about what the child has done.
+    const DataBase* db = loadedFrom.Get();
+    if (!db || !db->Whole()) return nullptr;
     PlayerInfo& player = PlayerInfo::Instance();
     {
         // The reset and the two flags reach the file together: a child who quits now keeps the flags.

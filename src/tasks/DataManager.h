@@ -51,7 +51,8 @@ class DataManager {
     /// The next task, or nullptr. `tasks` is a module's subset (nullptr: every task of the enabled forms).
     /// When everything on offer is completed the player's progress is reset, both completion flags set,
     /// and the choice made once more over the player's own forms; when that finds nothing either, an
-    /// error is logged and nullptr returned. Linear in tasks plus completion records.
+    /// error is logged and nullptr returned. A missing, damaged or partly read database never resets the
+    /// progress: it gives nullptr. Linear in tasks plus completion records.
     Task* GetTaskFor(const std::vector<CheckBoxesData>& boxesData,
                      const std::vector<ActivityIdPair>& completedTasksData,
                      const std::vector<GameTask>* tasks = nullptr);

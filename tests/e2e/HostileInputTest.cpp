@@ -264,3 +264,90 @@ TEST(HostileInput, MissingFeedbackSoundIsLoggedOnce) {
 }
 
 }  // namespace ss
+
+#include <sqlite3.h>
+
+namespace ss {
+namespace {
+
+/// The rows of `file`'s preferences that hold the player's progress, as "key=value" lines.
+std::string StoredProgress(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::string rows;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT key, value FROM preferences WHERE key LIKE 'CompletedTasksName%' OR key "
+                           "LIKE 'ActivityIdPairsName%' OR key LIKE 'GameCompletedName%' OR key LIKE "
+                           "'TutorialCompletedName%' ORDER BY key",
+                           -1, &select, nullptr);
+        while (select && sqlite3_step(select) == SQLITE_ROW)
+            rows += std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 0))) + "=" +
+                    reinterpret_cast<const char*>(sqlite3_column_text(select, 1)) + "\n";
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+/// A preferences file holding two completed tasks of a round not yet played through.
+void WriteProgress(const fs::path& file) {
+    fs::remove(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
+                           "CHECK (kind IN ('int', 'float', 'string')), value NOT NULL);"
+                           "INSERT INTO preferences VALUES"
+                           " ('GameCompletedNameType', 'string', 'Boolean'), ('GameCompletedNameValue', 'int', 0),"
+                           " ('TutorialCompletedNameType', 'string', 'Boolean'),"
+                           " ('TutorialCompletedNameValue', 'int', 1),"
+                           " ('CompletedTasksNameType', 'string', 'String'),"
+                           " ('CompletedTasksNameValue', 'string',"
+                           "  '[{\"form\":\"X1PLUSX2Type\",\"id\":0},{\"form\":\"X1PLUSX2Type\",\"id\":1}]');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+// While no task database can be read (the base one, or the chosen language's), tapping Play shows that
+// there are no tasks and leaves the stored progress as it was.
+TEST(HostileInput, DamagedTaskDatabaseLeavesTheStoredProgressAlone) {
+    struct Case {
+        const char* name;
+        const char* damaged;  // the document made unreadable, under the resources folder
+        std::vector<std::string> args;
+    };
+    const std::vector<Case> cases = {
+        {"base database", "Data/DataBase.json", {}},
+        {"chosen language's database", "Languages/de/Data/DataBase.json", {"--language", "de"}},
+    };
+    const std::string script =
+        "frames 10\n"
+        "tap Game/Application/GamePage/Controls/Play\n"
+        "wait 1.5\n"
+        "expect Game/Application/GamePage/Field/NoTasks activeInHierarchy true\n"
+        "key Escape\n"
+        "frames 5\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = Folder() / ("damaged-progress-data");
+        fs::remove_all(data);
+        fs::copy(STARSUMS_BUILD_RESOURCES, data, fs::copy_options::recursive);
+        std::ofstream(data / c.damaged, std::ios::binary | std::ios::trunc) << R"({"x1plusx2Tasks": [)";
+        const fs::path prefs = Folder() / "progress.sqlite";
+        WriteProgress(prefs);
+        const std::string before = StoredProgress(prefs);
+        ASSERT_NE(before.find("CompletedTasksNameValue=[{"), std::string::npos) << before;
+        std::vector<std::string> args = {"--headless", "--prefs", prefs.string(), "--data", data.string(),
+                                         "--script", "-"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome outcome = RunStarsums(args, script);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(StoredProgress(prefs), before);
+    }
+}
+
+}  // namespace ss
