@@ -94,6 +94,13 @@ bool AnswerHistory::HasReadableSchema(const SqliteDatabase& db, std::string& rea
 }
 
 bool AnswerHistory::PrepareSchema(SqliteDatabase& db, std::string& reason, bool& keepInMemory) {
+    // The file is read and, when new, made inside one write transaction: a program making the tables at
+    // the same moment is waited for, and its tables are then read, never taken for damage. On failure the
+    // transaction is left to the connection's closing, so that its error still tells busy from damaged.
+    if (!db.Exec("BEGIN IMMEDIATE")) {
+        reason = "schema: " + db.ErrorMessage();
+        return false;
+    }
     const int64_t version = db.QueryInt("PRAGMA user_version", -1);
     const int64_t tables = db.QueryInt("SELECT count(*) FROM sqlite_schema", -1);
     if (version < 0 || tables < 0) {
@@ -101,13 +108,13 @@ bool AnswerHistory::PrepareSchema(SqliteDatabase& db, std::string& reason, bool&
         return false;
     }
     if (version == 0 && tables == 0) {
-        if (!db.Exec("BEGIN IMMEDIATE") || !db.Exec(kCreate) || !db.Exec("COMMIT")) {
+        if (!db.Exec(kCreate) || !db.Exec("COMMIT")) {
             reason = "create table: " + db.ErrorMessage();
-            db.Exec("ROLLBACK");
             return false;
         }
         return true;
     }
+    db.Exec("COMMIT");  // nothing was written
     if (version > SchemaVersion) {
         // Written by a later release: not ours to change.
         reason = "schema version " + std::to_string(version) + " is newer than this release's " +

@@ -351,3 +351,113 @@ TEST(HostileInput, DamagedTaskDatabaseLeavesTheStoredProgressAlone) {
 }
 
 }  // namespace ss
+
+namespace ss {
+namespace {
+
+/// A game started headless on `prefs` whose script arrives through a pipe: it runs until Finish closes
+/// the pipe.
+class RunningGame {
+  public:
+    explicit RunningGame(const fs::path& prefs) {
+        int in[2];
+        if (pipe(in) != 0) return;
+        const char* exe = std::getenv("STARSUMS_EXE");
+        const std::string prefsArg = prefs.string();
+        child = fork();
+        if (child == 0) {
+            dup2(in[0], STDIN_FILENO);
+            close(in[0]);
+            close(in[1]);
+            if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(120);
+            execl(exe, exe, "--headless", "--prefs", prefsArg.c_str(), "--script", "-", nullptr);
+            _exit(121);
+        }
+        close(in[0]);
+        script = in[1];
+    }
+    ~RunningGame() {
+        if (script >= 0) Finish();
+    }
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+    /// Sends one script line.
+    void Send(const std::string& line) const {
+        const std::string text = line + "\n";
+        EXPECT_EQ(write(script, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
+    /// Ends the script; the game's exit status.
+    int Finish() {
+        close(script);
+        script = -1;
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+  private:
+    pid_t child = -1;
+    int script = -1;
+};
+
+}  // namespace
+
+// A second game on the preferences file of a game still running says so, ends, and changes nothing; the
+// first game goes on and saves as before.
+TEST(HostileInput, SecondGameOnAPreferencesFileInUseSaysSoAndChangesNothing) {
+    ASSERT_NE(std::getenv("STARSUMS_EXE"), nullptr) << "run through ctest";
+    const fs::path prefs = Folder() / "shared.sqlite";
+    WriteProgress(prefs);
+    RunningGame first(prefs);
+    first.Send("frames 30");
+    // The first game holds the file once it has opened it, which turns the file's journal into a log
+    // beside it.
+    const fs::path log = prefs.string() + "-wal";
+    for (int i = 0; i < 400 && !fs::exists(log); ++i) usleep(25'000);
+    ASSERT_TRUE(fs::exists(log));
+    const std::string before = StoredProgress(prefs);
+    const Outcome second = RunStarsums({"--headless", "--prefs", prefs.string(), "--script", "-"},
+                                       "frames 10\n"
+                                       "tap Game/Application/GamePage/Controls/Play\n"
+                                       "wait 1.5\n"
+                                       "tap Game/Application/GamePage/Field/Keypad/Key_5\n"
+                                       "tap Game/Application/GamePage/Field/Keypad/Key_Enter\n"
+                                       "wait 1.5\n");
+    EXPECT_EQ(second.status, 1);
+    ASSERT_EQ(second.errorLines.size(), 1u);
+    EXPECT_NE(second.errorLines[0].find("the game is already running with the preferences file " +
+                                        prefs.string()),
+              std::string::npos)
+        << second.errorLines[0];
+    EXPECT_EQ(StoredProgress(prefs), before);
+    first.Send("tap Game/Application/GamePage/Controls/Play");
+    first.Send("wait 1.5");
+    first.Send("tap Game/Application/GamePage/Field/Keypad/Key_5");
+    first.Send("tap Game/Application/GamePage/Field/Keypad/Key_Enter");
+    first.Send("expect Game/Application/GamePage GamePage.counter 1");
+    EXPECT_EQ(first.Finish(), 0);
+    EXPECT_NE(StoredProgress(prefs), before);  // the first game's answer reached the file
+}
+
+// The answer history is kept beside the preferences only where the preferences file itself may be: a
+// device or a folder given as the preferences file gets no history file beside it either.
+TEST(HostileInput, RefusedPreferencesPathGetsNoHistoryFileBesideIt) {
+    fs::create_directories(Folder() / "prefs-folder");
+    for (const fs::path& prefs : {Folder() / "prefs-folder", fs::path("/dev/null")}) {
+        SCOPED_TRACE(prefs.string());
+        const fs::path beside = prefs.string() + ".history.sqlite";
+        const Outcome outcome = RunStarsums({"--headless", "--prefs", prefs.string(), "--script", "-"},
+                                            "frames 10\n"
+                                            "tap Game/Application/GamePage/Controls/Play\n"
+                                            "wait 1.5\n"
+                                            "tap Game/Application/GamePage/Field/Keypad/Key_5\n"
+                                            "tap Game/Application/GamePage/Field/Keypad/Key_Enter\n"
+                                            "expect Game/Application/GamePage GamePage.counter 1\n");
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_FALSE(fs::exists(beside));
+        std::error_code ec;
+        for (const char* side : {"", "-wal", "-shm"}) fs::remove(beside.string() + side, ec);
+    }
+}
+
+}  // namespace ss

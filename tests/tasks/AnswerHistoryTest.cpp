@@ -111,6 +111,38 @@ TEST(AnswerHistory, StoresEveryFieldOfRightWrongAndEmptyAnswersAndKeepsThemAcros
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// Another program (a second game) making the history's tables at the moment this one opens the new
+// file: the opening waits for it and uses its tables instead of taking the file for a damaged one.
+TEST(AnswerHistory, TablesMadeMeanwhileByAnotherProgramAreUsedNotSetAside) {
+    const fs::path folder = Folder("made-meanwhile");
+    std::string schema;
+    {
+        auto reference = AnswerHistory::OpenFile(folder / "reference.sqlite");
+        auto statements = reference->Database().Prepare("SELECT sql FROM sqlite_schema WHERE sql IS NOT NULL");
+        while (sqlite3_step(statements.get()) == SQLITE_ROW)
+            schema += SqliteDatabase::Text(statements.get(), 0) + ";";
+        schema += "PRAGMA user_version = " + std::to_string(AnswerHistory::SchemaVersion) + ";";
+    }
+    const fs::path file = folder / "prefs.history.sqlite";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, ("BEGIN IMMEDIATE;" + schema).c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread commit([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    LogCapture log;
+    auto history = AnswerHistory::OpenFile(file);
+    EXPECT_EQ(history->Count(), 0);
+    commit.join();
+    sqlite3_close(other);
+    EXPECT_TRUE(history->IsPersistent());
+    EXPECT_TRUE(history->Record(Answer(1, true)));
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+    EXPECT_FALSE(HasDamagedCopy(folder));
+}
+
 TEST(AnswerHistory, KeepsOnlyTheNewestAnswersAndClearEmptiesIt) {
     auto history = AnswerHistory::InMemory(5);
     for (int i = 1; i <= 12; ++i) ASSERT_TRUE(history->Record(Answer(i, i % 2 == 0)));
