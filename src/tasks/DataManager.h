@@ -37,7 +37,8 @@ class DataManager {
     /// content language the database is first read again from that language's document.
     void Load();
     /// True when the content language has changed since the last Load: the next Load or choice reads the
-    /// new language's database. Tasks handed out before stay valid (the old database is kept).
+    /// new language's database. The task handed out last stays valid until the next switch after it (its
+    /// database is kept); other tasks of earlier databases do not.
     bool IsStale() const;
 
     /// The tasks of a form in database order, restricted to `indexes` like GetTasksByIndexes; empty for a
@@ -57,8 +58,10 @@ class DataManager {
                      const std::vector<ActivityIdPair>& completedTasksData,
                      const std::vector<GameTask>* tasks = nullptr);
 
-    /// The task of a form with this id, or nullptr.
+    /// The task of a form with this id, handed out (see IsStale), or nullptr.
     Task* Find(Activities form, int32_t id);
+    /// True when the database holds a task of a form with this id; hands nothing out.
+    bool Holds(Activities form, int32_t id);
 
   private:
     DataManager() = default;
@@ -75,6 +78,8 @@ class DataManager {
     /// Reloads when the database component the maps point into is gone.
     void EnsureLoaded();
     void DropDatabase();
+    /// Notes that `task` (of the current database) is handed out, so its database outlives a switch.
+    Task* Served(Task* task);
     Task* Choose(const std::vector<CheckBoxesData>& boxesData,
                  const std::vector<ActivityIdPair>& completedTasksData, const std::vector<GameTask>* tasks);
 
@@ -86,6 +91,8 @@ class DataManager {
     TaskMap questionminusx1Tasks;
     Handle<DataBase> dataBase;
     Handle<DataBase> loadedFrom;        // the component the maps were built from
+    Handle<DataBase> served;            // the database of the task last handed out (GetTaskFor, Find)
+    Handle<Node> retired;               // the one database of an earlier language still kept
     std::uint32_t languageVersion = 0;  // ContentLanguage::Version() of the last Load
 
     static std::unique_ptr<DataManager>& Slot();
