@@ -175,8 +175,10 @@ bool AnswerHistory::Prepared() {
 
 bool AnswerHistory::Record(const AnswerRecord& r) {
     auto fail = [&](const char* what) {
-        Log::Error(std::string(kOwner) + ": could not store an answer (" + what + ": " + db->ErrorMessage() +
-                   ")");
+        if (!failing)
+            Log::Error(std::string(kOwner) + ": could not store an answer (" + what + ": " +
+                       db->ErrorMessage() + "); answers that cannot be stored after it are not logged");
+        failing = true;
         if (db->Raw() && !sqlite3_get_autocommit(db->Raw())) db->Exec("ROLLBACK");
         if (insert) sqlite3_reset(insert.get());
         if (trim) sqlite3_reset(trim.get());
@@ -212,6 +214,12 @@ bool AnswerHistory::Record(const AnswerRecord& r) {
     sqlite3_reset(trim.get());
 
     if (!db->Exec("COMMIT")) return fail("commit");
+    // As the preferences do: fold the log into the file at every answer, so that it never grows past one
+    // answer's pages (SQLite's own checkpoint waits for about 4 MB). One that cannot run now is left to
+    // the next answer; the answer is durable in the log either way.
+    sqlite3_wal_checkpoint_v2(db->Raw(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (failing) Log::Info(std::string(kOwner) + ": answers are stored again");
+    failing = false;
     return true;
 }
 
