@@ -1,10 +1,12 @@
 #include "tasks/DataBase.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
 
 #include "platform/assets/Resources.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -38,6 +40,27 @@ Handle<T> LoadNamed(JsonView paths, std::size_t k, const Where& where, const cha
         Log::Warning("DataBase: can't load " + std::string(kind) + " '" + std::string(path) + "' of " +
                      where());
     return resource;
+}
+
+/// A clip of silence as long as the phrases of `timing` last (and a pause), named `name`: it stands in for a phrase
+/// clip that cannot be decoded, so that the phrase's words still light up in their time and the clips
+/// after it follow as they would.
+Handle<AudioClip> SilentStandIn(std::string_view name, const TextAsset* timing) {
+    double seconds = 0;
+    if (timing)
+        if (const std::optional<JsonValue> document = JsonValue::Parse(timing->Text())) {
+            const JsonView phrases = document->View().Get("data");
+            for (std::size_t i = 0; i < phrases.Size(); ++i)
+                seconds = std::max(seconds, phrases.At(i).Get("end").AsDouble());
+        }
+    // A little past the last word's end, as a spoken clip's closing pause: the karaoke moves on from a
+    // phrase once the clip has played beyond it.
+    constexpr int kRate = 16000;
+    constexpr double kPause = 0.25;
+    const auto frames = static_cast<std::size_t>((std::clamp(seconds, 0.0, 60.0) + kPause) * kRate);
+    AudioClip& clip = AssetStore::Create<AudioClip>(std::vector<std::int16_t>(frames, 0), kRate, 1);
+    clip.SetName(std::string(name));
+    return clip;
 }
 
 /// Clips and timing files the lists hold that are still loaded.
@@ -156,11 +179,18 @@ void DataBase::ReadDocument(std::string_view text) {
             }
             const JsonView clips = record.Get("clips");
             const JsonView timings = record.Get("timings");
-            TaskAudio audio(LoadNamed<AudioClip>(clips, 0, where, "clip"),
-                            LoadNamed<AudioClip>(clips, 1, where, "clip"),
-                            LoadNamed<AudioClip>(clips, 2, where, "clip"));
+            std::array<Handle<TextAsset>, TaskAudio::TIMINGS_COUNT> timingFiles;
             for (std::size_t k = 0; k < TaskAudio::TIMINGS_COUNT; ++k)
-                audio.GetTimingsData()[k] = LoadNamed<TextAsset>(timings, k, where, "timing file");
+                timingFiles[k] = LoadNamed<TextAsset>(timings, k, where, "timing file");
+            const auto clip = [&](std::size_t k) {
+                Handle<AudioClip> loaded = LoadNamed<AudioClip>(clips, k, where, "clip");
+                const std::string_view path = clips.At(k).AsStringView();
+                if (loaded || path.empty()) return loaded;
+                return SilentStandIn(path.substr(path.find_last_of('/') + 1),
+                                     k < timingFiles.size() ? timingFiles[k].Get() : nullptr);
+            };
+            TaskAudio audio(clip(0), clip(1), clip(2));
+            for (std::size_t k = 0; k < TaskAudio::TIMINGS_COUNT; ++k) audio.GetTimingsData()[k] = timingFiles[k];
             const JsonView iconList = record.Get("icons");
             std::vector<std::string> icons;
             icons.reserve(iconList.Size());
