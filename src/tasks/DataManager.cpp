@@ -3,7 +3,6 @@
 #include <string>
 #include <unordered_set>
 
-#include "game/Karaoke.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
@@ -12,6 +11,7 @@
 #include "resources/ResourcesLoaderBase.h"
 #include "tasks/ContentLanguage.h"
 #include "tasks/PlayerInfo.h"
+#include "tasks/TimingFiles.h"
 
 namespace ss {
 namespace {
@@ -113,7 +113,7 @@ void DataManager::Load() {
             const std::string name = task.GetTaskName();
             const TaskAudio::Timings& timings = task.GetAudioTask().GetTimingsData();
             for (std::size_t k = 0; k < timings.size(); ++k)
-                Karaoke::ParseJSON(timings[k].Get(), name + "/Audio" + std::to_string(k + 1));
+                TimingFiles::Parse(timings[k].Get(), name + "/Audio" + std::to_string(k + 1));
         }
     }
 }

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <fstream>
 
-#include "platform/app/Application.h"
 #include "platform/app/Host.h"
 #include "platform/app/SceneDump.h"
 #include "platform/app/ScriptReader.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 

@@ -8,13 +8,13 @@
 #include <optional>
 #include <thread>
 
-#include "platform/app/Application.h"
-#include "platform/app/Screen.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 
 namespace ss {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
