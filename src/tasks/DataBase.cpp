@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"

@@ -9,10 +9,10 @@
 #include <fstream>
 #include <string>
 
+#include "platform/assets/AudioClip.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "tasks/DataBase.h"
