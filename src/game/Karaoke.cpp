@@ -1,6 +1,8 @@
 #include "game/Karaoke.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -142,6 +144,7 @@ void Karaoke::Run(const std::vector<Handle<Label>>& labels, const std::string& t
     _currentWord.clear();
     _isRunning = false;
     _currentPhraseId = 0;
+    _currentWordIndex = -1;
     _currentPhrase = nullptr;
     if (Source) Source->SetPlaybackTime(0);
     // A wait still pending from an earlier Run would start this one early.
@@ -157,6 +160,7 @@ Routine Karaoke::StartAfterDelay() {
 
 void Karaoke::Stop() {
     _currentPhraseId = 0;
+    _currentWordIndex = -1;
     _isRunning = false;
     _currentPhrase = nullptr;
     // Stopping within the first second must not be undone when the wait ends.
@@ -218,26 +222,39 @@ bool Karaoke::IsPunctuationLabel(std::string_view text) {
 
 // --- per-frame step ---
 
+void Karaoke::ColourWordsUpTo(int32_t index) {
+    if (!_currentPhrase) return;
+    const std::vector<std::string>& words = _currentPhrase->Words();
+    index = std::min(index, static_cast<int32_t>(words.size()) - 1);
+    for (int32_t i = _currentWordIndex + 1; i <= index; ++i) {
+        const std::string& word = words[static_cast<std::size_t>(i)];
+        if (word == _currentWord) continue;
+        _currentWord = word;
+        if (!_labels.empty() && _labels.front() && IsPunctuationLabel(_labels.front()->Text())) FillLabel();
+        FillLabel();
+    }
+    _currentWordIndex = std::max(_currentWordIndex, index);
+}
+
 void Karaoke::Update() {
-    if (!_isRunning || !Source || !Source->IsPlaying()) return;
+    if (!_isRunning || !Source) return;
+    // A clip that ended by itself counts as heard to its end, also when its last words fell between two
+    // frames; a clip that was stopped colours nothing more.
+    const bool ended = Source->PlayedToEnd();
+    if (!Source->IsPlaying() && !ended) return;
     const AudioClip* clip = Source->Clip().Get();
     if (!clip || clip->Name().find(AudioClipPrefix) == std::string::npos) return;
-    if (_previousAudioClipName != clip->Name()) _currentPhrase = GetPhrase();
-    if (!_currentPhrase) return;
-    const float t = Source->PlaybackTime();
-    if (_currentPhrase->StartTime() <= t && t <= _currentPhrase->EndTime()) {
-        const int32_t index = GetWordIndex(t);
-        if (index >= 0) {
-            const std::string& word = _currentPhrase->Words()[static_cast<std::size_t>(index)];
-            if (word != _currentWord) {
-                _currentWord = word;
-                if (!_labels.empty() && _labels.front() && IsPunctuationLabel(_labels.front()->Text()))
-                    FillLabel();
-                FillLabel();
-            }
-        }
+    if (_previousAudioClipName != clip->Name()) {
+        _currentPhrase = GetPhrase();
+        _currentWordIndex = -1;
     }
-    if (t > _currentPhrase->EndTime()) {
+    if (!_currentPhrase) return;
+    // The highlight follows the audio position, not the frames: every phrase and word the position has
+    // passed since the last frame is coloured now.
+    const float t = ended ? std::numeric_limits<float>::infinity() : Source->PlaybackTime();
+    while (t > _currentPhrase->EndTime()) {
+        // A phrase without duration has no spoken position, now or afterwards.
+        if (_currentPhrase->Duration() > 0) ColourWordsUpTo(std::numeric_limits<int32_t>::max());
         const auto found = Phrases().find(_currentTaskName);
         const std::size_t count = found == Phrases().end() ? 0 : found->second.size();
         if (static_cast<std::size_t>(_currentPhraseId) < count) ++_currentPhraseId;  // held at the end
@@ -247,8 +264,13 @@ void Karaoke::Update() {
             while (!_labels.empty()) FillLabel();
             return;
         }
-        _currentPhrase = GetPhrase();
+        const Phrase* next = GetPhrase();
+        if (next == _currentPhrase) return;  // the clip's last phrase is over: wait for the next clip
+        _currentPhrase = next;
+        _currentWordIndex = -1;
+        if (!_currentPhrase) return;
     }
+    if (_currentPhrase->StartTime() <= t) ColourWordsUpTo(GetWordIndex(t));
 }
 
 }  // namespace ss
