@@ -83,4 +83,26 @@ void CheckBoxItem::Clear() {
     ShowSprite(defaultSpriteName);
 }
 
+CheckBoxColor CheckBoxItem::Shown() const {
+    const SpriteWidget* s = _uiSprite.Get();
+    if (!s || s->SpriteName() == defaultSpriteName) return CheckBoxColor::Grey;
+    if (s->SpriteName() == redSpriteName) return CheckBoxColor::Red;
+    if (s->SpriteName() == greenSpriteName) return CheckBoxColor::Green;
+    return CheckBoxColor::Grey;
+}
+
+void CheckBoxItem::Show(CheckBoxColor colour) {
+    switch (colour) {
+        case CheckBoxColor::Red:
+            ShowSprite(redSpriteName);
+            return;
+        case CheckBoxColor::Green:
+            ShowSprite(greenSpriteName);
+            return;
+        case CheckBoxColor::Grey:
+            break;
+    }
+    ShowSprite(defaultSpriteName);
+}
+
 }  // namespace ss
