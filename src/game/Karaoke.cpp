@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -222,7 +223,18 @@ bool Karaoke::IsPunctuationLabel(std::string_view text) {
 
 // --- per-frame step ---
 
-void Karaoke::ColourWordsUpTo(int32_t index) {
+namespace {
+
+// Where word `index` of `phrase` begins, with the phrase's time spread over its words by length.
+float WordStart(const Phrase& phrase, int32_t index) {
+    if (index <= 0 || phrase.TotalCharacters() <= 0) return phrase.StartTime();
+    const auto before = static_cast<float>(phrase.WordsLength()[static_cast<std::size_t>(index - 1)]);
+    return phrase.StartTime() + phrase.Duration() * before / static_cast<float>(phrase.TotalCharacters());
+}
+
+}  // namespace
+
+void Karaoke::ColourWordsUpTo(int32_t index, float time) {
     if (!_currentPhrase) return;
     const std::vector<std::string>& words = _currentPhrase->Words();
     index = std::min(index, static_cast<int32_t>(words.size()) - 1);
@@ -232,6 +244,11 @@ void Karaoke::ColourWordsUpTo(int32_t index) {
         _currentWord = word;
         if (!_labels.empty() && _labels.front() && IsPunctuationLabel(_labels.front()->Text())) FillLabel();
         FillLabel();
+        // How long after the word began, on the audio clock, it lit: what a listener sees as lag.
+        const float began = i == 0 ? _currentPhrase->StartTime() : WordStart(*_currentPhrase, i);
+        Log::Info("Karaoke: '" + word + "' of " + _currentTaskName + " lit " +
+                  std::to_string(static_cast<int>(std::lround((time - began) * 1000))) +
+                  " ms after it began");
     }
     _currentWordIndex = std::max(_currentWordIndex, index);
 }
@@ -252,9 +269,10 @@ void Karaoke::Update() {
     // The highlight follows the audio position, not the frames: every phrase and word the position has
     // passed since the last frame is coloured now.
     const float t = ended ? std::numeric_limits<float>::infinity() : Source->PlaybackTime();
+    const float heard = ended ? clip->Length() : t;
     while (t > _currentPhrase->EndTime()) {
         // A phrase without duration has no spoken position, now or afterwards.
-        if (_currentPhrase->Duration() > 0) ColourWordsUpTo(std::numeric_limits<int32_t>::max());
+        if (_currentPhrase->Duration() > 0) ColourWordsUpTo(std::numeric_limits<int32_t>::max(), heard);
         const auto found = Phrases().find(_currentTaskName);
         const std::size_t count = found == Phrases().end() ? 0 : found->second.size();
         if (static_cast<std::size_t>(_currentPhraseId) < count) ++_currentPhraseId;  // held at the end
@@ -270,7 +288,7 @@ void Karaoke::Update() {
         _currentWordIndex = -1;
         if (!_currentPhrase) return;
     }
-    if (_currentPhrase->StartTime() <= t) ColourWordsUpTo(GetWordIndex(t));
+    if (_currentPhrase->StartTime() <= t) ColourWordsUpTo(GetWordIndex(t), t);
 }
 
 }  // namespace ss

@@ -75,7 +75,8 @@ class Karaoke : public Component {
     Routine StartAfterDelay();
     /// Colours one label per change of the spoken word from the last word seen up to word `index` of the
     /// current phrase: a frame that comes late (a window stepping slowly) catches up with the audio.
-    void ColourWordsUpTo(int32_t index);
+    /// `time` is the audio position (seconds of the clip) the colouring is shown at.
+    void ColourWordsUpTo(int32_t index, float time);
 
     std::vector<Handle<Label>> _labels;      // still to be coloured, in reading order
     const Phrase* _currentPhrase = nullptr;  // points into Phrases(), which never drops an entry
