@@ -357,6 +357,12 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
                                  {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::QueueWheel({flip * e.wheel.preciseX, flip * e.wheel.preciseY});
+            break;
+        }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             Input::QueuePointer({Input::MouseId,
