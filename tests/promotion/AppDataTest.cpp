@@ -261,7 +261,8 @@ TEST_F(AppDataTest, AnUnusableCatalogIsReportedOnceWhateverIsLookedUp) {
             EXPECT_FALSE(AppData::GetLanguages("me.free", "googlePlayFree"));
             EXPECT_FALSE(AppData::GetAppBuildData("me", "googlePlayFree"));
         }
-        for (std::size_t i = reading; i < log.Entries().size(); ++i) ADD_FAILURE() << log.Entries()[i].message;
+        for (std::size_t i = reading; i < log.Entries().size(); ++i)
+            ADD_FAILURE() << log.Entries()[i].message;
     }
 
     // Apps without any build relation: looking versions up does not read (and report) the file again.
@@ -271,8 +272,10 @@ TEST_F(AppDataTest, AnUnusableCatalogIsReportedOnceWhateverIsLookedUp) {
         EXPECT_EQ(AppData::GetAnyVersionId("me"), "");
         EXPECT_EQ(AppData::GetFullVersionId("me"), "");
     }
-    EXPECT_EQ(log.Count(LogLevelKind::Warning, "AppData: a build relation that is not an object is skipped"), 1);
-    EXPECT_EQ(log.Count(LogLevelKind::Warning, "AppData: \"icon\" of \"me/default\" is not a string, ignored"), 1);
+    EXPECT_EQ(log.Count(LogLevelKind::Warning, "AppData: a build relation that is not an object is skipped"),
+              1);
+    EXPECT_EQ(
+        log.Count(LogLevelKind::Warning, "AppData: \"icon\" of \"me/default\" is not a string, ignored"), 1);
 }
 
 TEST_F(AppDataTest, ValuesOfTheWrongTypeAreSkippedAndTheRestIsKept) {
