@@ -127,7 +127,9 @@ void ReportPage::Refresh() {
         if (i < report.missed.size())
             line->SetText(MissedLine(report.missed[i]));
         else
-            line->SetText(i == 0 && report.missed.empty() ? "Nothing answered wrongly yet." : "");
+            line->SetText(i == 0 && report.missed.empty() && report.problem.empty()
+                              ? "Nothing answered wrongly yet."
+                              : "");
     }
     if (Label* a = advice.Get()) a->SetText(report.advice);
 }
