@@ -10,7 +10,7 @@ namespace ss {
 
 int ReportCommand::Run(const std::filesystem::path& preferencesFile, const std::string& format,
                        std::optional<int> days, int64_t nowMilliseconds, std::ostream& out,
-                       std::ostream& err) {
+                       std::ostream& err, const ReportWords& words) {
     const std::filesystem::path file = AnswerHistory::FileBeside(preferencesFile);
     std::unique_ptr<AnswerHistory> empty;
     std::unique_ptr<SqliteDatabase> opened;
@@ -46,7 +46,7 @@ int ReportCommand::Run(const std::filesystem::path& preferencesFile, const std::
     if (format == "json")
         ReportWriter::Json(report, out);
     else
-        ReportWriter::Text(report, out);
+        ReportWriter::Text(report, out, words);
     return 0;
 }
 
