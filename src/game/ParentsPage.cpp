@@ -117,8 +117,7 @@ void ParentsPage::AddBack(SettingsHelper& settings) {
     auto* row = settings.AddControl<SettingsButtonSimple>();
     if (!row) return;
     if (row->Label) {
-        row->Label->SetText(Tr("Back"));
-        Localized::Caption(*row->Label);
+        Localized::Caption(*row->Label, Tr("Back"));
     }
     if (row->UiButtonSimple)
         row->UiButtonSimple->Click.Add([](UIButtonSimpleBase&) {
