@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The translators' files are complete: the template assets/po/StarSums.pot is what the sources mark
+"""The translators' files are complete: assets/po/LINGUAS lists the installed languages, the template assets/po/StarSums.pot is what the sources mark
 today, every installed language (assets/Languages.json, English aside) has a PO file that gettext's own
 check passes, and every text of the template has a translation in it that is neither empty nor fuzzy and
 keeps the English text's placeholders ({0}, {1}, ...). Exits 1 with one line per fault."""
@@ -59,6 +59,11 @@ def main():
         faults.append("the template is not what the sources mark: run scripts/extract-captions.sh")
     template = {e[0]: e for e in entries(PO / "StarSums.pot")}
     languages = json.loads((ROOT / "assets" / "Languages.json").read_text(encoding="utf-8"))
+    linguas = [l.strip() for l in (PO / "LINGUAS").read_text(encoding="utf-8").splitlines()
+               if l.strip() and not l.startswith("#")]
+    listed = [l["code"] for l in languages if l["code"] != "en"]
+    if sorted(linguas) != sorted(listed):
+        faults.append(f"assets/po/LINGUAS lists {linguas}, assets/Languages.json {listed}")
     for language in languages:
         code = language["code"]
         if code == "en":
