@@ -15,6 +15,8 @@ packages=(
   flite1-dev espeak-ng libespeak-ng-dev sox librsvg2-bin
   # voices stored as Ogg Opus: encoded at build time, decoded by the game
   libopusenc-dev libopusfile-dev
+  # captions: plural rules (ICU's CLDR data) and the translators' PO files (template, checks)
+  libicu-dev gettext
   # looking at the game without a display
   xvfb xauth imagemagick xdotool x11-apps
   # installing and packaging: the checks on the desktop entry, the metadata and the manual page,

@@ -18,6 +18,7 @@
 
 #include "gallery/GalleryScene.h"
 #include "game/LanguageSwitch.h"
+#include "game/ParentsOptions.h"
 #include "game/ModuleFile.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/StartupScene.h"
@@ -25,6 +26,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/DemoScene.h"
 #include "platform/app/HeadlessHost.h"
+#include "platform/app/PlatformLanguage.h"
 #include "platform/app/ScriptReader.h"
 #include "platform/app/WindowHost.h"
 #include "platform/assets/Asset.h"
@@ -39,13 +41,16 @@
 #include "platform/storage/MemoryPreferencesStore.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SqliteFiles.h"
+#include "platform/storage/SqliteDatabase.h"
 #include "platform/storage/SqlitePreferencesStore.h"
 #include "platform/storage/UserDataPaths.h"
 #include "promotion/NativePluginFactory.h"
 #include "resources/SpriteMetaReader.h"
 #include "tasks/AnswerHistory.h"
+#include "tasks/ContentLanguage.h"
 #include "tasks/DataBase.h"
 #include "tasks/ReportCommand.h"
+#include "ui/Captions.h"
 #include "wiring/FrameworkDemoScene.h"
 
 namespace {
@@ -223,7 +228,31 @@ class NewFiles {
     std::vector<std::filesystem::path> missing;
 };
 
-/// --report: the history beside --prefs (or the user's preferences file), printed without a window.
+/// True when `code` (from --language) is empty, "system" or an installed content language.
+bool LanguageInstalled(const std::string& code) {
+    if (code.empty() || code == ss::ContentLanguage::SystemChoice) return true;
+    for (const ss::LanguageInfo& info : ss::ContentLanguage::Available())
+        if (info.code == code) return true;
+    return false;
+}
+
+/// The parent's stored language in the preferences file `prefs`, read without writing anything; empty
+/// when there is none (or no readable file).
+std::string StoredLanguage(const std::filesystem::path& prefs) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(prefs, ec)) return {};
+    std::string reason;
+    const auto db = ss::SqliteDatabase::OpenReadOnly(prefs, reason);
+    if (!db) return {};
+    ss::SqliteDatabase::Statement s = db->Prepare("SELECT value FROM preferences WHERE key = ?1");
+    if (!s) return {};
+    const std::string key = std::string(ss::ParentsOptions::LanguageName) + "Value";
+    sqlite3_bind_text(s.get(), 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    return sqlite3_step(s.get()) == SQLITE_ROW ? ss::SqliteDatabase::Text(s.get(), 0) : std::string();
+}
+
+/// --report: the history beside --prefs (or the user's preferences file), printed without a window, in
+/// the language a game would start in (--language, else the parent's choice, else the device's).
 int RunReport(const ss::CommandLine& options) {
     const std::filesystem::path prefs = options.prefsFile.empty() ? ss::UserDataPaths::PreferencesFile()
                                                                   : std::filesystem::path(options.prefsFile);
@@ -231,8 +260,20 @@ int RunReport(const ss::CommandLine& options) {
         std::fprintf(stderr, "starsums: no preferences file to report on (see --prefs)\n");
         return 1;
     }
+    ss::Resources::SetFolder(ResourcesFolder(options));
+    if (!LanguageInstalled(options.language)) {
+        std::fprintf(stderr, "starsums: no content in language '%s'\n", options.language.c_str());
+        return 2;
+    }
+    const std::string code = ss::ContentLanguage::Choose(options.language, StoredLanguage(prefs),
+                                                         ss::platform_language::DeviceLanguage());
+    ss::ReportWords words;
+    words.text = [code](std::string_view english) { return ss::Captions::Text(code, english); };
+    words.counted = [code](std::string_view english, long long n) {
+        return ss::Captions::Counted(code, english, n);
+    };
     return ss::ReportCommand::Run(prefs, options.reportFormat, options.reportDays,
-                                  ss::AnswerHistory::NowMilliseconds(), std::cout, std::cerr);
+                                  ss::AnswerHistory::NowMilliseconds(), std::cout, std::cerr, words);
 }
 
 // --- hosts ---
@@ -268,13 +309,6 @@ int RunScript(ss::Host& host, const ss::CommandLine& options, const std::optiona
     return automation.Run(reader);
 }
 
-/// True when `code` (from --language) is empty, "system" or an installed content language.
-bool LanguageInstalled(const std::string& code) {
-    if (code.empty() || code == ss::ContentLanguage::SystemChoice) return true;
-    for (const ss::LanguageInfo& info : ss::ContentLanguage::Available())
-        if (info.code == code) return true;
-    return false;
-}
 
 /// The preferences, the language and the scene to start with, before the scene's first frame.
 bool PrepareScene(const ss::CommandLine& options, ss::Engine& engine) {

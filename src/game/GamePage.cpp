@@ -32,7 +32,7 @@ namespace ss {
 
 namespace {
 
-constexpr const char* kResetQuestion = "Reset achievements?";
+constexpr const char* kResetQuestion = Tr("Reset achievements?");
 constexpr const char* kKaraokeSuffix = "/Audio1";
 
 bool Check(const Component& c, std::string_view name, bool present, LogLevel level) {

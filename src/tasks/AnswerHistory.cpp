@@ -71,6 +71,10 @@ std::unique_ptr<AnswerHistory>& Slot() {
 
 bool AnswerHistory::HasReadableSchema(const SqliteDatabase& db, std::string& reason) {
     const int64_t version = db.QueryInt("PRAGMA user_version", -1);
+    if (version < 0) {
+        reason = db.ErrorMessage();  // not a database at all, say
+        return false;
+    }
     if (version != SchemaVersion) {
         reason = "schema version " + std::to_string(version) + ", this release reads " +
                  std::to_string(SchemaVersion);

@@ -160,6 +160,7 @@ TEST(HostileInput, ScriptFailuresEndTheRunWithTheirLine) {
     EXPECT_NE(full.errorLines[0].find("cannot save the screenshot /dev/full: No space left on device"),
               std::string::npos);
     EXPECT_EQ(full.errorLines[1], "script line 1: cannot save screenshot /dev/full");
+    EXPECT_TRUE(fs::is_character_file("/dev/full")) << "a device is written into, never replaced";
 }
 
 // Without a display the windowed run says so and leaves the player's data folder untouched.
