@@ -206,24 +206,12 @@ std::int64_t MostPixels(ImageFormat format, std::size_t size) {
     return 0;
 }
 
-/// The picture's size from the header of exactly that format (the decoder's own guessing would let a
-/// damaged BMP be taken for a TGA). Once this holds, the decoder's dispatch picks the same format.
-bool HeaderOf(ImageFormat format, std::span<const std::uint8_t> bytes, int& w, int& h, int& channels) {
-    stbi__context context;
-    stbi__start_mem(&context, bytes.data(), static_cast<int>(bytes.size()));
-    switch (format) {
-        case ImageFormat::Png:
-            return stbi__png_info(&context, &w, &h, &channels) != 0;
-        case ImageFormat::Jpeg:
-            return stbi__jpeg_info(&context, &w, &h, &channels) != 0;
-        case ImageFormat::Bmp:
-            return stbi__bmp_info(&context, &w, &h, &channels) != 0;
-        case ImageFormat::Tga:
-            return stbi__tga_info(&context, &w, &h, &channels) != 0;
-        case ImageFormat::Psd:
-            return stbi__psd_info(&context, &w, &h, &channels) != 0;
-    }
-    return false;
+/// The picture's size from its header. The decoder asks its readers in turn (JPEG, PNG, BMP, PSD, then
+/// TGA); the bytes passed the sniffing of the expected format first, so only that format's reader can
+/// take them: the others look for their own signatures, and the TGA reader refuses a second byte above 1,
+/// which every other format's signature has. The decode that follows dispatches the same way.
+bool HeaderOf(std::span<const std::uint8_t> bytes, int& w, int& h, int& channels) {
+    return stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) != 0;
 }
 
 }  // namespace
@@ -309,7 +297,7 @@ std::optional<DecodedImage> ImageDecoder::Decode(std::span<const std::uint8_t> b
         const std::int64_t pngW = be32(16), pngH = be32(20);
         if (pngW > MaxSide || pngH > MaxSide) return tooLarge(pngW, pngH);
     }
-    if (!HeaderOf(*format, bytes, w, h, channels)) {
+    if (!HeaderOf(bytes, w, h, channels)) {
         error = std::string(FormatName(*format)) + " header is damaged (" + Reason() + ")";
         return std::nullopt;
     }
