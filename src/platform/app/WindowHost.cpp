@@ -297,6 +297,7 @@ bool WindowHost::SaveScreenshot(const std::string& path) {
 
 bool WindowHost::SetFullscreen(bool on) {
     if (on == IsFullscreen()) return true;
+    renderer->FinishTouchingFramebuffer();
     if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("WindowHost: cannot switch full screen ") + (on ? "on" : "off") + ": " +
                      SDL_GetError());
@@ -368,6 +369,7 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
                     forceDraw = true;
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    renderer->FinishTouchingFramebuffer();
                     Screen::SetSize(renderer->Width(), renderer->Height());
                     forceDraw = true;
                     break;
