@@ -298,7 +298,9 @@ std::optional<DecodedImage> ImageDecoder::Decode(std::span<const std::uint8_t> b
         if (pngW > MaxSide || pngH > MaxSide) return tooLarge(pngW, pngH);
     }
     if (!HeaderOf(bytes, w, h, channels)) {
-        error = std::string(FormatName(*format)) + " header is damaged (" + Reason() + ")";
+        // The decoder's reason here is its generic "not of any known type": every reader refused, and
+        // only the format's own could have taken the bytes.
+        error = std::string(FormatName(*format)) + " header is damaged";
         return std::nullopt;
     }
     if (w <= 0 || h <= 0) {
