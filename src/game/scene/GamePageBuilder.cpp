@@ -13,6 +13,7 @@
 #include "game/ControllButtons.h"
 #include "game/GameNotification.h"
 #include "game/GamePage.h"
+#include "game/KeyboardFocus.h"
 #include "game/GameTasksManagerBase.h"
 #include "game/Localized.h"
 #include "game/Karaoke.h"
@@ -258,6 +259,7 @@ void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
                              parts.movingPanel.Get(), "MovePanel", nullptr);
     controls.checkboxButton = Handle<Node>(counting);
     parts.controllButtons = Handle<ControllButtons>(controls);
+    node.AddComponent<KeyboardFocus>().first = Handle<Node>(play);
 }
 
 void BuildTutorial(Node& page, GamePageBuilder::Parts& parts) {
