@@ -48,6 +48,7 @@
 #include "platform/widgets/TweenColor.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/TweenScale.h"
+#include "promotion/AppData.h"
 #include "resources/SpriteMetaReader.h"
 #include "shell/UIButtonLockable.h"
 #include "shell/UIButtonNavigateTo.h"
@@ -251,7 +252,7 @@ void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
     controls.resetButton = Handle<Node>(menuButton("Reset", "btn_no", 75, "Reset"));
     controls.mainMenuButton = Handle<Node>(menuButton("Back", "btn_back", 225, "Back"));
     SceneKit::Message(*controls.mainMenuButton, &controls, "ToMainMenu");
-    controls.menuButtons.emplace_back(MoreGamesEntry(menu));
+    if (AppData::MayOpen("store")) controls.menuButtons.emplace_back(MoreGamesEntry(menu));
 
     Node& repeat = Control(node, "Repeat", "repeat", {L().leftColumn, L().repeatY}, nullptr, "", nullptr);
     (void)repeat;
