@@ -19,7 +19,9 @@ packages=(
   xvfb xauth imagemagick xdotool x11-apps
   # installing and packaging: the checks on the desktop entry, the metadata and the manual page,
   # the Debian package and its check
-  desktop-file-utils appstream man-db dpkg-dev file fakeroot lintian
+  desktop-file-utils appstream man-db dpkg-dev file fakeroot lintian debhelper
+  # starting the installed game from its desktop entry (scripts/check-package-install.sh)
+  libglib2.0-bin
 )
 
 missing=()
