@@ -12,7 +12,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libpng-dev libstb-dev libbox2d-dev
   fonts-sil-andika
   # content pipeline: voice and art
-  flite1-dev espeak-ng libespeak-ng-dev sox librsvg2-bin
+  flite1-dev espeak-ng libespeak-ng-dev sox librsvg2-bin libsndfile1-dev
   # voices stored as Ogg Opus: encoded at build time, decoded by the game
   libopusenc-dev libopusfile-dev
   # looking at the game without a display
