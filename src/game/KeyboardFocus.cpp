@@ -14,9 +14,9 @@ namespace {
 
 // The keyboard's presses are a finger of their own, apart from touches and the automation's taps.
 constexpr int kKeyboardPointer = 64;
-constexpr float kFrameMargin = 10;     // local units between the button's box and the frame
-constexpr float kFrameThickness = 7;   // local units
-constexpr int kFrameDepth = 40;        // above any button's picture and caption
+constexpr float kFrameMargin = 10;    // local units between the button's box and the frame
+constexpr float kFrameThickness = 7;  // local units
+constexpr int kFrameDepth = 40;       // above any button's picture and caption
 const Color kFrameColour{1.0f, 0.55f, 0.0f, 1.0f};
 
 const KeyboardFocus* showing = nullptr;
@@ -42,7 +42,8 @@ KeyboardFocus::KeyboardFocus() {
                 "showing", [](const KeyboardFocus& k) { return k.Focused() != nullptr; },
                 [](KeyboardFocus&, const bool&) {})
             .Field<std::string>(
-                "focused", [](const KeyboardFocus& k) { return k.Focused() ? k.Focused()->Name() : std::string(); },
+                "focused",
+                [](const KeyboardFocus& k) { return k.Focused() ? k.Focused()->Name() : std::string(); },
                 [](KeyboardFocus&, const std::string&) {});
         return true;
     }();

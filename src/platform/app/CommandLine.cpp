@@ -73,17 +73,39 @@ const char* NameOf(int value) {
 /// One option's value into `c`; false with the message in `error` when the value is not one it takes.
 bool Apply(CommandLine& c, int value, const std::string& v, std::string& error) {
     switch (value) {
-        case kHeadless: c.headless = true; return true;
-        case kVerbose: c.verbose = true; return true;
-        case 'h': c.help = true; return true;
-        case kVersion: c.version = true; return true;
-        case kFullscreen: c.fullscreen = true; return true;
-        case kReport: c.report = true; return true;
-        case kPrefs: c.prefsFile = v; return true;
-        case kData: c.dataFolder = v; return true;
-        case kScript: c.script = v; return true;
-        case kShots: c.shotsFolder = v; return true;
-        case kModule: c.moduleFile = v; return true;
+        case kHeadless:
+            c.headless = true;
+            return true;
+        case kVerbose:
+            c.verbose = true;
+            return true;
+        case 'h':
+            c.help = true;
+            return true;
+        case kVersion:
+            c.version = true;
+            return true;
+        case kFullscreen:
+            c.fullscreen = true;
+            return true;
+        case kReport:
+            c.report = true;
+            return true;
+        case kPrefs:
+            c.prefsFile = v;
+            return true;
+        case kData:
+            c.dataFolder = v;
+            return true;
+        case kScript:
+            c.script = v;
+            return true;
+        case kShots:
+            c.shotsFolder = v;
+            return true;
+        case kModule:
+            c.moduleFile = v;
+            return true;
         case kSize:
             if (ParseSize(v, c.width, c.height)) return true;
             error = "--size wants WIDTHxHEIGHT between 64 and 16384 pixels, not '" + v + "'";
@@ -123,7 +145,9 @@ bool Apply(CommandLine& c, int value, const std::string& v, std::string& error) 
             }
             error = "--language wants a language code such as 'de', or 'system', not '" + v + "'";
             return false;
-        default: error = "unknown option"; return false;
+        default:
+            error = "unknown option";
+            return false;
     }
 }
 
@@ -131,10 +155,13 @@ bool Apply(CommandLine& c, int value, const std::string& v, std::string& error) 
 std::string Mistake(const std::string& word, int optionValue) {
     if (optionValue >= kHeadless) return "--" + std::string(NameOf(optionValue)) + " takes no value";
     if (optionValue != 0) return "unknown option '-" + std::string(1, static_cast<char>(optionValue)) + "'";
-    const std::string name = word.starts_with("--") ? word.substr(2, word.find('=') - std::min(word.find('='), std::size_t{2})) : word;
+    const std::string name = word.starts_with("--")
+                                 ? word.substr(2, word.find('=') - std::min(word.find('='), std::size_t{2}))
+                                 : word;
     std::string candidates;
     for (const option& o : kOptions) {
-        if (o.name && !name.empty() && std::string(o.name).starts_with(name)) candidates += " --" + std::string(o.name);
+        if (o.name && !name.empty() && std::string(o.name).starts_with(name))
+            candidates += " --" + std::string(o.name);
     }
     if (candidates.find(' ', 1) != std::string::npos) return "'" + word + "' could be any of" + candidates;
     return "unknown option '" + word + "'";
@@ -159,7 +186,8 @@ const char* CommandLine::Usage() {
            "  --days N          the report covers the last N days (default: all time)\n"
            "  --demo NAME       a demonstration instead of the game: 'framework', 'start' (widgets)\n"
            "                    or 'gallery' (every framework facility, page by page)\n"
-           "  --language CODE   content language (en, de, fr, ...; 'system': the device's), kept as the choice\n"
+           "  --language CODE   content language (en, de, fr, ...; 'system': the device's), kept as the "
+           "choice\n"
            "  --verbose         also print information lines of the log (warnings and errors always show)\n"
            "  -h, --help        this text\n"
            "  --version         the version\n"
