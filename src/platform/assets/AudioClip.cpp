@@ -1,5 +1,7 @@
-#include "platform/audio/AudioClip.h"
+#include "platform/assets/AudioClip.h"
 
+// SDL here only for its WAV reader and sample-format converter (SDL_LoadWAV_RW, SDL_AudioStream): codecs,
+// no device or window.
 #include <SDL.h>
 #include <opusfile.h>
 
