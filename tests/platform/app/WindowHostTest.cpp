@@ -8,7 +8,7 @@
 
 #include <SDL.h>
 
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/app/WindowHost.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
