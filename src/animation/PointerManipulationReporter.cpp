@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/app/Screen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/WidgetRoot.h"
 

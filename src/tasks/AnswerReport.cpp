@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/data/Translatable.h"
 #include "platform/storage/SqliteDatabase.h"
 #include "tasks/AnswerHistory.h"
 
@@ -138,9 +139,10 @@ std::vector<MissedTask> Missed(const SqliteDatabase& db, int32_t firstDay, int32
 
 // --- advice ---
 
+
 /// The weakest form and range of the last 7 days, in words.
-std::string Advice(const SqliteDatabase& db, int32_t weekStart, int32_t today, int64_t total) {
-    if (total == 0) return "No answers yet: play a few tasks and the report fills in.";
+ReportSentence Advice(const SqliteDatabase& db, int32_t weekStart, int32_t today, int64_t total) {
+    if (total == 0) return {Tr("No answers yet: play a few tasks and the report fills in."), {}, {}};
     SqliteDatabase::Statement s = db.Prepare(
         "SELECT form, max_number, sum(answered), sum(correct) FROM day_totals WHERE local_day >= ?1 "
         "AND local_day <= ?2 GROUP BY form, max_number");
@@ -171,20 +173,17 @@ std::string Advice(const SqliteDatabase& db, int32_t weekStart, int32_t today, i
             (g.right * weakest->done == weakest->right * g.done && g.done > weakest->done))
             weakest = g;
     }
-    if (weekDone == 0) return "Nothing was practised in the last 7 days.";
-    if (!judged)
-        return "Too few answers this week to tell yet: " + std::to_string(weekRight) + " of " +
-               std::to_string(weekDone) + " right.";
+    if (weekDone == 0) return {Tr("Nothing was practised in the last 7 days."), {}, {}};
+    if (!judged) return {Tr("Too few answers this week to tell yet: {0} of {1} right."), {}, {weekRight, weekDone}};
     if (!weakest)
-        return "Everything practised this week is going well: " + std::to_string(weekRight) + " of " +
-               std::to_string(weekDone) + " right.";
-    return AnswerReport::FormTitle(weakest->form) + " up to " + std::to_string(weakest->maxNumber) +
-           " are often wrong: " + std::to_string(weakest->right) + " of " + std::to_string(weakest->done) +
-           " right this week.";
+        return {Tr("Everything practised this week is going well: {0} of {1} right."), {}, {weekRight, weekDone}};
+    return {Tr("{0} up to {1} are often wrong: {2} of {3} right this week."),
+            weakest->form,
+            {weakest->maxNumber, weakest->right, weakest->done}};
 }
 
-ReportWindow MakeWindow(std::string name, std::optional<int32_t> firstDay) {
-    ReportWindow window{std::move(name), firstDay, {}};
+ReportWindow MakeWindow(std::string name, std::optional<int32_t> firstDay, int32_t span) {
+    ReportWindow window{std::move(name), span, firstDay, {}};
     for (Activities form : kForms) window.forms.push_back({form, 0, 0, -1});
     return window;
 }
@@ -208,23 +207,24 @@ AnswerReport AnswerReport::Build(const SqliteDatabase& db, int64_t nowMillisecon
     AnswerReport report;
     report.today = AnswerHistory::LocalDay(nowMilliseconds);
     report.days = days;
-    report.windows.push_back(MakeWindow("today", report.today));
-    report.windows.push_back(MakeWindow("last 7 days", report.today - 6));
+    report.windows.push_back(MakeWindow("today", report.today, 1));
+    report.windows.push_back(MakeWindow("last 7 days", report.today - 6, 7));
     if (days)
         report.windows.push_back(
-            MakeWindow("last " + std::to_string(*days) + " days", report.today - (*days - 1)));
+            MakeWindow("last " + std::to_string(*days) + " days", report.today - (*days - 1), *days));
     else
-        report.windows.push_back(MakeWindow("all time", std::nullopt));
+        report.windows.push_back(MakeWindow("all time", std::nullopt, 0));
 
     std::string reason;
     if (!AnswerHistory::HasReadableSchema(db, reason)) {
         report.problem = reason;
+        report.adviceSentence = {Tr("The answer history cannot be read."), {}, {}};
         report.advice = "The answer history cannot be read (" + reason + ").";
         return report;
     }
 
     // All-time totals per form choose each median's index.
-    ReportWindow all = MakeWindow("all", std::nullopt);
+    ReportWindow all = MakeWindow("all", std::nullopt, 0);
     CountWindow(db, all, kNoEnd);
     report.total = all.Done();
     for (ReportWindow& window : report.windows) {
@@ -236,29 +236,63 @@ AnswerReport AnswerReport::Build(const SqliteDatabase& db, int64_t nowMillisecon
     }
     const ReportWindow& widest = report.windows.back();
     report.missed = Missed(db, widest.firstDay.value_or(kAllDays), LastDay(widest, report.today));
-    report.advice = Advice(db, report.today - 6, report.today, report.total);
+    report.adviceSentence = Advice(db, report.today - 6, report.today, report.total);
+    report.advice = Say(report.adviceSentence);
     return report;
 }
 
 // --- words ---
 
-std::string AnswerReport::FormTitle(Activities form) {
+std::string AnswerReport::FormTitle(Activities form, const ReportWords& words) {
     switch (form) {
         case Activities::X1PLUSX2Type:
-            return "Sums";
+            return Word(Tr("Sums"), words);
         case Activities::X1MINUSX2Type:
-            return "Differences";
+            return Word(Tr("Differences"), words);
         case Activities::X1PLUSQUESTIONType:
-            return "Missing-addend sums";
+            return Word(Tr("Missing-addend sums"), words);
         case Activities::QUESTIONPLUSX1Type:
-            return "Missing-first-addend sums";
+            return Word(Tr("Missing-first-addend sums"), words);
         case Activities::X1MINUSQUESTIONType:
-            return "Missing-subtrahend differences";
+            return Word(Tr("Missing-subtrahend differences"), words);
         case Activities::QUESTIONMINUSX1Type:
-            return "Missing-start differences";
+            return Word(Tr("Missing-start differences"), words);
         default:
-            return "Tasks";
+            return Word(Tr("Tasks"), words);
     }
+}
+
+std::string AnswerReport::WindowTitle(const ReportWindow& window, const ReportWords& words) {
+    if (window.span == 0) return Word(Tr("All time"), words);
+    if (window.span == 1) return Word(Tr("Today"), words);
+    return Counted(TrCounted("Last {0} day", "Last {0} days"), "Last {0} days", window.span, words);
+}
+
+std::string AnswerReport::Say(const ReportSentence& sentence, const ReportWords& words) {
+    std::vector<std::string> arguments;
+    if (sentence.form) arguments.push_back(FormTitle(*sentence.form, words));
+    for (int64_t n : sentence.numbers) arguments.push_back(std::to_string(n));
+    return Fill(Word(sentence.text, words), arguments);
+}
+
+std::string AnswerReport::Fill(std::string text, const std::vector<std::string>& arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        for (std::size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + arguments[i].size()))
+            text.replace(at, mark.size(), arguments[i]);
+    }
+    return text;
+}
+
+std::string AnswerReport::Word(std::string_view english, const ReportWords& words) {
+    return words.text ? words.text(english) : std::string(english);
+}
+
+std::string AnswerReport::Counted(std::string_view english, std::string_view englishPlural, long long n,
+                                  const ReportWords& words) {
+    if (words.counted) return words.counted(english, n);
+    return Fill(std::string(n == 1 ? english : englishPlural), {std::to_string(n)});
 }
 
 std::string AnswerReport::FormShape(Activities form) {

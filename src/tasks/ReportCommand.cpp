@@ -10,7 +10,7 @@ namespace ss {
 
 int ReportCommand::Run(const std::filesystem::path& preferencesFile, const std::string& format,
                        std::optional<int> days, int64_t nowMilliseconds, std::ostream& out,
-                       std::ostream& err) {
+                       std::ostream& err, const ReportWords& words) {
     std::error_code ec;
     if (std::filesystem::is_directory(preferencesFile, ec)) {
         err << "starsums: " << preferencesFile.string() << " is a folder, not a preferences file\n";
@@ -62,7 +62,7 @@ int ReportCommand::Run(const std::filesystem::path& preferencesFile, const std::
     if (format == "json")
         ReportWriter::Json(report, out);
     else
-        ReportWriter::Text(report, out);
+        ReportWriter::Text(report, out, words);
     return 0;
 }
 

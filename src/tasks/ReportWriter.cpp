@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/data/JsonValue.h"
+#include "platform/data/Translatable.h"
 #include "platform/storage/SqliteDatabase.h"
 
 namespace ss {
@@ -35,36 +36,49 @@ std::string Pad(std::string text, size_t width) {
     return text;
 }
 
-std::string TypedText(const std::string& typed) {
-    return typed.empty() ? "empty" : typed;
+std::string TypedText(const std::string& typed, const ReportWords& words) {
+    return typed.empty() ? AnswerReport::Word(Tr("empty"), words) : typed;
+}
+
+std::string Say(const char* english, const ReportWords& words, const std::vector<std::string>& arguments) {
+    return AnswerReport::Fill(AnswerReport::Word(english, words), arguments);
 }
 
 }  // namespace
 
 // --- text ---
 
-void ReportWriter::Text(const AnswerReport& report, std::ostream& out) {
-    out << "StarSums report for " << AnswerReport::DayText(report.today) << "\n\n";
+void ReportWriter::Text(const AnswerReport& report, std::ostream& out, const ReportWords& words) {
+    out << Say(Tr("StarSums report for {0}"), words, {AnswerReport::DayText(report.today)}) << "\n\n";
     for (const ReportWindow& window : report.windows) {
-        out << window.name << ": " << window.Done() << " done, " << window.Right() << " right ("
-            << Percent(window.Right(), window.Done()) << ")\n";
+        out << Say(Tr("{0}: {1} done, {2} right ({3})"), words,
+                   {AnswerReport::WindowTitle(window, words), std::to_string(window.Done()),
+                    std::to_string(window.Right()), Percent(window.Right(), window.Done())})
+            << "\n";
         for (const FormFigures& f : window.forms) {
             if (f.done == 0) continue;
             out << "  " << Pad(AnswerReport::FormShape(f.form), 11)
-                << Pad(AnswerReport::FormTitle(f.form), 32) << f.right << " of " << f.done << " right ("
-                << Percent(f.right, f.done) << "), median time " << Seconds(f.medianSeconds) << "\n";
+                << Pad(AnswerReport::FormTitle(f.form, words), 32)
+                << Say(Tr("{0} of {1} right ({2}), median time {3}"), words,
+                       {std::to_string(f.right), std::to_string(f.done), Percent(f.right, f.done),
+                        Seconds(f.medianSeconds)})
+                << "\n";
         }
     }
-    out << "\nMost often wrong (" << report.windows.back().name << "):\n";
-    if (report.missed.empty()) out << "  nothing\n";
+    out << "\n"
+        << Say(Tr("Most often wrong ({0}):"), words, {AnswerReport::WindowTitle(report.windows.back(), words)})
+        << "\n";
+    if (report.missed.empty()) out << "  " << AnswerReport::Word(Tr("nothing"), words) << "\n";
     for (const MissedTask& task : report.missed) {
-        out << "  " << ActivityName(task.form) << "/" << task.taskId << ": " << task.wrong << " wrong of "
-            << task.answers << "; wrong answers:";
+        out << "  " << ActivityName(task.form) << "/" << task.taskId << ": "
+            << Say(Tr("{0} wrong of {1}; wrong answers:"), words,
+                   {std::to_string(task.wrong), std::to_string(task.answers)});
         for (const WrongAnswer& w : task.wrongAnswers)
-            out << " " << w.shown << " -> " << TypedText(w.typed) << ";";
+            out << " " << w.shown << " -> " << TypedText(w.typed, words) << ";";
         out << "\n";
     }
-    out << "\nPractise next: " << report.advice << "\n";
+    out << "\n"
+        << Say(Tr("Practise next: {0}"), words, {AnswerReport::Say(report.adviceSentence, words)}) << "\n";
 }
 
 // --- JSON ---

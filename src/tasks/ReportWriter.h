@@ -16,7 +16,8 @@ class SqliteDatabase;
 
 class ReportWriter {
   public:
-    static void Text(const AnswerReport& report, std::ostream& out);
+    /// The report for a reader, in `words`' language (English when not set).
+    static void Text(const AnswerReport& report, std::ostream& out, const ReportWords& words = {});
     static void Json(const AnswerReport& report, std::ostream& out);
     /// Every answer from local day `firstDay` on (all when nothing), oldest first, under a header row.
     /// False when the history could not be read.

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "animation/PointerManipulationReporter.h"
-#include "platform/app/Application.h"
-#include "platform/app/Screen.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/WidgetRoot.h"
 

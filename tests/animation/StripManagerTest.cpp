@@ -4,9 +4,9 @@
 
 #include "animation/StripItem.h"
 #include "animation/StripManager.h"
-#include "platform/app/Screen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/core/Screen.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/SpringJoint2D.h"
 #include "platform/widgets/BoxCollider.h"

@@ -9,8 +9,8 @@
 #include "resources/ResourcesLoaderBytes.h"
 #include "shell/UIButtonLockable.h"
 #include "shell/UIButtonSimple.h"
-#include "ui/FrameworkTemplates.h"
 #include "ui/SplashScreenPageBase.h"
+#include "wiring/FrameworkTemplates.h"
 
 namespace ss {
 namespace {

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/app/Application.h"
 #include "platform/app/Host.h"
 #include "platform/app/SceneDump.h"
 #include "platform/app/ScriptReader.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/storage/AtomicFile.h"
@@ -216,6 +216,16 @@ bool Automation::RunLine(std::string_view rawLine) {
         if (!dx || !dy) return usage("drag PATH DX DY");
         const auto at = PointOf(args[1]);
         return at && Drag(*at, {static_cast<float>(*dx), static_cast<float>(*dy)});
+    }
+    if (command == "wheel") {
+        const auto notches = n == 2 ? Number(args[2]) : std::nullopt;
+        if (!notches) return usage("wheel PATH NOTCHES");
+        const auto at = PointOf(args[1]);
+        if (!at) return false;
+        Input::QueuePointer({Input::MouseId, PointerPhase::Moved, *at});
+        Input::QueueWheel({0, static_cast<float>(*notches)});
+        host.RunFrames(1);
+        return true;
     }
     if (command == "tap-at") {
         const auto x = n == 2 ? Number(args[1]) : std::nullopt, y = n == 2 ? Number(args[2]) : std::nullopt;

@@ -9,13 +9,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/app/Application.h"
 #include "platform/app/Automation.h"
 #include "platform/app/HeadlessHost.h"
-#include "platform/app/Screen.h"
 #include "platform/app/ScriptReader.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/reflect/Reflection.h"
 #include "platform/widgets/SpriteWidget.h"

@@ -1,11 +1,17 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include <SDL.h>
+
+#include "platform/core/Application.h"
 #include "platform/app/WindowHost.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 
 namespace ss {
 namespace {
@@ -70,6 +76,36 @@ TEST(WindowHostStart, FramesRunWhileTheWindowOpensLeadToTheSameFirstDrawnFrame) 
     }
 }
 
+// The mouse wheel reaches the engine for one frame, in notches, turned the way the user turned it also
+// when the system reports the wheel flipped; a wheel made from touches is left to the touches.
+TEST(WindowHostInput, MouseWheelReachesTheNextFrameInNotches) {
+    if (!std::getenv("SDL_VIDEODRIVER")) GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    std::string error;
+    Engine engine;
+    auto host = WindowHost::Open(engine, 64, 48, "test", error);
+    ASSERT_NE(host, nullptr) << error;
+    struct Case {
+        float preciseY;
+        Uint32 direction;
+        Uint32 which;
+        float seen;
+    };
+    for (const Case& c :
+         {Case{-1.5f, SDL_MOUSEWHEEL_NORMAL, 0, -1.5f}, Case{2, SDL_MOUSEWHEEL_FLIPPED, 0, -2},
+          Case{1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID, 0}}) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = c.which;
+        e.wheel.preciseY = c.preciseY;
+        e.wheel.direction = c.direction;
+        host->HandleEvent(e);
+        host->RunFrames(1);
+        EXPECT_EQ(Input::MouseWheel().y, c.seen) << c.preciseY;
+        host->RunFrames(1);
+        EXPECT_EQ(Input::MouseWheel().y, 0);
+    }
+}
+
 // Opening a window reads an empty compose table (the game takes keys, not composed text), and leaves the
 // environment as it found it for the programs it starts later; a player's own table is kept.
 TEST(WindowHostEnvironment, OpeningAWindowLeavesTheComposeTableSettingAsItWas) {
@@ -93,6 +129,58 @@ TEST(WindowHostEnvironment, OpeningAWindowLeavesTheComposeTableSettingAsItWas) {
         host.reset();
     }
     unsetenv("XCOMPOSEFILE");
+}
+
+SDL_Event WindowEvent(SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(id);
+    return e;
+}
+
+SDL_Event KeyEvent(SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+// The window's focus and visibility pause the application (its voice and scaled time) and let it go on
+// once the window is both focused and shown again, whatever order the two come back in.
+TEST(WindowHostState, LosingFocusOrMinimisingPausesUntilBothAreBack) {
+    if (!std::getenv("SDL_VIDEODRIVER")) GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    Application::Reset();
+    Engine engine;
+    std::string error;
+    auto host = WindowHost::Open(engine, 64, 48, "test", error);
+    ASSERT_NE(host, nullptr) << error;
+    const std::vector<std::pair<SDL_WindowEventID, bool>> steps = {
+        {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_FOCUS_LOST, true},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_MINIMIZED, true},
+        {SDL_WINDOWEVENT_FOCUS_LOST, true},    {SDL_WINDOWEVENT_RESTORED, true},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        host->HandleEvent(WindowEvent(steps[i].first));
+        EXPECT_EQ(Application::IsPaused(), steps[i].second) << "after step " << i;
+    }
+    Application::Reset();
+}
+
+// F11 switches full screen on and back off on its key going down; the game never sees the key.
+TEST(WindowHostState, F11SwitchesFullScreenAndBack) {
+    if (!std::getenv("SDL_VIDEODRIVER")) GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    Engine engine;
+    std::string error;
+    auto host = WindowHost::Open(engine, 64, 48, "test", error);
+    ASSERT_NE(host, nullptr) << error;
+    ASSERT_FALSE(host->IsFullscreen());
+    host->HandleEvent(KeyEvent(SDLK_F11, true));
+    EXPECT_TRUE(host->IsFullscreen());
+    host->HandleEvent(KeyEvent(SDLK_F11, false));
+    EXPECT_TRUE(host->IsFullscreen());
+    host->HandleEvent(KeyEvent(SDLK_F11, true));
+    EXPECT_FALSE(host->IsFullscreen());
 }
 
 }  // namespace
