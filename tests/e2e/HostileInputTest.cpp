@@ -178,10 +178,10 @@ TEST(HostileInput, WindowedRunWithoutADisplayTouchesNothing) {
 namespace ss {
 namespace {
 
-/// run-script.sh on `out`, its status; the script plays the start screen once.
-int RunScriptInto(const fs::path& out) {
+/// run-script.sh on `out`, its status; the script plays the start screen once unless another is given.
+int RunScriptInto(const fs::path& out, fs::path script = {}) {
     const fs::path runner = fs::path(__FILE__).parent_path() / "run-script.sh";
-    const fs::path script = fs::path(__FILE__).parent_path() / "start_screen.script";
+    if (script.empty()) script = fs::path(__FILE__).parent_path() / "start_screen.script";
     const std::string command = "'" + runner.string() + "' '" + std::getenv("STARSUMS_EXE") + "' '" +
                                 script.string() + "' '" + out.string() + "' >/dev/null 2>&1";
     const int status = std::system(command.c_str());
@@ -210,6 +210,17 @@ TEST(HostileInput, RunScriptRemovesOnlyWhatItMade) {
     EXPECT_FALSE(fs::exists(own / "start_screen.png"));
 
     EXPECT_EQ(RunScriptInto(Folder() / "foreign" / "mine.txt"), 2);  // a file is no folder
+
+    // A folder it made is emptied of its own files only; one the user filled since stays with their file.
+    const fs::path nested = Folder() / "nested";
+    const fs::path script = WriteFile("nested.script", "frames 3\nscreenshot sub/deeper/frame.png\n");
+    EXPECT_EQ(RunScriptInto(nested, script), 0);
+    EXPECT_TRUE(fs::exists(nested / "sub" / "deeper" / "frame.png"));
+    EXPECT_EQ(RunScriptInto(nested, script), 0);
+    WriteFile("nested/sub/placed.txt", "keep");
+    EXPECT_EQ(RunScriptInto(nested, script), 2);
+    EXPECT_TRUE(fs::exists(nested / "sub" / "placed.txt"));
+    EXPECT_FALSE(fs::exists(nested / "sub" / "deeper"));
 }
 
 }  // namespace ss
