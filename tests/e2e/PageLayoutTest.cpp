@@ -28,8 +28,8 @@ using nlohmann::json;
 constexpr float kSmallestReadable = 14;
 // Rounding of text boxes to whole pixels.
 constexpr float kTolerance = 1.5f;
-// Captions side by side (a menu's) keep at least this many pixels apart.
-constexpr float kCaptionGap = 4;
+// Captions side by side (a menu's) keep at least this many pixels apart, so that each reads as its own.
+constexpr float kCaptionGap = 12;
 
 const char* const kLanguages[] = {"en", "de", "fr", "es", "it", "pt", "pl"};
 
@@ -116,6 +116,7 @@ struct Shown {
     std::string text;  // empty for a picture
     float pixelSize = 0;
     bool scrolled = false;  // inside a scroll view, whose clip hides what lies beyond it
+    bool round = false;     // a balloon: its picture fills the ellipse inside its box, not the box
 };
 
 const json* Fields(const json& node, const char* type) {
@@ -135,12 +136,16 @@ void Collect(const json& node, std::vector<Shown>& texts, std::vector<Shown>& pi
             const std::string text = (*label)["text"].get<std::string>();
             const float height = (*label)["height"].get<float>();
             const bool visible = (*label)["alpha"].get<float>() > 0.05f && (*label)["color"][3].get<float>() > 0.05f;
+            // The size drawn: a shrinking label may print smaller than its font size.
+            const float printed = (*label).contains("printedSize") && (*label)["printedSize"].get<float>() > 0
+                                      ? (*label)["printedSize"].get<float>()
+                                      : (*label)["fontSize"].get<float>();
             if (visible && text.find_first_not_of(" \n") != std::string::npos && height > 0)
-                texts.push_back(
-                    {node["path"], box, text, (*label)["fontSize"].get<float>() * box.Height() / height, scrolled});
+                texts.push_back({node["path"], box, text, printed * box.Height() / height, scrolled});
         } else if (const json* sprite = Fields(node, "SpriteWidget")) {
             if ((*sprite)["alpha"].get<float>() > 0.05f && (*sprite)["color"][3].get<float>() > 0.05f)
-                pictures.push_back({node["path"], box, "", 0, scrolled});
+                pictures.push_back({node["path"], box, "", 0, scrolled,
+                                    (*sprite)["spriteName"].get<std::string>().rfind("balloon", 0) == 0});
         }
     }
     for (const json& child : node["children"]) Collect(child, texts, pictures, scrolled);
@@ -222,9 +227,22 @@ TEST_P(PageLayoutTest, EveryTextOfEveryPageIsReadableAndInsideItsPanel) {
                 // A line's box holds room above and below its letters: the letters are about its middle 70 %.
                 const float slack = 0.15f * t.box.Height();
                 const Box letters{t.box.left, t.box.top + slack, t.box.right, t.box.bottom - slack};
-                if (panel) {
+                if (panel && !panel->round) {
                     EXPECT_TRUE(letters.Inside(panel->box)) << t.path << " \"" << t.text << "\" " << Show(t.box)
                                                             << " crosses " << panel->path << " " << Show(panel->box);
+                }
+                if (panel && panel->round) {
+                    // Every corner of the letters inside the balloon's ellipse, short of its rim.
+                    const float rx = 0.9f * panel->box.Width() / 2, ry = 0.9f * panel->box.Height() / 2;
+                    const float px = (panel->box.left + panel->box.right) / 2;
+                    const float py = (panel->box.top + panel->box.bottom) / 2;
+                    for (const float x : {letters.left, letters.right})
+                        for (const float y : {letters.top, letters.bottom}) {
+                            const float dx = (x - px) / rx, dy = (y - py) / ry;
+                            EXPECT_LE(dx * dx + dy * dy, 1.0f)
+                                << t.path << " \"" << t.text << "\" " << Show(t.box) << " reaches the rim of "
+                                << panel->path << " " << Show(panel->box);
+                        }
                 }
             }
             // Captions of one row of buttons (the settings menu's) do not run into each other.

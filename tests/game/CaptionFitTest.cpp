@@ -27,7 +27,7 @@ struct Space {
 };
 
 // From the builders: dialog titles on a 300-unit ribbon at 36; dialog button captions at 32 under
-// buttons 180 apart; settings-menu captions at 24 under buttons 150 apart, scaled by 1.25; the dialog
+// buttons 180 apart; settings-menu captions at 22 under buttons 150 apart, scaled by 1.25; the dialog
 // texts inside frames 560 and 680 wide; the framework popup's button captions at 20, about 150 apart.
 const Space kSpaces[] = {
     {"Numbers up to", 36, 280},
@@ -40,9 +40,9 @@ const Space kSpaces[] = {
     {"No", 32, 170},
     {"Stay here", 32, 170},
     {"Later", 20, 150},
-    {"Numbers", 24, 118},
-    {"Reset", 24, 118},
-    {"Back", 24, 118},
+    {"Numbers", 22, 118},
+    {"Reset", 22, 118},
+    {"Back", 22, 118},
     {"Reset achievements?", 44, 520},
     {"The store opens\nin a few seconds.", 38, 520},
     {"To go to the Play Store and rate \nthe app, answer:\nWhat is {0} times {1}", 32, 640},
