@@ -22,14 +22,14 @@ constexpr std::array<ChildLock::Numbers, 8> kNumbers = {
     ChildLock::Numbers::two, ChildLock::Numbers::three, ChildLock::Numbers::four,  ChildLock::Numbers::five,
     ChildLock::Numbers::six, ChildLock::Numbers::seven, ChildLock::Numbers::eight, ChildLock::Numbers::nine,
 };
-constexpr std::array<std::string_view, 8> kNames = {"two", "three", "four",  "five",
-                                                    "six", "seven", "eight", "nine"};
+constexpr std::array<std::string_view, 8> kNames = {Tr("two"), Tr("three"), Tr("four"),  Tr("five"),
+                                                    Tr("six"), Tr("seven"), Tr("eight"), Tr("nine")};
 
 // The store is named generically: on the desktop the right answer opens the app's page in whichever
 // store serves this build.
 std::string Question(std::string_view a, std::string_view b) {
     return Captions::Format(
-        Localized::Text("To rate the app on its store page,\nanswer this question:\nWhat is {0} times {1}?"),
+        Localized::Text(Tr("To rate the app on its store page,\nanswer this question:\nWhat is {0} times {1}?")),
         {Localized::Text(a), Localized::Text(b)});
 }
 

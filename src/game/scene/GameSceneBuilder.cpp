@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/GamePage.h"
-#include "game/LanguageSwitch.h"
 #include "game/GameTasksManager.h"
+#include "game/LanguageSwitch.h"
 #include "game/ParentsPage.h"
 #include "game/ReportPage.h"
 #include "game/Scaler.h"
@@ -12,19 +12,20 @@
 #include "game/scene/ModuleFinish.h"
 #include "game/scene/MoreGamesBuilder.h"
 #include "game/scene/ParentsPageBuilder.h"
-#include "platform/app/Screen.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/TextureWidget.h"
 #include "platform/widgets/WidgetCamera.h"
 #include "platform/widgets/WidgetRoot.h"
-#include "shell/Application.h"
+#include "promotion/AppData.h"
 #include "shell/NavigationControllerBase.h"
 #include "ui/AppLocalizer.h"
-#include "ui/FrameworkTemplates.h"
+#include "wiring/Application.h"
+#include "wiring/FrameworkTemplates.h"
 
 namespace ss {
 namespace {
@@ -72,7 +73,10 @@ void ConfigureEntry(EntryPointBase& entry) {
     entry.ShortName = GameSceneBuilder::ShortName;
     entry.BuildName = GameSceneBuilder::BuildName;
     entry.NewsNotify = false;
-    entry.ShowExternalLinks = true;
+    // A build links only to the pages its catalog names. Where it names no store page (the desktop's),
+    // the heart, the back key's posters and the more-games entry stay off: they would all open one.
+    const bool storePages = AppData::MayOpen("store");
+    entry.ShowExternalLinks = storePages;
     entry.ShowSplashScreen = false;
     entry.PopUpTemplate = &FrameworkTemplates::TextPopUp();
     // Promotion posters fill the screen: their buttons sit on the poster.
@@ -83,7 +87,7 @@ void ConfigureEntry(EntryPointBase& entry) {
     entry.LoadingSplashScreenTemplate = &FrameworkTemplates::LoadingPage();
     entry.MoreGamesTemplate = &MoreGamesBuilder::Page();
     // The back key on the main screen offers the sibling apps, one poster each, before it quits.
-    entry.ShowPromotion = true;
+    entry.ShowPromotion = storePages;
     entry.Promos = {"countcritters", "shapesprouts", "letterlanterns", "tilebay"};
 }
 

@@ -2,14 +2,14 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 
-#include "platform/app/Application.h"
 #include "platform/app/Host.h"
 #include "platform/app/SceneDump.h"
 #include "platform/app/ScriptReader.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace ss {
 namespace {
@@ -291,9 +291,9 @@ bool Automation::RunLine(std::string_view rawLine) {
             return true;
         }
         const std::filesystem::path path = OutputPath(args[1]);
-        std::ofstream file(path);
-        file << text << '\n';
-        if (!file.flush()) return Fail("cannot write " + path.string());
+        std::string error;
+        if (!AtomicFile::Write(path, text + '\n', error))
+            return Fail("cannot write " + path.string() + ": " + error);
         out << "dump " << path.string() << std::endl;
         return true;
     }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/app/Application.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/reflect/Reflection.h"

@@ -14,7 +14,7 @@
 
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/assets/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
