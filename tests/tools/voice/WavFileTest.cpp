@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "WavFile.h"
-#include "platform/audio/AudioClip.h"
+#include "platform/assets/AudioClip.h"
 
 namespace ss {
 namespace {
