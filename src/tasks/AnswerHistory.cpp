@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/storage/StorageSync.h"
 
 namespace ss {
 namespace {
@@ -205,6 +206,7 @@ bool AnswerHistory::Record(const AnswerRecord& r) {
     sqlite3_reset(trim.get());
 
     if (!db->Exec("COMMIT")) return fail("commit");
+    StorageSync::AfterSave();
     return true;
 }
 
@@ -220,6 +222,7 @@ bool AnswerHistory::Clear() {
         if (d.Raw() && !sqlite3_get_autocommit(d.Raw())) d.Exec("ROLLBACK");
         return false;
     }
+    StorageSync::AfterSave();
     Log::Info("History: cleared");
     return true;
 }

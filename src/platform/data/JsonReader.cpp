@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/data/FromChars.h"
+
 namespace ss {
 namespace {
 
@@ -246,7 +248,7 @@ class Reader {
             }
         }
         double value = 0;
-        const auto [last, error] = std::from_chars(start, p, value);
+        const auto [last, error] = FromChars(start, p, value);
         if (error != std::errc() || last != p || !std::isfinite(value)) return false;
         out = value;
         return true;
