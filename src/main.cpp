@@ -334,7 +334,9 @@ int Run(const ss::CommandLine& options) {
         page->Scripting().SetPointLocator(ss::StartScenePoint);
         // Sound starts with the first tap (the page resumes the audio then); the device opens now.
         ss::Audio::OpenInBackground();
-        page.release()->Start();
+        // Under a script ("--script -": the page passes its lines) every frame is the script's to count.
+        ss::BrowserHost* running = page.release();
+        if (options.script != "-") running->Start();
         return kRunsInPage;
     }
 #endif

@@ -46,8 +46,6 @@ BrowserHost* current = nullptr;
 }  // namespace
 
 std::unique_ptr<BrowserHost> BrowserHost::Open(Engine& engine, std::string& error) {
-    // The page's own keys (Tab, Backspace) stay with the game only while the canvas has them.
-    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;

@@ -36,6 +36,7 @@ class BrowserHost final : public Host {
     bool SaveScreenshot(const std::string& path) override;
 
     /// Hands the frame loop to the browser's animation frames and returns; the host must outlive the page.
+    /// Not called under a script, whose lines then run every frame.
     void Start();
     /// Runs one automation line now; "ok" or "failed" with what the line wrote, as one text.
     std::string RunScriptLine(const std::string& line);
