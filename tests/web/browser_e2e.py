@@ -121,7 +121,15 @@ def find(tree, names):
     return None
 
 
-def run_script(browser, server, name, query="?sw=off&seed=1"):
+def clear_storage(browser, server):
+    """A first visit: nothing stored by earlier checks (a native scripted run starts from fresh progress)."""
+    browser.call("Storage.clearDataForOrigin", origin=f"http://127.0.0.1:{server.port}",
+                 storageTypes="indexeddb,local_storage,service_workers,cache_storage")
+
+
+def run_script(browser, server, name, query="?sw=off&seed=1", fresh=True):
+    if fresh:
+        clear_storage(browser, server)
     browser.navigate(server.url(f"{query}&script=/e2e/{name}"))
     state = browser.wait_for("window.starsumsScript && window.starsumsScript.done && window.starsumsScript", 120)
     if not state["ok"]:
@@ -148,7 +156,7 @@ def main():
         def progress_after_reload():
             run_script(browser, server, "progress_first_run.script")
             browser.wait_for("window.starsumsSaved > 0", 10)
-            run_script(browser, server, "progress_second_run.next")
+            run_script(browser, server, "progress_second_run.next", fresh=False)
         checks.run("progress is there after a reload", progress_after_reload)
 
         def touch_play():
@@ -191,18 +199,32 @@ def main():
             time.sleep(2.7)
             browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
             until(browser, f"expect {GAME}/Controls ControllButtons.inMenu true", 3)
-            # The parents' question: the product typed and checked by touch.
-            browser.tap(*node_point(browser, f"{GAME}/Controls/Menu/Parents"))
-            until(browser, f"expect {GAME}/Dialogs/QuestionDialog activeSelf true", 3)
-            dump = json.loads(line(browser, "dump -"))
-            text = json.dumps(find(dump, f"{GAME}/Dialogs/QuestionDialog/Text".split("/")))
-            numbers = [int(n) for n in re.findall(r"\d+", re.search(r'"text": "([^"]*)"', text).group(1))]
-            browser.tap(*node_point(browser, f"{GAME}/Dialogs/QuestionDialog/Answer"))
-            for digit in str(numbers[0] * numbers[1]):
-                browser.key(digit, f"Digit{digit}", ord(digit))
-            browser.tap(*node_point(browser, f"{GAME}/Dialogs/QuestionDialog/Check"))
-            until(browser, "expect Game/Application/ParentsPage activeInHierarchy true", 3)
-            browser.screenshot(os.path.join(shots, "web-parents-page.png"))
+            # The parents' question behind the heart: a wrong product opens nothing, the right one opens the
+            # store page. The field and the check button are touched; digits come from the keyboard.
+            browser.evaluate("window.open = (url) => { window.starsumsOpened = url; return null; }")
+            line(browser, "key Escape")
+            until(browser, f"expect {GAME}/Controls ControllButtons.inMenu false", 3)
+            for right in (False, True):
+                browser.tap(*node_point(browser, f"{GAME}/Controls/RateUs"))
+                until(browser, f"expect {GAME}/Dialogs/QuestionDialog activeSelf true", 3)
+                dump = json.loads(line(browser, "dump -"))
+                label = find(dump, f"{GAME}/Dialogs/QuestionDialog/Text".split("/"))
+                text = next(c["fields"]["text"] for c in label["components"] if "text" in c.get("fields", {}))
+                words = {w: i for i, w in enumerate(["zero", "one", "two", "three", "four", "five", "six",
+                                                      "seven", "eight", "nine", "ten"])}
+                numbers = [words[w] for w in re.findall(r"[a-z]+", re.search(r"What is (.*)\?", text).group(1))
+                           if w in words]
+                product = numbers[0] * numbers[1] if right else numbers[0] * numbers[1] + 1
+                browser.tap(*node_point(browser, f"{GAME}/Dialogs/QuestionDialog/Answer"))
+                for digit in str(product):
+                    browser.key(digit, f"Digit{digit}", ord(digit))
+                time.sleep(0.2)
+                browser.tap(*node_point(browser, f"{GAME}/Dialogs/QuestionDialog/Check"))
+                until(browser, f"expect {GAME}/Dialogs/QuestionDialog activeSelf false", 3)
+                opened = browser.evaluate("window.starsumsOpened || ''")
+                if bool(opened) != right:
+                    raise AssertionError(f"the {'right' if right else 'wrong'} product {product} for '{text}' "
+                                         f"opened {opened or 'nothing'}")
         checks.run("touch: the back key closes a dialog, both parents' gates pass", back_key_and_gates)
 
         def storage_refused():
