@@ -74,6 +74,7 @@ class Checks:
 
 
 def open_game(browser, server, query="?sw=off&seed=1"):
+    clear_storage(browser, server)
     browser.navigate(server.url(query))
     browser.wait_for("window.starsumsStarted !== undefined && window.Module && Module.calledRun", 60)
 
@@ -158,6 +159,18 @@ def main():
             browser.wait_for("window.starsumsSaved > 0", 10)
             run_script(browser, server, "progress_second_run.next", fresh=False)
         checks.run("progress is there after a reload", progress_after_reload)
+
+        def language_on_demand():
+            run_script(browser, server, "parents_language.script")
+            fetched = browser.evaluate("performance.getEntriesByType('resource').map(e => e.name.split('/').pop())")
+            if "lang-de.data" not in fetched:
+                raise AssertionError(f"German was played without its package being fetched: {fetched}")
+            browser.wait_for("window.starsumsSaved > 0", 10)
+            run_script(browser, server, "parents_language_again.next", fresh=False)
+            first = browser.evaluate("performance.getEntriesByType('resource').map(e => e.name.split('/').pop())")
+            if first.index("lang-de.js") > first.index("starsums.js"):
+                raise AssertionError(f"the chosen language came after the game started: {first}")
+        checks.run("a further language is fetched when chosen, and first on the next visit", language_on_demand)
 
         def touch_play():
             open_game(browser, server)
