@@ -4,7 +4,7 @@ set_target_properties(starsums PROPERTIES SUFFIX ".js")
 target_link_options(starsums PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sENVIRONMENT=web
-    "-sEXPORTED_FUNCTIONS=['_main','_starsums_run_line']"
+    "-sEXPORTED_FUNCTIONS=['_main','_starsums_run_line','_starsums_frame_times']"
     "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','addRunDependency','removeRunDependency']"
     # SDL's audio resumes the page's audio at the first gesture through these (its own port links them).
     # (listed in a file: their names begin with "$", which the build tools would escape)

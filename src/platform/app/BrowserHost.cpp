@@ -111,6 +111,34 @@ void BrowserHost::AnimationFrame(void* host) {
 }
 
 void BrowserHost::Frame(float delta) {
+    const double start = emscripten_get_now();
+    const std::int64_t drawnBefore = FramesDrawn();
+    Step(delta);
+    const double took = emscripten_get_now() - start;
+    if (frameTimes.size() < kKeptFrameTimes)
+        frameTimes.push_back(static_cast<float>(took));
+    else
+        frameTimes[frameCount % kKeptFrameTimes] = static_cast<float>(took);
+    ++frameCount;
+    // The first drawn frame is the usable main screen: the page notes when it came.
+    if (drawnBefore == 0 && FramesDrawn() > 0) EM_ASM({ Module["starsumsFirstFrame"] = performance.now(); });
+}
+
+std::string BrowserHost::FrameTimes(bool clear) {
+    std::string out;
+    const std::size_t n = frameTimes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const float ms = frameTimes[(frameCount + i) % n];  // oldest first once the ring is full
+        out += (out.empty() ? "" : " ") + std::to_string(ms);
+    }
+    if (clear) {
+        frameTimes.clear();
+        frameCount = 0;
+    }
+    return out;
+}
+
+void BrowserHost::Step(float delta) {
     Audio::FinishOpening();
     FitCanvas();
     SDL_Event event;
@@ -238,6 +266,14 @@ EMSCRIPTEN_KEEPALIVE const char* starsums_run_line(const char* line) {
     static std::string result;
     BrowserHost* host = BrowserHost::Current();
     result = host ? host->RunScriptLine(line ? line : "") : std::string("failed\nno game running\n");
+    return result.c_str();
+}
+
+/// The latest frames' times in milliseconds, space-separated (measurements); nonzero `clear` restarts.
+EMSCRIPTEN_KEEPALIVE const char* starsums_frame_times(int clear) {
+    static std::string result;
+    BrowserHost* host = BrowserHost::Current();
+    result = host ? host->FrameTimes(clear != 0) : std::string();
     return result.c_str();
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/app/Host.h"
 
@@ -43,6 +44,9 @@ class BrowserHost final : public Host {
     Automation& Scripting() { return *automation; }
     /// The host the page's calls reach (the one started last).
     static BrowserHost* Current();
+    /// Milliseconds each of the latest frames took (step and draw), oldest first, for measurements;
+    /// `clear` starts a new series.
+    std::string FrameTimes(bool clear);
 
     /// Turns a page event into engine input or application state.
     void HandleEvent(const SDL_Event& event);
@@ -54,7 +58,8 @@ class BrowserHost final : public Host {
   private:
     BrowserHost(Engine& engine, SDL_Window* window, std::unique_ptr<SdlRenderer> renderer);
     static void AnimationFrame(void* host);
-    void Frame(float delta);
+    void Frame(float delta);  // Step, timed
+    void Step(float delta);
     void FitCanvas();
     int FingerId(std::int64_t finger);
 
@@ -63,6 +68,9 @@ class BrowserHost final : public Host {
     std::ostringstream scriptOut, scriptErr;
     std::unique_ptr<Automation> automation;
     double lastFrameMs = 0;
+    static constexpr std::size_t kKeptFrameTimes = 1200;
+    std::vector<float> frameTimes;  // a ring of the latest kKeptFrameTimes
+    std::size_t frameCount = 0;
     bool mouseDown = false;
     bool forceDraw = true;
     std::map<std::int64_t, int> fingers;  // SDL finger id -> pointer id
