@@ -240,6 +240,24 @@ def main():
                                          f"opened {opened or 'nothing'}")
         checks.run("touch: the back key closes a dialog, both parents' gates pass", back_key_and_gates)
 
+        def hidden_tab_pauses():
+            run_script(browser, server, "first_screen.script")
+            for text in (f"tap {GAME}/Controls/Play", "wait 1.5", "key Return",
+                         f"expect {GAME}/Field/AnswerBox AnswerFlash.enabled true"):
+                line(browser, text)
+
+            def visibility(hidden):
+                browser.evaluate(f"""Object.defineProperty(document, 'hidden', {{configurable: true, get: () => {str(hidden).lower()}}});
+                    Object.defineProperty(document, 'visibilityState', {{configurable: true, get: () => '{'hidden' if hidden else 'visible'}'}});
+                    document.dispatchEvent(new Event('visibilitychange'));""")
+            visibility(True)
+            line(browser, "wait 1.5")  # a hidden tab: the game's clock stands, the flash stays
+            line(browser, f"expect {GAME}/Field/AnswerBox AnswerFlash.enabled true")
+            visibility(False)
+            line(browser, "wait 1.5")
+            line(browser, f"expect {GAME}/Field/AnswerBox AnswerFlash.enabled false")
+        checks.run("a hidden tab pauses the game, shown again it goes on", hidden_tab_pauses)
+
         def storage_refused():
             browser.call("Page.addScriptToEvaluateOnNewDocument", source=(
                 "Object.defineProperty(window, 'indexedDB', {get() { throw new DOMException('refused', 'SecurityError'); }});"))
