@@ -306,6 +306,16 @@ def main():
                 until(b, f"expect {GAME} GamePage.currentActivity PlayMode")
                 time.sleep(1.6)
                 b.screenshot(os.path.join(shots, f"web-{name}-task.png"))
+                if scale > 1:
+                    # The canvas follows the page and its pixel ratio (within the pixel budget): turned
+                    # to landscape, the drawing size turns with it.
+                    size = b.evaluate("[Module.canvas.width, Module.canvas.height]")
+                    if size != [1032, 2233]:
+                        raise AssertionError(f"the canvas draws at {size} on a 390x844 page at ratio 3")
+                    b.set_size(h, w, scale, mobile=True)
+                    b.wait_for("Module.canvas.width === 2233 && Module.canvas.height === 1032", 5)
+                    time.sleep(0.5)
+                    b.screenshot(os.path.join(shots, f"web-{name}-turned.png"))
             finally:
                 b.close()
         checks.run(f"the page at {name} plays", look)
