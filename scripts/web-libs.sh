@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 jobs=${JOBS:-$(nproc)}
 
-sources=(libsdl2 libsdl2-ttf freetype sqlite3 box2d libogg opus opusfile libpng1.6 zlib)
+sources=(libsdl2 libsdl2-ttf freetype sqlite3 box2d libogg opus opusfile libpng1.6 zlib libjpeg-turbo)
 cache_root=${STARSUMS_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/starsums-web}
 mkdir -p "$cache_root/src"
 
@@ -43,6 +43,7 @@ step() { # name function: runs the function once per cache folder, stopping at i
 }
 echo "web-libs: building the libraries into $work (logs in $log)" >&2
 
+# (libjpeg-turbo's SIMD parts are x86 and ARM assembly: its portable C is built)
 # Fetch and unpack (Debian's patches applied) the sources, once per version.
 src=$cache_root/src
 (cd "$src" && apt-get source -q "${sources[@]}" >"$log/fetch.txt" 2>&1) || {
@@ -96,6 +97,13 @@ build_freetype() {
   cmake_lib freetype "$(srcdir freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON \
     -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+}
+
+build_jpeg() {
+  # CMake's type-size checks misread the wasm target's objects: the sizes are given (wasm32).
+  cmake_lib jpeg "$(srcdir libjpeg-turbo)" -DWITH_SIMD=OFF -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
+    -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF -DREQUIRE_SIMD=OFF \
+    -DHAVE_SIZE_T=TRUE -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=TRUE -DUNSIGNED_LONG=4
 }
 
 build_sdl() {
@@ -172,13 +180,13 @@ build_box2d() {
 
 export work prefix log src flags jobs dsc_list
 export -f srcdir cmake_lib cc_lib build_zlib build_png build_freetype build_sdl build_ttf build_ogg build_opus \
-  build_opusfile build_sqlite build_box2d
+  build_opusfile build_sqlite build_box2d build_jpeg
 # Independent chains run side by side; SDL's configure (every check links wasm) is the long one.
 pids=()
 step sdl2 build_sdl & pids+=($!)
 { step zlib build_zlib && step png build_png && step freetype build_freetype; } & pids+=($!)
 { step ogg build_ogg && step opus build_opus && step opusfile build_opusfile; } & pids+=($!)
-{ step sqlite build_sqlite && step box2d build_box2d; } & pids+=($!)
+{ step sqlite build_sqlite && step box2d build_box2d && step jpeg build_jpeg; } & pids+=($!)
 status=0
 for p in "${pids[@]}"; do wait "$p" || status=1; done
 [ $status -eq 0 ] || { echo "web-libs: a library failed to build (logs in $log)" >&2; exit 1; }

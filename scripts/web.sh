@@ -28,11 +28,10 @@ resources=$native/resources
 
 # The game, to WebAssembly.
 build=build/web-build
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-    -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DSTARSUMS_TESTS=OFF -DSTARSUMS_WERROR=ON \
-    -DSTARSUMS_WEB_PREFIX="$prefix" >/dev/null
-fi
+# (configured every time: the libraries' folder changes with their versions)
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DSTARSUMS_TESTS=OFF -DSTARSUMS_WERROR=ON \
+  -DSTARSUMS_WEB_PREFIX="$prefix" >/dev/null
 cmake --build "$build" --target starsums -j "$jobs"
 
 out=build/web

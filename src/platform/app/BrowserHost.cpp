@@ -10,8 +10,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include "platform/app/Application.h"
-#include "platform/app/Screen.h"
+#include "platform/core/Application.h"
+#include "platform/core/Screen.h"
 #include "platform/app/SdlKeys.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"

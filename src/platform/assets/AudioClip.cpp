@@ -1,0 +1,287 @@
+#include "platform/assets/AudioClip.h"
+
+#include <opusfile.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <span>
+#include <system_error>
+
+#include "platform/assets/Resources.h"
+#include "platform/core/Log.h"
+
+namespace ss {
+namespace {
+
+constexpr std::uintmax_t kMaxFileSize = 512ull << 20;
+
+std::uint32_t U32(const std::uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24);
+}
+std::uint16_t U16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+const std::shared_ptr<const std::vector<std::int16_t>>& NoSamples() {
+    static const auto empty = std::make_shared<const std::vector<std::int16_t>>();
+    return empty;
+}
+
+/// Where a WAV file keeps its samples and how they are stored.
+struct Layout {
+    int format = 0;
+    int channels = 0;
+    int rate = 0;
+    int bits = 0;
+    std::size_t dataOffset = 0;
+    std::size_t dataSize = 0;
+    bool hasData = false;
+};
+
+/// Walks the chunk headers of a file of `size` bytes; `read(pos, n, out)` copies n bytes at pos. Only the
+/// chunk headers and the format chunk are read. Nothing when it is no supported WAV file.
+template <class Read>
+std::optional<Layout> Scan(std::size_t size, Read read) {
+    std::uint8_t head[12];
+    if (size < 12 || !read(0, 12, head) || std::memcmp(head, "RIFF", 4) != 0 ||
+        std::memcmp(head + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    Layout l;
+    std::size_t pos = 12;
+    while (pos + 8 <= size) {
+        std::uint8_t chunk[8];
+        if (!read(pos, 8, chunk)) return std::nullopt;
+        const std::size_t length = U32(chunk + 4);
+        const std::size_t body = pos + 8;
+        if (length > size - body) {
+            if (std::memcmp(chunk, "data", 4) == 0) {  // tolerate a data size written too large
+                l.dataOffset = body;
+                l.dataSize = size - body;
+                l.hasData = true;
+            }
+            break;
+        }
+        if (std::memcmp(chunk, "fmt ", 4) == 0 && length >= 16) {
+            std::uint8_t fmt[40] = {};
+            if (!read(body, length >= 40 ? 40 : 16, fmt)) return std::nullopt;
+            l.format = U16(fmt);
+            l.channels = U16(fmt + 2);
+            l.rate = static_cast<int>(U32(fmt + 4));
+            l.bits = U16(fmt + 14);
+            if (l.format == 0xFFFE && length >= 40) l.format = U16(fmt + 24);  // extensible: sub-format
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            l.dataOffset = body;
+            l.dataSize = length;
+            l.hasData = true;
+        }
+        pos = body + length + (length & 1);
+    }
+    if (!l.hasData || l.channels < 1 || l.channels > 2 || l.rate <= 0 || l.rate > 384000) return std::nullopt;
+    const bool pcm = l.format == 1 && (l.bits == 8 || l.bits == 16 || l.bits == 24);
+    const bool flt = l.format == 3 && l.bits == 32;
+    if (!pcm && !flt) return std::nullopt;
+    return l;
+}
+
+std::optional<Layout> ScanBytes(std::span<const std::uint8_t> bytes) {
+    return Scan(bytes.size(), [&](std::size_t pos, std::size_t n, std::uint8_t* out) {
+        if (pos > bytes.size() || n > bytes.size() - pos) return false;
+        std::memcpy(out, bytes.data() + pos, n);
+        return true;
+    });
+}
+
+std::vector<std::int16_t> Convert(const Layout& l, const std::uint8_t* data) {
+    const std::size_t bytesPerSample = static_cast<std::size_t>(l.bits / 8);
+    const auto ch = static_cast<std::size_t>(l.channels);
+    const std::size_t count = l.dataSize / bytesPerSample / ch * ch;
+    std::vector<std::int16_t> out(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t* p = data + i * bytesPerSample;
+        if (l.bits == 8) {
+            out[i] = static_cast<std::int16_t>((p[0] - 128) << 8);
+        } else if (l.bits == 16) {
+            out[i] = static_cast<std::int16_t>(U16(p));
+        } else if (l.bits == 24) {
+            out[i] = static_cast<std::int16_t>(U16(p + 1));
+        } else {
+            float f;
+            std::memcpy(&f, p, 4);
+            f = f > 1 ? 1 : (f < -1 ? -1 : f);
+            if (std::isnan(f)) f = 0;
+            out[i] = static_cast<std::int16_t>(f * 32767);
+        }
+    }
+    return out;
+}
+
+constexpr int kOpusRate = 48000;
+
+struct OpusCloser {
+    void operator()(OggOpusFile* f) const { op_free(f); }
+};
+
+/// Every sample of an Ogg Opus stream, interleaved; nothing when it does not decode. `channels` is set
+/// from the first link; a later link with another channel count is refused.
+std::optional<std::vector<std::int16_t>> DecodeOpus(std::span<const std::uint8_t> bytes, int& channels) {
+    int error = 0;
+    std::unique_ptr<OggOpusFile, OpusCloser> of(op_open_memory(bytes.data(), bytes.size(), &error));
+    if (!of) return std::nullopt;
+    channels = op_channel_count(of.get(), -1);
+    if (channels < 1 || channels > 2) return std::nullopt;
+    std::vector<std::int16_t> out;
+    const ogg_int64_t total = op_pcm_total(of.get(), -1);
+    if (total > 0 && total < (ogg_int64_t{1} << 28)) out.reserve(static_cast<std::size_t>(total) * 2);
+    std::vector<opus_int16> buffer(5760 * 2);
+    while (true) {
+        int link = 0;
+        const int frames = op_read(of.get(), buffer.data(), static_cast<int>(buffer.size()), &link);
+        if (frames < 0) return std::nullopt;
+        if (frames == 0) break;
+        if (op_channel_count(of.get(), link) != channels) return std::nullopt;
+        out.insert(out.end(), buffer.begin(),
+                   buffer.begin() + static_cast<std::ptrdiff_t>(frames) * channels);
+        if (out.size() > (std::size_t{1} << 28)) return std::nullopt;  // far beyond any clip of the game
+    }
+    return out;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::vector<std::int16_t> s, int freq, int ch)
+    : samples(std::make_shared<const std::vector<std::int16_t>>(std::move(s))),
+      frequency(freq),
+      channels(ch) {}
+
+const std::vector<std::int16_t>& AudioClip::Samples() const {
+    if (pending) Decode();
+    return samples ? *samples : *NoSamples();
+}
+
+std::shared_ptr<const std::vector<std::int16_t>> AudioClip::SharedSamples() const {
+    if (pending) Decode();
+    return samples ? samples : NoSamples();
+}
+
+void AudioClip::Clear() {
+    samples = NoSamples();
+    frequency = 0;
+    channels = 0;
+    pending = false;
+    format = Format::Wav;
+    file.clear();
+}
+
+bool AudioClip::LoadOpus(std::span<const std::uint8_t> bytes) {
+    Clear();
+    int ch = 0;
+    std::optional<std::vector<std::int16_t>> decoded = DecodeOpus(bytes, ch);
+    if (!decoded) return false;
+    samples = std::make_shared<const std::vector<std::int16_t>>(std::move(*decoded));
+    frequency = kOpusRate;
+    channels = ch;
+    return true;
+}
+
+bool AudioClip::OpenOpus(std::filesystem::path path) {
+    Clear();
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxFileSize) return false;
+    // The first page lies in the first 4 KiB; read with plain stdio, unbuffered, onto the stack.
+    std::array<std::uint8_t, 4096> page;
+    const std::span<std::uint8_t> head(page.data(),
+                                       static_cast<std::size_t>(std::min<std::uintmax_t>(size, 4096)));
+    {
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"),
+                                                                 &std::fclose);
+        if (!in) return false;
+        std::setvbuf(in.get(), nullptr, _IONBF, 0);
+        if (std::fread(head.data(), 1, head.size(), in.get()) != head.size()) return false;
+    }
+    // The identification header is the first Ogg page's first packet: its length is the sum of the
+    // page's lacing values up to the first one below 255.
+    if (head.size() < 27 || std::memcmp(head.data(), "OggS", 4) != 0) return false;
+    const std::size_t segments = head[26];
+    const std::size_t body = 27 + segments;
+    if (body > head.size()) return false;
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < segments; ++i) {
+        length += head[27 + i];
+        if (head[27 + i] < 255) break;
+    }
+    OpusHead header;
+    if (length > head.size() - body || opus_head_parse(&header, head.data() + body, length) != 0) return false;
+    if (header.channel_count < 1 || header.channel_count > 2) return false;
+    frequency = kOpusRate;
+    channels = header.channel_count;
+    format = Format::Opus;
+    file = std::move(path);
+    pending = true;
+    return true;
+}
+
+bool AudioClip::LoadWav(std::span<const std::uint8_t> bytes) {
+    Clear();
+    const std::optional<Layout> l = ScanBytes(bytes);
+    if (!l) return false;
+    samples = std::make_shared<const std::vector<std::int16_t>>(Convert(*l, bytes.data() + l->dataOffset));
+    frequency = l->rate;
+    channels = l->channels;
+    return true;
+}
+
+bool AudioClip::OpenWav(std::filesystem::path path) {
+    Clear();
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxFileSize) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    const std::optional<Layout> l =
+        Scan(static_cast<std::size_t>(size), [&](std::size_t pos, std::size_t n, std::uint8_t* out) {
+            in.seekg(static_cast<std::streamoff>(pos));
+            return static_cast<bool>(in.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(n)));
+        });
+    if (!l) return false;
+    frequency = l->rate;
+    channels = l->channels;
+    file = std::move(path);
+    pending = true;
+    return true;
+}
+
+void AudioClip::Decode() const {
+    pending = false;  // once, whatever the outcome
+    const std::optional<std::vector<std::uint8_t>> bytes = Resources::ReadFile(file);
+    if (format == Format::Opus) {
+        int ch = 0;
+        std::optional<std::vector<std::int16_t>> decoded =
+            bytes ? DecodeOpus(*bytes, ch) : std::optional<std::vector<std::int16_t>>();
+        if (!decoded || ch != channels) {
+            Log::Error("AudioClip: can't decode '" + Name() + "' from '" + file.string() +
+                       "'; it plays as silence");
+            samples = NoSamples();
+            return;
+        }
+        samples = std::make_shared<const std::vector<std::int16_t>>(std::move(*decoded));
+        return;
+    }
+    const std::optional<Layout> l = bytes ? ScanBytes(*bytes) : std::nullopt;
+    if (!l) {
+        Log::Error("AudioClip: can't decode '" + Name() + "' from '" + file.string() +
+                   "'; it plays as silence");
+        return;
+    }
+    samples = std::make_shared<const std::vector<std::int16_t>>(Convert(*l, bytes->data() + l->dataOffset));
+    frequency = l->rate;
+    channels = l->channels;
+}
+
+}  // namespace ss

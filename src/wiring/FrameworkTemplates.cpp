@@ -1,0 +1,379 @@
+#include "wiring/FrameworkTemplates.h"
+
+#include <string>
+
+#include "platform/assets/ObjectTemplate.h"
+#include "platform/core/Node.h"
+#include "platform/widgets/Anchor.h"
+#include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/SpriteWidget.h"
+#include "platform/widgets/Stretch.h"
+#include "platform/widgets/TextInput.h"
+#include "platform/widgets/TextureWidget.h"
+#include "popups/ImagePopUp.h"
+#include "popups/InputPopUp.h"
+#include "popups/SimpleImagePopUp.h"
+#include "popups/TextPopUp.h"
+#include "shell/UIButtonLockable.h"
+#include "shell/UIButtonSimple.h"
+#include "ui/Captions.h"
+#include "ui/LoadingPageSplashScreen.h"
+#include "ui/SplashScreenPage.h"
+#include "ui/UIChildLockBannerBalloon.h"
+#include "ui/UiArt.h"
+
+namespace ss {
+namespace {
+
+constexpr Color kInk = Color::Hex(0x34344A);
+constexpr Color kCream = Color::Hex(0xFFF6E0);
+constexpr Color kSky = Color::Hex(0x8FD3FE);
+
+SpriteWidget& Sprite(Node& node, const std::string& name, int depth) {
+    SpriteWidget& s = node.AddComponent<SpriteWidget>();
+    s.SetAtlas(UiArt::UiAtlas());
+    if (s.GetAtlas()) {
+        s.SetSpriteName(name);
+        s.MakePixelPerfect();
+    }
+    s.SetDepth(depth);
+    return s;
+}
+
+Widget& Backdrop(Node& parent, Color colour, float alpha) {
+    Node& node = parent.CreateChild("Background");
+    Widget& w = node.AddComponent<Widget>();
+    w.SetDrawSolid(true);
+    w.SetColor(colour);
+    w.SetAlpha(alpha);
+    node.AddComponent<Stretch>();
+    // Catches the touches meant for what lies behind.
+    node.AddComponent<BoxCollider>().autoResizeToWidget = true;
+    return w;
+}
+
+Label& Text(Node& node, const std::string& text, int size, Color colour, int depth, bool bold = false) {
+    Label& l = node.AddComponent<Label>();
+    l.SetFont(bold ? "Fonts/Andika-Bold" : "Fonts/Andika-Regular");
+    l.SetFontSize(size);
+    l.SetColor(colour);
+    l.SetText(text);
+    l.SetAlignment(Label::Alignment::Center);
+    l.SetDepth(depth);
+    return l;
+}
+
+Anchor& AnchorTo(Node& node, Widget& container, Anchor::Side side, Vec2 offset) {
+    Anchor& a = node.AddComponent<Anchor>();
+    a.container = Handle<Widget>(container);
+    a.side = side;
+    a.relativeOffset = offset;
+    return a;
+}
+
+/// An icon button with a caption under it; the caption's stretch follows the popup's box.
+Node& CaptionedButton(Node& parent, const std::string& name, const std::string& sprite,
+                      const std::string& caption, Widget& box, Vec2 offset, Label** captionOut) {
+    Node& node = parent.CreateChild(name);
+    Sprite(node, sprite, 3);
+    node.AddComponent<BoxCollider>().autoResizeToWidget = true;
+    node.AddComponent<UIButtonSimple>();
+    AnchorTo(node, box, Anchor::Side::Center, offset);
+    Node& captionNode = node.CreateChild("Caption");
+    captionNode.GetTransform().SetLocalPosition({0, -60, 0});
+    Label& label = Captions::Localize(Text(captionNode, caption, 20, kInk, 4, true));
+    label.SetOverflow(Label::Overflow::ShrinkContent);
+    Stretch& stretch = captionNode.AddComponent<Stretch>();
+    stretch.container = Handle<Widget>(box);
+    stretch.relativeSize = {0.24f, 0.08f};
+    *captionOut = &label;
+    return node;
+}
+
+Widget& DialogBox(Node& layout, Vec2 relativeSize) {
+    Node& node = layout.CreateChild("Box");
+    SpriteWidget& box = Sprite(node, "dialog", 1);
+    box.SetType(SpriteWidget::Type::Sliced);
+    node.AddComponent<Stretch>().relativeSize = relativeSize;
+    return box;
+}
+
+void BuildTextPopUp(Node& root) {
+    root.AddComponent<Panel>().SetDepth(20);
+    Widget& background = Backdrop(root, Color::Hex(0x1E2333), 0);
+    Node& layout = root.CreateChild("Layout");
+    Widget& box = DialogBox(layout, {0.75f, 0.65f});
+
+    Node& header = layout.CreateChild("Header");
+    Panel& headerPanel = header.AddComponent<Panel>();
+    headerPanel.SetDepth(21);
+    Node& ribbon = header.CreateChild("Ribbon");
+    Sprite(ribbon, "dialog_title", 1);
+    AnchorTo(ribbon, box, Anchor::Side::Top, {0, 0});
+    Node& title = header.CreateChild("Title");
+    Label& titleLabel = Text(title, "", 40, Color::White(), 2, true);
+    AnchorTo(title, box, Anchor::Side::Top, {0, 0.005f});
+
+    Node& message = layout.CreateChild("Message");
+    Label& messageLabel = Text(message, "", 38, Color::Black(), 2);
+    messageLabel.SetOverflow(Label::Overflow::ShrinkContent);
+    Stretch& messageSize = message.AddComponent<Stretch>();
+    messageSize.container = Handle<Widget>(box);
+    messageSize.relativeSize = {0.8f, 0.42f};
+    AnchorTo(message, box, Anchor::Side::Center, {0, 0.06f});
+
+    Label *ok = nullptr, *cancel = nullptr, *later = nullptr;
+    Node& okNode = CaptionedButton(layout, "Ok", "btn_ok", Tr("OK"), box, {-0.24f, -0.3f}, &ok);
+    Node& cancelNode = CaptionedButton(layout, "Cancel", "btn_no", Tr("Cancel"), box, {0.24f, -0.3f}, &cancel);
+    Node& laterNode = CaptionedButton(layout, "Later", "btn_back", Tr("Later"), box, {0, -0.3f}, &later);
+    laterNode.SetActive(false);
+
+    Node& cross = layout.CreateChild("Cross");
+    Sprite(cross, "btn_close", 5);
+    cross.AddComponent<BoxCollider>().autoResizeToWidget = false;
+    cross.AddComponent<UIButtonSimple>();
+    AnchorTo(cross, box, Anchor::Side::TopRight, {-0.03f, -0.05f});
+
+    TextPopUp& popup = root.AddComponent<TextPopUp>();
+    popup.Background = Handle<Widget>(background);
+    popup.PopUpLayout = Handle<Node>(layout);
+    popup.PopUpWidget = Handle<Widget>(box);
+    popup.HeaderPanel = Handle<Panel>(headerPanel);
+    popup.Title = Handle<Label>(titleLabel);
+    popup.Message = Handle<Label>(messageLabel);
+    popup.OkButton = Handle<Node>(okNode);
+    popup.CancelButton = Handle<Node>(cancelNode);
+    popup.LaterButton = Handle<Node>(laterNode);
+    popup.CrossCancel = Handle<Node>(cross);
+    popup.OkButtonLable = Handle<Label>(ok);
+    popup.CancelButtonLable = Handle<Label>(cancel);
+    popup.LaterButtonLabel = Handle<Label>(later);
+}
+
+void BuildInputPopUp(Node& root) {
+    root.AddComponent<Panel>().SetDepth(20);
+    Widget& background = Backdrop(root, Color::Hex(0x1E2333), 0);
+    Node& layout = root.CreateChild("Layout");
+    Widget& box = DialogBox(layout, {0.6f, 0.55f});
+
+    Node& message = layout.CreateChild("Message");
+    Label& messageLabel = Text(message, "", 36, kInk, 2);
+    AnchorTo(message, box, Anchor::Side::Center, {0, 0.25f});
+
+    Node& field = layout.CreateChild("Input");
+    SpriteWidget& fieldFace = Sprite(field, "backdrop", 2);
+    fieldFace.SetColor(Color::Hex(0xD6F0FF));
+    fieldFace.SetSize({300, 70});
+    field.AddComponent<BoxCollider>().autoResizeToWidget = true;
+    AnchorTo(field, box, Anchor::Side::Center, {0, 0.02f});
+    Node& fieldText = field.CreateChild("Text");
+    Label& fieldLabel = Text(fieldText, "", 36, kInk, 3, true);
+    TextInput& input = field.AddComponent<TextInput>();
+    input.label = Handle<Label>(fieldLabel);
+    input.characterLimit = 3;
+    input.textColor = kInk;
+
+    Label *ok = nullptr, *cancel = nullptr;
+    Node& okNode = CaptionedButton(layout, "Ok", "btn_ok", Tr("OK"), box, {-0.2f, -0.3f}, &ok);
+    Node& cancelNode = CaptionedButton(layout, "Cancel", "btn_no", Tr("Cancel"), box, {0.2f, -0.3f}, &cancel);
+
+    InputPopUp& popup = root.AddComponent<InputPopUp>();
+    popup.Background = Handle<Widget>(background);
+    popup.PopUpLayout = Handle<Node>(layout);
+    popup.Message = Handle<Label>(messageLabel);
+    popup.Input = Handle<TextInput>(input);
+    popup.OkButton = Handle<Node>(okNode);
+    popup.CancelButton = Handle<Node>(cancelNode);
+    popup.BlockOkButtonIfEmpty = true;
+    popup.MaxAlphaForGrayBackground = 0.5f;
+}
+
+Node& PictureButton(Node& parent, const std::string& name, const std::string& icon, Widget& picture,
+                    Vec2 offset) {
+    Node& node = parent.CreateChild(name);
+    SpriteWidget& face = Sprite(node, "dialog", 3);
+    face.SetType(SpriteWidget::Type::Sliced);
+    face.SetPivot(Pivot::Top);
+    node.AddComponent<BoxCollider>();
+    node.AddComponent<UIButtonSimple>();
+    AnchorTo(node, picture, Anchor::Side::Bottom, offset);
+    Node& iconNode = node.CreateChild("Icon");
+    iconNode.GetTransform().SetLocalPosition({0, -55, 0});
+    Sprite(iconNode, icon, 4);
+    return node;
+}
+
+/// `buttonsY`: the buttons' top edge as a fraction of the picture's height above its bottom edge
+/// (negative: below the picture).
+void BuildImagePopUpWith(Node& root, float buttonsY, bool showClose) {
+    root.AddComponent<Panel>().SetDepth(20);
+    Widget& background = Backdrop(root, Color::Hex(0x1E2333), 0);
+    Node& pictureNode = root.CreateChild("Picture");
+    TextureWidget& picture = pictureNode.AddComponent<TextureWidget>();
+    picture.SetDepth(1);
+    pictureNode.AddComponent<BoxCollider>().autoResizeToWidget = true;
+    Node& yes = PictureButton(pictureNode, "Yes", "btn_yes", picture, {0, buttonsY});
+    Node& cancel = PictureButton(pictureNode, "Cancel", "btn_no", picture, {-0.34f, buttonsY});
+    Node& later = PictureButton(pictureNode, "Later", "btn_back", picture, {0.34f, buttonsY});
+    Node& close = pictureNode.CreateChild("Close");
+    Sprite(close, "btn_close", 5);
+    close.AddComponent<BoxCollider>().autoResizeToWidget = true;
+    close.AddComponent<UIButtonSimple>();
+    AnchorTo(close, picture, Anchor::Side::TopRight, {0, 0});
+
+    ImagePopUp& popup = root.AddComponent<ImagePopUp>();
+    popup.Background = Handle<Widget>(background);
+    popup.Message = Handle<TextureWidget>(picture);
+    popup.YesButton = Handle<Node>(yes);
+    popup.CancelButton = Handle<Node>(cancel);
+    popup.LaterButton = Handle<Node>(later);
+    popup.CloseButton = Handle<Node>(close);
+    popup.ShowCloseButton = showClose;
+    popup.MarginPercent = 15;
+}
+
+void BuildImagePopUp(Node& root) {
+    BuildImagePopUpWith(root, -0.02f, true);
+}
+
+void BuildPosterPopUp(Node& root) {
+    BuildImagePopUpWith(root, 0.21f, false);
+}
+
+void BuildSimpleImagePopUp(Node& root) {
+    root.AddComponent<Panel>().SetDepth(20);
+    Widget& background = Backdrop(root, Color::Hex(0x1E2333), 0);
+    Node& content = root.CreateChild("Content");
+    SpriteWidget& box = Sprite(content, "dialog", 1);
+    box.SetType(SpriteWidget::Type::Sliced);
+    box.SetSize({420, 380});
+    Node& logo = content.CreateChild("Logo");
+    logo.GetTransform().SetLocalPosition({0, 40, 0});
+    logo.GetTransform().SetLocalScale({0.7f, 0.7f, 1});
+    SpriteWidget& foreground = Sprite(logo, "splash_logo", 2);
+    Node& yes = content.CreateChild("Yes");
+    yes.GetTransform().SetLocalPosition({0, -130, 0});
+    Sprite(yes, "btn_yes", 3);
+    yes.AddComponent<BoxCollider>().autoResizeToWidget = true;
+    UIButtonLockable& yesButton = yes.AddComponent<UIButtonLockable>();
+    Node& cross = content.CreateChild("Cross");
+    cross.GetTransform().SetLocalPosition({190, 170, 0});
+    Sprite(cross, "btn_close", 4);
+    cross.AddComponent<BoxCollider>().autoResizeToWidget = true;
+    UIButtonSimple& crossButton = cross.AddComponent<UIButtonSimple>();
+
+    SimpleImagePopUp& popup = root.AddComponent<SimpleImagePopUp>();
+    popup.Background = Handle<Widget>(background);
+    popup.ColoredBackground = Handle<Widget>(box);
+    popup.Foreground = Handle<Widget>(foreground);
+    popup.PopUpWidget = Handle<Widget>(box);
+    popup.YesButton = Handle<UIButtonLockableBase>(yesButton);
+    popup.CancelCrossButton = Handle<UIButtonSimpleBase>(crossButton);
+}
+
+void BuildChildLockBanner(Node& root) {
+    root.AddComponent<Panel>().SetDepth(30);
+    // The balloon hangs from the origin (the button's edge) by its string.
+    Node& background = root.CreateChild("Background");
+    Node& picture = background.CreateChild("Balloon");
+    picture.GetTransform().SetLocalPosition({0, -118, 0});
+    picture.GetTransform().SetLocalScale({1, -1, 1});
+    Sprite(picture, "balloon_banner", 1);
+    Node& text = root.CreateChild("Text");
+    text.GetTransform().SetLocalPosition({0, -146, 0});
+    text.GetTransform().SetLocalScale({0.72f, 0.72f, 1});
+    Node& seconds = text.CreateChild("Seconds");
+    seconds.GetTransform().SetLocalPosition({0, 20, 0});
+    SpriteWidget& digit = Sprite(seconds, "3", 2);
+    Node& suffix = text.CreateChild("Suffix");
+    suffix.GetTransform().SetLocalPosition({0, -40, 0});
+    SpriteWidget& word = Sprite(suffix, "plural_suffix", 2);
+    Node& suffixText = text.CreateChild("SuffixText");
+    suffixText.GetTransform().SetLocalPosition({0, -40, 0});
+    Label& unit = Text(suffixText, "", 40, Color::Hex(0x7A2E12), 3, true);
+
+    UIChildLockBannerBalloon& banner = root.AddComponent<UIChildLockBannerBalloon>();
+    banner.Background = Handle<Node>(background);
+    banner.Text = Handle<Node>(text);
+    banner.Seconds = Handle<SpriteWidget>(digit);
+    banner.Suffix = Handle<SpriteWidget>(word);
+    banner.SuffixText = Handle<Label>(unit);
+}
+
+void BuildSplashScreen(Node& root) {
+    root.AddComponent<Panel>().SetDepth(100);
+    Node& backgroundNode = root.CreateChild("Background");
+    TextureWidget& background = backgroundNode.AddComponent<TextureWidget>();
+    // A picture of its own, released when the splash goes: the game's background stays.
+    background.SetTexture(UiArt::Picture("Textures/splash"));
+    backgroundNode.AddComponent<Stretch>();
+    backgroundNode.AddComponent<BoxCollider>().autoResizeToWidget = true;
+    Node& logo = root.CreateChild("Logo");
+    Sprite(logo, "splash_logo", 2);
+    Node& caption = root.CreateChild("LoadingText");
+    caption.GetTransform().SetLocalPosition({0, -230, 0});
+    TextureWidget& loadingText = caption.AddComponent<TextureWidget>();
+    loadingText.SetSize({0, 0});
+
+    SplashScreenPage& page = root.AddComponent<SplashScreenPage>();
+    page.Background = Handle<TextureWidget>(background);
+    page.LoadingTexture = Handle<TextureWidget>(loadingText);
+}
+
+void BuildLoadingPage(Node& root) {
+    root.AddComponent<Panel>().SetDepth(200);
+    Node& backdrop = root.CreateChild("Backdrop");
+    Widget& face = backdrop.AddComponent<Widget>();
+    face.SetDrawSolid(true);
+    face.SetColor(kSky);
+    backdrop.AddComponent<Stretch>();
+    backdrop.AddComponent<BoxCollider>().autoResizeToWidget = true;
+    Node& spinner = root.CreateChild("Spinner");
+    spinner.GetTransform().SetLocalPosition({0, 40, 0});
+    Sprite(spinner, "spinner", 1);
+    for (int i = 0; i < 3; ++i) {
+        Node& dot = root.CreateChild("Dot" + std::to_string(i));
+        dot.GetTransform().SetLocalPosition({-50.0f + 50.0f * static_cast<float>(i), -70, 0});
+        Sprite(dot, "loading_dot", 1).SetColor(i == 1 ? kCream : Color::White());
+    }
+    root.AddComponent<LoadingPageSplashScreen>();
+}
+
+}  // namespace
+
+const ObjectTemplate& FrameworkTemplates::TextPopUp() {
+    static const ObjectTemplate t("TextPopUp", BuildTextPopUp);
+    return t;
+}
+const ObjectTemplate& FrameworkTemplates::ImagePopUp() {
+    static const ObjectTemplate t("ImagePopUp", BuildImagePopUp);
+    return t;
+}
+const ObjectTemplate& FrameworkTemplates::PosterPopUp() {
+    static const ObjectTemplate t("PosterPopUp", BuildPosterPopUp);
+    return t;
+}
+const ObjectTemplate& FrameworkTemplates::InputPopUp() {
+    static const ObjectTemplate t("InputPopUp", BuildInputPopUp);
+    return t;
+}
+const ObjectTemplate& FrameworkTemplates::SimpleImagePopUp() {
+    static const ObjectTemplate t("SimpleImagePopUp", BuildSimpleImagePopUp);
+    return t;
+}
+const ObjectTemplate& FrameworkTemplates::ChildLockBanner() {
+    static const ObjectTemplate t("ChildLockBanner", BuildChildLockBanner);
+    return t;
+}
+const ObjectTemplate& FrameworkTemplates::SplashScreen() {
+    static const ObjectTemplate t("SplashScreen", BuildSplashScreen);
+    return t;
+}
+const ObjectTemplate& FrameworkTemplates::LoadingPage() {
+    static const ObjectTemplate t("LoadingPage", BuildLoadingPage);
+    return t;
+}
+
+}  // namespace ss
