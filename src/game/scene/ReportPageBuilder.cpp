@@ -56,12 +56,20 @@ Label& LeftText(Node& parent, const std::string& name, const std::string& text, 
     return l;
 }
 
+/// Keeps `l` inside a box of `size`: longer translations wrap onto the box's lines, then shrink.
+Label& FitInto(Label& l, Vec2 size, bool multiLine = false) {
+    l.SetMultiLine(multiLine);
+    l.SetOverflow(Label::Overflow::ShrinkContent);
+    l.SetSize(size);
+    return l;
+}
+
 // --- the three windows of bars ---
 
 void BuildWindow(Node& body, ReportPage& page, int w) {
     Node& column = SceneKit::Child(body, "Window" + std::to_string(w), {kColumnX[static_cast<size_t>(w)], 0});
     Rect(column, "Card", {0, 143}, {316, 294}, Color::White(), 2);
-    Label& header = SceneKit::Text(column, "Header", "", 26, SceneKit::Deep, {0, kHeaderY}, 4);
+    Label& header = FitInto(SceneKit::Text(column, "Header", "", 26, SceneKit::Deep, {0, kHeaderY}, 4), {296, 36});
     page.headers[static_cast<size_t>(w)] = Handle<Label>(header);
     for (int f = 0; f < ReportPage::Forms; ++f) {
         const float y = kFirstRowY - static_cast<float>(f) * kRowPitch;
@@ -100,8 +108,8 @@ void BuildLines(Node& body, ReportPage& page) {
         page.missedLines.emplace_back(line);
     }
     // Narrower than the page: the two buttons below stand beside it, not on it.
-    Rect(body, "AdviceCard", {0, -210}, {680, 46}, Color::Hex(0xFFE9A8), 2);
-    Label& advice = SceneKit::Text(body, "Advice", "", 24, SceneKit::Ink, {0, -210}, 4);
+    Rect(body, "AdviceCard", {0, -212}, {680, 72}, Color::Hex(0xFFE9A8), 2);
+    Label& advice = FitInto(SceneKit::Text(body, "Advice", "", 24, SceneKit::Ink, {0, -212}, 4), {668, 70}, true);
     page.advice = Handle<Label>(advice);
 }
 
@@ -111,9 +119,9 @@ void BuildButtons(Node& body, ReportPage& page) {
     Atlas* ui = SceneKit::UiAtlas();
     // High enough that their captions stay on the frame, inside its rim.
     Node& back = SceneKit::Button(body, "Back", ui, "btn_back", {-375, -258}, 4, &page, "Close");
-    Localized::Caption(SceneKit::Caption(back, Tr("Back"), kCaptionBelow - 16, kCaptionSize));
+    Localized::Caption(FitInto(SceneKit::Caption(back, Tr("Back"), kCaptionBelow - 16, kCaptionSize), {220, 40}));
     Node& clear = SceneKit::Button(body, "Clear", ui, "btn_no", {375, -258}, 4, &page, "AskClear");
-    Localized::Caption(SceneKit::Caption(clear, Tr("Clear history"), kCaptionBelow - 16, kCaptionSize));
+    Localized::Caption(FitInto(SceneKit::Caption(clear, Tr("Clear history"), kCaptionBelow - 16, kCaptionSize), {220, 40}));
 
     // The check box: the off picture, the on picture above it, the caption beside; the whole row is touched.
     SpriteWidget& off = SceneKit::Sprite(body, "Practise", ui, "toggle_off", {-200, -285}, 4);
