@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3
   # engine layer
   libsqlite3-dev nlohmann-json3-dev
-  libsdl2-dev libsdl2-ttf-dev libpng-dev libstb-dev libbox2d-dev
+  libsdl2-dev libsdl2-ttf-dev libpng-dev libjpeg62-turbo-dev libstb-dev libbox2d-dev
   fonts-sil-andika
   # content pipeline: voice and art
   flite1-dev espeak-ng libespeak-ng-dev sox librsvg2-bin

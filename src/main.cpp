@@ -22,24 +22,25 @@
 #include "game/ModuleFile.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/StartupScene.h"
-#include "platform/app/Application.h"
 #include "platform/app/Automation.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/DemoScene.h"
 #include "platform/app/HeadlessHost.h"
 #include "platform/app/PlatformLanguage.h"
-#include "platform/app/Screen.h"
 #include "platform/app/ScriptReader.h"
 #include "platform/app/WindowHost.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Screen.h"
 #include "platform/render/FontCache.h"
 #include "platform/storage/MemoryPreferencesStore.h"
 #include "platform/storage/Preferences.h"
+#include "platform/storage/SqliteFiles.h"
 #include "platform/storage/SqliteDatabase.h"
 #include "platform/storage/SqlitePreferencesStore.h"
 #include "platform/storage/UserDataPaths.h"
@@ -50,7 +51,7 @@
 #include "tasks/DataBase.h"
 #include "tasks/ReportCommand.h"
 #include "ui/Captions.h"
-#include "ui/FrameworkDemoScene.h"
+#include "wiring/FrameworkDemoScene.h"
 
 namespace {
 
@@ -168,16 +169,30 @@ std::filesystem::path PreferencesFileOf(const ss::CommandLine& options, bool cre
     return folder.empty() ? folder : folder / ss::UserDataPaths::PreferencesFileName;
 }
 
-void InstallPreferences(const ss::CommandLine& options) {
+/// False, with one line on stderr and nothing changed, when another game runs on the preferences file.
+bool InstallPreferences(const ss::CommandLine& options) {
     const std::filesystem::path file = PreferencesFileOf(options, true);
     if (file.empty()) {
         ss::Preferences::Use(std::make_unique<ss::MemoryPreferencesStore>());
         ss::AnswerHistory::Use(ss::AnswerHistory::InMemory());
-        return;
+        return true;
     }
-    ss::Preferences::Use(std::make_unique<ss::SqlitePreferencesStore>(file));
-    // The answer history lives beside the preferences, in its own file.
-    ss::AnswerHistory::Use(ss::AnswerHistory::OpenFile(ss::AnswerHistory::FileBeside(file)));
+    auto store = std::make_unique<ss::SqlitePreferencesStore>(file);
+    if (store->InUseElsewhere()) {
+        std::fprintf(stderr,
+                     "starsums: the game is already running with the preferences file %s; this start "
+                     "changes nothing (close the other game first)\n",
+                     file.c_str());
+        return false;
+    }
+    ss::Preferences::Use(std::move(store));
+    // The answer history lives beside the preferences, in its own file, and only where the preferences
+    // file itself may be kept: beside a device or a folder it stays in memory.
+    std::string refused;
+    ss::AnswerHistory::Use(ss::SqliteFiles::UsablePath(file, refused)
+                               ? ss::AnswerHistory::OpenFile(ss::AnswerHistory::FileBeside(file))
+                               : ss::AnswerHistory::InMemory());
+    return true;
 }
 
 /// Of the preferences file `file` and the history beside it, the ones not there yet, or the outermost
@@ -296,8 +311,8 @@ int RunScript(ss::Host& host, const ss::CommandLine& options, const std::optiona
 
 
 /// The preferences, the language and the scene to start with, before the scene's first frame.
-void PrepareScene(const ss::CommandLine& options, ss::Engine& engine) {
-    InstallPreferences(options);
+bool PrepareScene(const ss::CommandLine& options, ss::Engine& engine) {
+    if (!InstallPreferences(options)) return false;
     ss::LanguageSwitch::Start(options.language);  // the code was checked before
     // A window sends the player to store pages in the browser; headless runs only log where they would go.
     ss::NativePluginFactory::UseVariant(options.headless ? ss::NativePluginFactory::Variant::Editor
@@ -310,6 +325,7 @@ void PrepareScene(const ss::CommandLine& options, ss::Engine& engine) {
         ss::BuildGalleryScene(engine);
     else
         ss::StartupScene::Load(engine);
+    return true;
 }
 
 int Run(const ss::CommandLine& options) {
@@ -351,13 +367,13 @@ int Run(const ss::CommandLine& options) {
     if (options.headless) {
         host = std::make_unique<ss::HeadlessHost>(engine);
         ss::Audio::Open(false);  // headless runs mix nothing
-        PrepareScene(options, engine);
+        if (!PrepareScene(options, engine)) return 1;
     } else if (options.script.empty()) {
         // The player's own start: the scene's first frames (the task database, the game scene's build)
         // run while the window opens. Should it not open, the files they opened go again: a run that
         // cannot open its window leaves no file behind.
         const NewFiles created(PreferencesFileOf(options, false));
-        PrepareScene(options, engine);
+        if (!PrepareScene(options, engine)) return 1;
         host = ss::WindowHost::OpenWhileStepping(engine, options.width, options.height, "StarSums", error);
         if (!host) {
             ss::Preferences::Use(nullptr);
@@ -367,7 +383,7 @@ int Run(const ss::CommandLine& options) {
     } else {
         // Under a script every frame is the script's to count: the scene starts once the window is open.
         host = ss::WindowHost::Open(engine, options.width, options.height, "StarSums", error);
-        if (host) PrepareScene(options, engine);
+        if (host && !PrepareScene(options, engine)) return 1;
     }
     if (!host) {
         std::fprintf(stderr,

@@ -44,7 +44,10 @@ ChildLock::ChildLock() {
                 "answer", [](const ChildLock& c) { return static_cast<int>(c.answer); }, nullptr)
             .Method("Show", [](ChildLock& c) { c.Show(); })
             .Method("CheckAnswer", [](ChildLock& c) { c.CheckAnswer(); })
-            .Method("CLose", [](ChildLock& c) { c.CLose(); });
+            .Method("CLose", [](ChildLock& c) { c.CLose(); })
+            .Method("DeleteLast", [](ChildLock& c) { c.DeleteLast(); });
+        for (int digit = 0; digit <= 9; ++digit)
+            type.Method("Digit" + std::to_string(digit), [digit](ChildLock& c) { c.PressDigit(digit); });
         return true;
     }();
     (void)registered;
@@ -98,6 +101,23 @@ void ChildLock::Update() {
 
 void ChildLock::CLose() {
     Dialog::Close();
+}
+
+void ChildLock::PressDigit(int digit) {
+    TextInput* field = input.Get();
+    if (!field || digit < 0 || digit > 9) return;
+    std::string value = field->Value();
+    if (field->characterLimit > 0 && static_cast<int>(value.size()) >= field->characterLimit) return;
+    value += static_cast<char>('0' + digit);
+    field->SetValue(value);
+}
+
+void ChildLock::DeleteLast() {
+    TextInput* field = input.Get();
+    if (!field || field->Value().empty()) return;
+    std::string value = field->Value();
+    value.pop_back();
+    field->SetValue(value);
 }
 
 }  // namespace ss

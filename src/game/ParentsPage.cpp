@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "game/GameLanguages.h"
@@ -10,6 +11,7 @@
 #include "game/ParentsOptions.h"
 #include "platform/reflect/EnumTable.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/ScrollView.h"
 #include "shell/EntryPointBase.h"
 #include "shell/NavigationControllerBase.h"
 #include "shell/UIButtonSimple.h"
@@ -42,6 +44,12 @@ std::vector<GameLanguage> RegisterLanguages() {
 
 void ParentsPage::Awake() {
     if (SettingsHelper* settings = helper.Get()) BuildRows(*settings);
+}
+
+void ParentsPage::Update() {
+    if (!std::exchange(openAtTop, false)) return;
+    if (SettingsHelper* settings = helper.Get())
+        if (ScrollView* scroll = settings->ScrollView.Get()) scroll->ScrollToStart();
 }
 
 void ParentsPage::BuildRows(SettingsHelper& settings) {

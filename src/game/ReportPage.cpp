@@ -139,8 +139,9 @@ void ReportPage::Refresh() {
         if (i < report.missed.size())
             line->SetText(MissedLine(report.missed[i], words));
         else
-            line->SetText(i == 0 && report.missed.empty() ? Localized::Text(Tr("Nothing answered wrongly yet."))
-                                                         : "");
+            line->SetText(i == 0 && report.missed.empty() && report.problem.empty()
+                              ? Localized::Text(Tr("Nothing answered wrongly yet."))
+                              : "");
     }
     if (Label* a = advice.Get()) a->SetText(AnswerReport::Say(report.adviceSentence, words));
 }

@@ -92,10 +92,13 @@ class AnswerReport {
     std::string advice;
     ReportSentence adviceSentence;
     int64_t total = 0;
+    /// Why the history cannot be read (empty when it can); the advice then says so.
+    std::string problem;
 
     // --- building ---
 
     /// The report at `nowMilliseconds` (UTC) over the history in `db`; `days` limits the widest window.
+    /// Dated windows end today: an answer dated later (a clock set wrong) counts in all time only.
     static AnswerReport Build(const SqliteDatabase& db, int64_t nowMilliseconds,
                               std::optional<int32_t> days = std::nullopt);
 
@@ -116,7 +119,7 @@ class AnswerReport {
     /// The form's shape ("a + ? = c").
     static std::string FormShape(Activities form);
     /// The equation as the child saw it ("3 + ? = 8").
-    static std::string Shown(Activities form, int32_t x1, int32_t x2);
+    static std::string Shown(Activities form, int64_t x1, int64_t x2);
     /// "2026-12-23" for a local day.
     static std::string DayText(int32_t day);
 };

@@ -141,7 +141,8 @@ std::string ReportWriter::CsvField(std::string_view text) {
     if (!value.empty() && (value[0] == '=' || value[0] == '+' || value[0] == '-' || value[0] == '@' ||
                            value[0] == '\t' || value[0] == '\r'))
         value.insert(value.begin(), '\'');
-    const bool quote = value.find_first_of(",\"\r\n") != std::string::npos ||
+    // ";" too: spreadsheets set to many European languages split cells on it.
+    const bool quote = value.find_first_of(",;\"\r\n") != std::string::npos ||
                        (!value.empty() && (value.front() == ' ' || value.back() == ' '));
     if (!quote) return value;
     std::string out = "\"";
@@ -166,12 +167,14 @@ std::string ReportWriter::LocalTimeText(int64_t unixMilliseconds) {
     return text;
 }
 
-bool ReportWriter::Csv(const SqliteDatabase& db, std::optional<int32_t> firstDay, std::ostream& out) {
+bool ReportWriter::Csv(const SqliteDatabase& db, std::optional<int32_t> firstDay, std::ostream& out,
+                       std::optional<int32_t> lastDay) {
     SqliteDatabase::Statement s = db.Prepare(
         "SELECT answered_at, form, task_id, x1, x2, max_number, typed, answer, correct, seconds, "
-        "voice_replayed, counting_used FROM answers WHERE local_day >= ?1 ORDER BY id");
+        "voice_replayed, counting_used FROM answers WHERE local_day >= ?1 AND local_day <= ?2 ORDER BY id");
     if (!s) return false;
     sqlite3_bind_int(s.get(), 1, firstDay.value_or(std::numeric_limits<int32_t>::min()));
+    sqlite3_bind_int(s.get(), 2, lastDay.value_or(std::numeric_limits<int32_t>::max()));
     out << "time,form,task_id,shown,x1,x2,range,typed,answer,correct,seconds,voice_replayed,counting_"
            "used\r\n";
     int step;
@@ -179,15 +182,15 @@ bool ReportWriter::Csv(const SqliteDatabase& db, std::optional<int32_t> firstDay
         sqlite3_stmt* r = s.get();
         const std::string formName = SqliteDatabase::Text(r, 1);
         const auto form = ActivityFromName(formName);
-        const int32_t x1 = sqlite3_column_int(r, 3), x2 = sqlite3_column_int(r, 4);
+        // Numbers as stored, whatever their size: a file from elsewhere may hold any.
+        const auto number = [r](int column) { return sqlite3_column_int64(r, column); };
+        const int64_t x1 = number(3), x2 = number(4);
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.2f", sqlite3_column_double(r, 9));
-        out << LocalTimeText(sqlite3_column_int64(r, 0)) << ',' << CsvField(formName) << ','
-            << sqlite3_column_int(r, 2) << ',' << CsvField(form ? AnswerReport::Shown(*form, x1, x2) : "")
-            << ',' << x1 << ',' << x2 << ',' << sqlite3_column_int(r, 5) << ','
-            << CsvField(SqliteDatabase::Text(r, 6)) << ',' << sqlite3_column_int(r, 7) << ','
-            << sqlite3_column_int(r, 8) << ',' << seconds << ',' << sqlite3_column_int(r, 10) << ','
-            << sqlite3_column_int(r, 11) << "\r\n";
+        out << LocalTimeText(sqlite3_column_int64(r, 0)) << ',' << CsvField(formName) << ',' << number(2)
+            << ',' << CsvField(form ? AnswerReport::Shown(*form, x1, x2) : "") << ',' << x1 << ',' << x2
+            << ',' << number(5) << ',' << CsvField(SqliteDatabase::Text(r, 6)) << ',' << number(7) << ','
+            << number(8) << ',' << seconds << ',' << number(10) << ',' << number(11) << "\r\n";
     }
     return step == SQLITE_DONE;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/LanguageSwitch.h"
 #include "platform/app/PlatformLanguage.h"
 #include "platform/assets/Resources.h"
@@ -12,6 +14,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/widgets/Label.h"
 #include "tasks/ContentLanguage.h"
+#include "tasks/DataBase.h"
 #include "tasks/DataManager.h"
 #include "game/ParentsOptions.h"
 #include "tasks/PlayerInfo.h"
@@ -144,6 +147,40 @@ TEST_F(LanguageSwitchTest, ASwitchTakesEffectAtTheNextTaskAndKeepsTheProgress) {
     ASSERT_TRUE(clips[1]);  // the first number, spoken in German
     EXPECT_NE(clips[1]->File().string().find("/Languages/de/Numbers/"), std::string::npos);
     EXPECT_EQ(first->Text(), englishText);  // the old one is still alive
+}
+
+// Switching back and forth, each switch followed by the game page's reload and a task, as a parent
+// trying languages does: one database of an earlier language at most stays, and the scene stops growing.
+TEST_F(LanguageSwitchTest, SwitchingAgainAndAgainKeepsOneEarlierDatabaseAtMost) {
+    ASSERT_TRUE(LanguageSwitch::Start("en"));
+    DataManager& data = DataManager::Instance();
+    PlayerInfo& player = PlayerInfo::Instance();
+    const auto below = [](const Node& node, const auto& self) -> std::size_t {
+        std::size_t count = 1;
+        for (std::size_t c = 0; c < node.ChildCount(); ++c) count += self(node.Child(c), self);
+        return count;
+    };
+    const auto nodes = [&] {
+        std::size_t count = 0;
+        for (std::size_t r = 0; r < engine.RootCount(); ++r) count += below(engine.Root(r), below);
+        return count;
+    };
+    std::vector<std::size_t> counts;
+    Task* shown = nullptr;
+    for (int i = 0; i < 24; ++i) {
+        ASSERT_TRUE(LanguageSwitch::Choose(i % 3 == 0 ? "de" : i % 3 == 1 ? "fr" : "en"));
+        if (i % 4 != 3) {  // now and then the parent switches twice before a task is shown
+            data.Load();
+            shown = data.GetTaskFor(player.CheckBoxData(), player.CompletedTasksData());
+            ASSERT_NE(shown, nullptr);
+        }
+        shown->Init();  // the task on screen stays usable until the next one
+        engine.StepFrames(1);
+        EXPECT_LE(engine.FindComponents<DataBase>(true).size(), 2u) << "switch " << i;
+        counts.push_back(nodes());
+    }
+    EXPECT_EQ(counts.back(), counts[11]);
+    EXPECT_LE(*std::max_element(counts.begin() + 4, counts.end()), counts[4] + 1);
 }
 
 TEST(PluralRules, EachLanguagesCategoriesComeFromCldr) {

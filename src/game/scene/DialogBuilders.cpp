@@ -140,12 +140,14 @@ MessageDialog& DialogBuilders::Message(Node& parent, const char* name) {
 }
 
 ChildLock& DialogBuilders::Question(Node& parent) {
-    Node& dialog = Frame(parent, "QuestionDialog", Tr("For grown-ups"), {680, 480});
+    // The question across the top; below it the answer field with its OK button on the left and a digit
+    // pad of its own on the right, so that a finger or a mouse can answer as well as a keyboard.
+    Node& dialog = Frame(parent, "QuestionDialog", Tr("For grown-ups"), {760, 620});
     ChildLock& lock = dialog.AddComponent<ChildLock>();
-    Label& text = SceneKit::Text(dialog, "Text", "", 32, SceneKit::Ink, {0, 105}, 4);
+    Label& text = SceneKit::Text(dialog, "Text", "", 32, SceneKit::Ink, {0, 175}, 4);
     lock.label = Handle<Label>(text);
 
-    SpriteWidget& box = SceneKit::Sprite(dialog, "Answer", SceneKit::GameAtlas(), "answer_box", {0, -40}, 4);
+    SpriteWidget& box = SceneKit::Sprite(dialog, "Answer", SceneKit::GameAtlas(), "answer_box", {-190, 0}, 4);
     Node& field = box.GetNode();
     field.AddComponent<BoxCollider>().autoResizeToWidget = true;
     Label& typed = SceneKit::Text(field, "Value", "", 64, SceneKit::Orange, {0, 0}, 6);
@@ -158,9 +160,28 @@ ChildLock& DialogBuilders::Question(Node& parent) {
     lock.input = Handle<TextInput>(input);
 
     Atlas* ui = SceneKit::UiAtlas();
-    Node& ok = SceneKit::Button(dialog, "Check", ui, "btn_ok", {180, -40}, 4, &lock, "CheckAnswer");
+    Node& ok = SceneKit::Button(dialog, "Check", ui, "btn_ok", {-190, -150}, 4, &lock, "CheckAnswer");
     Localized::Caption(SceneKit::Caption(ok, Tr("OK"), kCaptionBelow, kCaptionSize));
-    SceneKit::Button(dialog, "Close", ui, "btn_close", {300, 200}, 5, &lock, "CLose");
+    SceneKit::Button(dialog, "Close", ui, "btn_close", {340, 270}, 5, &lock, "CLose");
+
+    // The pad: 7 8 9 / 4 5 6 / 1 2 3 / erase 0, the keypad's own keys at a smaller size.
+    Node& pad = SceneKit::Child(dialog, "Pad", {170, -55});
+    constexpr float kPadScale = 0.62f;
+    constexpr float kPadPitch = 80;
+    const std::array<std::array<int, 3>, 4> rows{{{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {-1, 0, -2}}};
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        for (std::size_t column = 0; column < rows[row].size(); ++column) {
+            const int digit = rows[row][column];
+            if (digit == -2) continue;
+            const Vec2 at{(static_cast<float>(column) - 1) * kPadPitch,
+                          (1.5f - static_cast<float>(row)) * kPadPitch};
+            const bool erase = digit < 0;
+            Node& key = SceneKit::Button(pad, erase ? "Erase" : "Digit" + std::to_string(digit),
+                                         SceneKit::GameAtlas(),
+                                         erase ? "key_backspace" : "key_" + std::to_string(digit), at, 5,
+                                         &lock, erase ? "DeleteLast" : "Digit" + std::to_string(digit));
+            key.GetTransform().SetLocalScale({kPadScale, kPadScale, 1});
+        }
     return lock;
 }
 

@@ -122,6 +122,16 @@ void BuildPage(Node& root) {
     Text& name = Captions::Same(Caption(block, "Name", "", 34, {0, 0.5f}, {230, 0}, {370, 150}));
     tilebayItem->Label = Handle<Text>(name);
 
+    // Said on screen when a touched app's page cannot be opened here (no browser or store).
+    Node& notice = root.CreateChild("CannotOpen");
+    Rect(notice, {0.5f, 0}, {0, 36}, {820, 64});
+    Image& noticeStrip = notice.AddComponent<Image>();
+    noticeStrip.SetColor(SceneKit::Cream);
+    noticeStrip.raycastTarget = false;
+    Caption(notice, "Text", Localized::Text("This page cannot be opened on this device."), 30, {0.5f, 0.5f},
+            {0, 0}, {800, 56});
+    notice.SetActive(false);
+
     Node& spare = root.CreateChild("EventSystem");
     spare.SetActive(false);
     spare.AddComponent<EventSystem>();
@@ -131,6 +141,7 @@ void BuildPage(Node& root) {
     page.ItemTemplate = &MoreGamesBuilder::Item();
     page.IKAButton = Handle<UIMoreGamesItem>(*tilebayItem);
     page.ReserveEventSystem = Handle<Node>(spare);
+    page.CannotOpenNotice = Handle<Node>(notice);
     name.SetText(page.TilebayBlock);
     if (Atlas* icons = IconAtlas())
         for (const std::string& sprite : icons->SpriteNames())

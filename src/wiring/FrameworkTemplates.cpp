@@ -1,4 +1,4 @@
-#include "ui/FrameworkTemplates.h"
+#include "wiring/FrameworkTemplates.h"
 
 #include <string>
 
