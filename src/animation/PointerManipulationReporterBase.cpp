@@ -1,6 +1,6 @@
 #include "animation/PointerManipulationReporterBase.h"
 
-#include "platform/app/Screen.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Input.h"
 
 namespace ss {

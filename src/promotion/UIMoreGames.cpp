@@ -1,7 +1,7 @@
 #include "promotion/UIMoreGames.h"
 
 #include "effects/NodeExtendetMethods.h"
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/Reflection.h"

@@ -13,8 +13,8 @@
 #include "game/LanguageSwitch.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/MoreGamesBuilder.h"
-#include "platform/app/Application.h"
-#include "platform/app/Screen.h"
+#include "platform/core/Application.h"
+#include "platform/core/Screen.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/Resources.h"
 #include "platform/canvas/Text.h"
@@ -31,7 +31,7 @@
 #include "tasks/DataManager.h"
 #include "tasks/PlayerInfo.h"
 #include "ui/Captions.h"
-#include "ui/FrameworkTemplates.h"
+#include "wiring/FrameworkTemplates.h"
 
 namespace ss {
 namespace {

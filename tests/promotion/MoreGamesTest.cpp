@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/scene/MoreGamesBuilder.h"
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/canvas/Text.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/ObjectTemplate.h"
