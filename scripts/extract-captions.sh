@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Extracts the translators' template, assets/po/StarSums.pot, from the sources: every caption marked
 # with Tr or TrCounted in src/, and the desktop entry's and the metadata's texts. Then brings every
-# language's PO file in assets/po/ up to date with it (new texts empty, gone ones marked obsolete).
+# language's PO file in assets/po/ up to date with it (new texts empty, gone ones removed).
 #   scripts/extract-captions.sh           rewrite the template and merge it into the PO files
 #   scripts/extract-captions.sh --check   only say whether the template is up to date (exit 1 if not)
 set -euo pipefail
@@ -41,4 +41,6 @@ make_template "$template"
 for file in "$po"/*.po; do
   [ -e "$file" ] || continue
   msgmerge --quiet --update --backup=none --no-fuzzy-matching --no-wrap --sort-by-file --add-location=file "$file" "$template"
+  # A text gone from the sources goes from the translations too.
+  msgattrib --no-obsolete --no-wrap --sort-by-file --add-location=file -o "$file" "$file"
 done
