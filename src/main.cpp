@@ -18,6 +18,7 @@
 
 #include "gallery/GalleryScene.h"
 #include "game/LanguageSwitch.h"
+#include "game/ProcessState.h"
 #include "game/ModuleFile.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/StartupScene.h"
@@ -279,6 +280,8 @@ void PrepareScene(const ss::CommandLine& options, ss::Engine& engine) {
 }
 
 int Run(const ss::CommandLine& options) {
+    // Every singleton and slot starts fresh and is put back once the engine below is gone.
+    const ss::ProcessState::Scope processState;
     // Everything the options name is checked before anything is opened or written.
     const std::string resources = ResourcesFolder(options);
     ss::Resources::SetFolder(resources);

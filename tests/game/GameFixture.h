@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/GameNotification.h"
+#include "game/ProcessState.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Engine.h"
@@ -26,23 +27,18 @@ namespace ss {
 class GameFixture : public ::testing::Test {
   protected:
     GameFixture() {
-        Screen::Reset();
-        Application::Reset();
-        Input::Reset();
+        ProcessState::Reset();
         auto owned = std::make_unique<MemoryPreferencesStore>();
         store = owned.get();
         Preferences::Use(std::move(owned));
-        PlayerInfo::ResetInstance();
         root = &engine.CreateNode("UI Root");
         root->AddComponent<WidgetRoot>();
         root->AddComponent<WidgetCamera>();
         notification = &Build<GameNotification>(*root, "Notification");
     }
     ~GameFixture() override {
-        PlayerInfo::ResetInstance();
+        ProcessState::Reset();
         Preferences::Use(nullptr);
-        Application::Reset();
-        Input::Reset();
         FontCache::Clear();
     }
 
