@@ -44,6 +44,7 @@
 #include "promotion/NativePluginFactory.h"
 #include "resources/SpriteMetaReader.h"
 #include "tasks/AnswerHistory.h"
+#include "tasks/ChildProfiles.h"
 #include "tasks/DataBase.h"
 #include "tasks/ReportCommand.h"
 #include "ui/FrameworkDemoScene.h"
@@ -166,14 +167,16 @@ std::filesystem::path PreferencesFileOf(const ss::CommandLine& options, bool cre
 
 void InstallPreferences(const ss::CommandLine& options) {
     const std::filesystem::path file = PreferencesFileOf(options, true);
-    if (file.empty()) {
+    if (file.empty())
         ss::Preferences::Use(std::make_unique<ss::MemoryPreferencesStore>());
-        ss::AnswerHistory::Use(ss::AnswerHistory::InMemory());
-        return;
-    }
-    ss::Preferences::Use(std::make_unique<ss::SqlitePreferencesStore>(file));
-    // The answer history lives beside the preferences, in its own file.
-    ss::AnswerHistory::Use(ss::AnswerHistory::OpenFile(ss::AnswerHistory::FileBeside(file)));
+    else
+        ss::Preferences::Use(std::make_unique<ss::SqlitePreferencesStore>(file));
+    // A device of one player becomes a device whose first child is that player, in one write. Each
+    // child's answer history lives beside the preferences, in a file of its own.
+    ss::ChildProfiles& children = ss::ChildProfiles::Instance();
+    children.SetPreferencesFile(file);
+    children.Migrate();
+    children.UseCurrentHistory();
 }
 
 /// Of the preferences file `file` and the history beside it, the ones not there yet, or the outermost

@@ -17,6 +17,7 @@
 #include "shell/NavigationController.h"
 #include "shell/NavigationControllerBase.h"
 #include "shell/UIButtonLockableBase.h"
+#include "tasks/ChildProfiles.h"
 #include "tasks/DataManager.h"
 #include "tasks/OptionsProvider.h"
 #include "tasks/PlayerInfo.h"
@@ -29,6 +30,8 @@ void ProcessState::Reset() {
     QualitySettings::Reset();
     Input::Reset();
     DataManager::ResetInstance();
+    ChildProfiles::Instance().ResetSession();
+    ChildProfiles::Instance().PropertyChanged = {};
     ResetForNextScene();
 }
 

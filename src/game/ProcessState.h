@@ -1,7 +1,7 @@
 #pragma once
 // The one owner of the process-wide state: the singletons (the player's progress, the task database, the
 // dialog registry, the options, the news, the physics world) and the static slots of the application
-// entry, the navigation history, the held buttons, the notification queue and the popups. `Reset` puts
+// entry, the navigation history, the child who plays, the held buttons, the notification queue and the popups. `Reset` puts
 // every one of them back to how a fresh process finds it, so that a second game start in one process (a
 // child chosen in the picker, a test) cannot see what the first one left. The game's start and every test
 // fixture that builds a scene go through it; nothing else resets these by hand.

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "platform/storage/PreferencesStore.h"
 #include "platform/storage/SqliteFiles.h"
@@ -37,6 +38,7 @@ class SqlitePreferencesStore : public PreferencesStore {
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
     std::string GetString(const std::string& key, const std::string& defaultValue = {}) const override;
     bool HasKey(const std::string& key) const override;
+    void Remove(const std::string& key) override;
 
     const std::filesystem::path& File() const { return file; }
     /// False when the file could not be used and values live in memory only.
@@ -68,6 +70,7 @@ class SqlitePreferencesStore : public PreferencesStore {
     bool readOnly = false;
     std::map<std::string, PreferenceValue> committed;
     std::map<std::string, PreferenceValue> pending;
+    std::set<std::string> removed;  // keys taken away since the last commit (never also in `pending`)
 };
 
 }  // namespace ss
