@@ -201,6 +201,10 @@ ChildProfiles::Refusal ChildProfiles::Remove(int32_t id) {
         }
         Write(stored);
     }
+    if (historyOf == id) {
+        AnswerHistory::Use(nullptr);
+        historyOf.reset();
+    }
     if (chosen == id) chosen = stored.last;
     if (current == id) current = stored.last;
     if (!preferencesFile.empty()) {
@@ -257,6 +261,7 @@ int32_t ChildProfiles::Current() const {
 void ChildProfiles::ResetSession() {
     ForgetChoice();
     preferencesFile.clear();
+    historyOf.reset();
 }
 
 bool ChildProfiles::PickerDue() const {
@@ -299,8 +304,11 @@ std::unique_ptr<AnswerHistory> ChildProfiles::OpenHistory(int32_t id) const {
     return AnswerHistory::OpenFile(HistoryFile(preferencesFile, id));
 }
 
-void ChildProfiles::UseCurrentHistory() const {
-    AnswerHistory::Use(OpenHistory(Current()));
+void ChildProfiles::UseCurrentHistory() {
+    const int32_t id = Current();
+    if (historyOf == id) return;
+    AnswerHistory::Use(OpenHistory(id));
+    historyOf = id;
 }
 
 }  // namespace ss

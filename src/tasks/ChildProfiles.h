@@ -109,8 +109,8 @@ class ChildProfiles : public OptionsProviderBase {
     void SetPreferencesFile(std::filesystem::path file) { preferencesFile = std::move(file); }
     /// The history of child `id`: its file beside the preferences, or a fresh one in memory.
     std::unique_ptr<AnswerHistory> OpenHistory(int32_t id) const;
-    /// Installs the current child's history as the process's history.
-    void UseCurrentHistory() const;
+    /// Installs the current child's history as the process's history, unless theirs is installed already.
+    void UseCurrentHistory();
 
   private:
     struct Stored {
@@ -126,6 +126,7 @@ class ChildProfiles : public OptionsProviderBase {
     std::optional<int32_t> chosen;
     mutable std::optional<int32_t> current;  // `Current()` once worked out; every option read asks for it
     std::filesystem::path preferencesFile;
+    std::optional<int32_t> historyOf;  // whose history `UseCurrentHistory` installed last
 };
 
 }  // namespace ss
