@@ -221,7 +221,8 @@ int RunReport(const ss::CommandLine& options) {
         return 1;
     }
     return ss::ReportCommand::Run(prefs, options.reportFormat, options.reportDays,
-                                  ss::AnswerHistory::NowMilliseconds(), std::cout, std::cerr);
+                                  ss::AnswerHistory::NowMilliseconds(), options.reportChild, std::cout,
+                                  std::cerr);
 }
 
 // --- hosts ---

@@ -53,8 +53,19 @@ const std::vector<std::string>& ChildProfiles::Pictures() {
 // --- the children ---
 
 ChildProfiles::Stored ChildProfiles::Read() const {
+    return Parse(GetValueOrDefaultAs<std::string>(ProfilesName, ""));
+}
+
+std::vector<ChildProfile> ChildProfiles::ListOf(const std::string& storedList, int32_t& lastChosen) {
+    const Stored stored = Parse(storedList);
+    lastChosen = stored.children.front().id;
+    for (const ChildProfile& child : stored.children)
+        if (child.id == stored.last) lastChosen = child.id;
+    return stored.children;
+}
+
+ChildProfiles::Stored ChildProfiles::Parse(const std::string& text) {
     Stored stored;
-    const std::string text = GetValueOrDefaultAs<std::string>(ProfilesName, "");
     if (text.empty()) {
         stored.children.push_back(FirstChild());
         return stored;

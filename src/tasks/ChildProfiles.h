@@ -62,6 +62,9 @@ class ChildProfiles : public OptionsProviderBase {
     std::optional<ChildProfile> Find(int32_t id) const;
     /// The child whose name is `name` (compared without regard to case), if any.
     std::optional<ChildProfile> FindByName(const std::string& name) const;
+    /// The children of a stored list's text (the value of "Profiles"; empty: a device of one player), and
+    /// the last chosen of them, for a reader that does not open the store itself.
+    static std::vector<ChildProfile> ListOf(const std::string& storedList, int32_t& lastChosen);
     /// Writes the list of a device that has none yet (today's single player as the first child), in one
     /// committed write. Does nothing when a list is stored. True when it wrote.
     bool Migrate();
@@ -120,6 +123,7 @@ class ChildProfiles : public OptionsProviderBase {
         bool damaged = false;
     };
     Stored Read() const;
+    static Stored Parse(const std::string& text);
     void Write(const Stored& stored);
     Refusal CheckName(const Stored& stored, const std::string& name, int32_t except) const;
 

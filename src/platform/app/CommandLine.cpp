@@ -34,6 +34,8 @@ const char* CommandLine::Usage() {
            "  --report          print the parents' report of the --prefs file's answer history, no window\n"
            "  --format FORMAT   the report as 'text' (default), 'csv' (one row per answer) or 'json'\n"
            "  --days N          the report covers the last N days (default: all time)\n"
+           "  --child NAME|all  the report of that child, or of every child (CSV: with a child column);\n"
+           "                    default: the child who played last\n"
            "  --demo NAME       a demonstration instead of the game: 'framework', 'start' (widgets)\n"
            "                    or 'gallery' (every framework facility, page by page)\n"
            "  --language CODE   content language (en, de, fr, ...; 'system': the device's), kept as the choice\n"
@@ -109,6 +111,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             c.reportDays = days;
+        } else if (a == "--child") {
+            if (!value(c.reportChild)) return std::nullopt;
+            if (c.reportChild.empty()) {
+                error = "--child wants a child's name or 'all'";
+                return std::nullopt;
+            }
         } else if (a == "--language") {
             if (!value(c.language)) return std::nullopt;
             if (c.language.size() > 16 ||
@@ -121,8 +129,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
-    if ((c.reportDays || c.reportFormat != "text") && !c.report) {
-        error = "--format and --days go with --report";
+    if ((c.reportDays || c.reportFormat != "text" || !c.reportChild.empty()) && !c.report) {
+        error = "--format, --days and --child go with --report";
         return std::nullopt;
     }
     if (c.headless && c.script.empty() && !c.help && !c.version) {
