@@ -23,6 +23,7 @@ struct TouchState {
 struct State {
     std::array<bool, kKeyCount> held{}, downThisFrame{}, upThisFrame{};
     std::vector<KeyEvent> queuedKeys;
+    std::string queuedText, typedText;
     std::vector<PointerEvent> queuedPointers, pointers;
     Vec2 pointer;
     std::vector<TouchState> touchStates;
@@ -160,6 +161,14 @@ void Input::QueuePointer(PointerEvent event) {
     S().queuedPointers.push_back(event);
 }
 
+const std::string& Input::TypedText() {
+    return S().typedText;
+}
+
+void Input::QueueText(const std::string& utf8) {
+    S().queuedText += utf8;
+}
+
 void Input::Reset() {
     S() = State{};
 }
@@ -175,6 +184,8 @@ void Input::BeginFrame() {
         s.held[i] = e.down;
     }
     s.queuedKeys.clear();
+    s.typedText.swap(s.queuedText);
+    s.queuedText.clear();
     s.pointers.swap(s.queuedPointers);
     s.queuedPointers.clear();
     if (!s.pointers.empty()) s.pointer = s.pointers.back().position;
