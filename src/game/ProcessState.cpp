@@ -21,6 +21,7 @@
 #include "tasks/DataManager.h"
 #include "tasks/OptionsProvider.h"
 #include "tasks/PlayerInfo.h"
+#include "ui/SettingsRadioButtonGroup.h"
 
 namespace ss {
 
@@ -45,6 +46,8 @@ void ProcessState::ResetForNextScene() {
     NavigationController::PageLeft.Reset();
     NavigationController::PageEntered.Reset();
     UIButtonLockableBase::ResetHoldState();
+
+    SettingsRadioButtonGroup::ResetGroupIndex();
 
     // Popups and the notification queue.
     PopUpBase::AnimateOpenClose = true;

@@ -28,7 +28,8 @@ class ReportPerChildTest : public ::testing::Test {
   protected:
     ReportPerChildTest() {
         ProcessState::Reset();
-        folder = fs::path(STARSUMS_TEST_TMP) / "report-per-child";
+        folder = fs::path(STARSUMS_TEST_TMP) / "report-per-child" /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(folder);
         fs::create_directories(folder);
         prefs = folder / "prefs.sqlite";
