@@ -99,6 +99,9 @@ void OptionsProvider::SetHighestRange(int32_t value) {
 std::string OptionsProvider::RangeMove() const {
     return GetValueOrDefaultAs<std::string>(ChildProfiles::Scoped(RangeMoveName), "");
 }
+std::string OptionsProvider::RangeMoveOf(int32_t child) const {
+    return GetValueOrDefaultAs<std::string>(ChildProfiles::KeyPrefix(child) + RangeMoveName, "");
+}
 void OptionsProvider::SetRangeMove(const std::string& value) {
     Save(ChildProfiles::Scoped(RangeMoveName), value);
 }

@@ -55,6 +55,8 @@ class OptionsProvider : public OptionsProviderBase {
     /// when the range never moved by itself.
     std::string RangeMove() const;
     void SetRangeMove(const std::string& value);
+    /// The last move of another child's range (for the report of that child).
+    std::string RangeMoveOf(int32_t child) const;
 
     static constexpr const char* TextSizeName = "TextSizeName";
     static constexpr const char* FollowChildName = "FollowChildName";

@@ -64,6 +64,12 @@ const Space kSpaces[] = {
     {"Remove {0}?\nTheir stars, choices and answers\nare deleted.", 32, 620},
     {"Remove", 26, 170},
     {"Keep", 26, 170},
+    // The report's buttons beside its ribbon, the children's panel (920 wide) and the range's line.
+    {"Next child", 22, 220},
+    {"All children", 22, 220},
+    {"This week", 36, 700},
+    {"{0}: {1} done this week, {2} right", 26, 820},
+    {"Numbers up to {0} since {1}: {2} of {3} right", 20, 900},
 };
 
 float WidestLine(Engine& engine, const std::string& text, int size) {
