@@ -222,6 +222,7 @@ void GamePage::InitializeTask() {
     OutputController* output = outputController.Get();
     SoundController* sound = soundController.Get();
     if (!output || !sound) return;
+    output->SetTextScale(static_cast<float>(OptionsProvider::Instance().TextSize()) / 100.0f);
     output->Print(*currentTask);
     sound->Play(TASK_SOUND_DELAY, currentTask->Audio());
     number.Reset();
