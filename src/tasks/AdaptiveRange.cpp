@@ -64,7 +64,8 @@ std::optional<RangeMove> AdaptiveRange::AfterAnswer(AnswerHistory& history, int6
     // The newest answers at this range since it last moved.
     int right = 0, of = 0;
     SqliteDatabase::Statement recent = history.Database().Prepare(
-        "SELECT correct FROM answers WHERE max_number = ?1 AND answered_at > ?2 ORDER BY id DESC LIMIT ?3");
+        "SELECT correct FROM answers WHERE max_number = ?1 AND answered_at > ?2 AND "
+        "id > (SELECT COALESCE(MAX(id), 0) FROM answers) - ?4 ORDER BY id DESC LIMIT ?3");
     if (!recent) {
         Log::Error("AdaptiveRange: cannot read the answers (" + history.Database().ErrorMessage() + ")");
         return std::nullopt;
@@ -72,6 +73,7 @@ std::optional<RangeMove> AdaptiveRange::AfterAnswer(AnswerHistory& history, int6
     sqlite3_bind_int(recent.get(), 1, MaxNumberOf(current));
     sqlite3_bind_int64(recent.get(), 2, last ? last->at : -1);
     sqlite3_bind_int(recent.get(), 3, Window);
+    sqlite3_bind_int(recent.get(), 4, Lookback);
     while (sqlite3_step(recent.get()) == SQLITE_ROW) {
         ++of;
         right += sqlite3_column_int(recent.get(), 0) != 0;

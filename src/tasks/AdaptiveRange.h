@@ -33,6 +33,9 @@ class AdaptiveRange {
     static constexpr int Window = 20;
     static constexpr int UpPercent = 90;    // at least this share right moves up
     static constexpr int DownPercent = 60;  // below this share right moves down
+    /// Only the newest answers of the whole history are looked through for the window (bounding the
+    /// work of each answer however long the history); a range not played among them keeps still.
+    static constexpr int Lookback = 1000;
 
     /// The range (as `PlayerInfo::Ranges` values 0 to 2) after `right` of `of` answers at `current`, kept
     /// between `lowest` and `highest`. Fewer than `Window` answers keep the range (unless it lies outside).
