@@ -5,6 +5,7 @@
 #include "game/scene/PickerSceneBuilder.h"
 #include "platform/core/Engine.h"
 #include "tasks/ChildProfiles.h"
+#include "tasks/DataManager.h"
 #include "tasks/LevelChanger.h"
 
 namespace ss {
@@ -22,6 +23,7 @@ void StartupScene::Load(Engine& engine) {
             return;
         }
         children.UseCurrentHistory();
+        DataManager::Instance().DropUnknownCompletedTasks();
         GameSceneBuilder::Build(e);
     });
     engine.LoadScene(0);
