@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "platform/app/Screen.h"
 #include "platform/assets/Texture.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasRect.h"
@@ -15,6 +14,7 @@
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FontCache.h"
 #include "platform/widgets/Atlas.h"

@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "game/ParentsPage.h"
-#include "platform/app/Screen.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/storage/MemoryPreferencesStore.h"
 #include "platform/storage/Preferences.h"
 #include "platform/widgets/WidgetRoot.h"

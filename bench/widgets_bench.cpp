@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/app/Screen.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/SdlRenderer.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/assets/AudioClip.h"
 #include "platform/core/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,6 +1,6 @@
 #include "effects/NodeExtendetMethods.h"
 
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 
 namespace ss {

@@ -3,7 +3,7 @@
 // own, so plays overlap. Busy for the clip's length.
 
 #include "effects/Effect.h"
-#include "platform/audio/AudioClip.h"
+#include "platform/assets/AudioClip.h"
 
 namespace ss {
 

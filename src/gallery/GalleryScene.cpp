@@ -16,13 +16,13 @@
 #include "platform/widgets/WidgetCamera.h"
 #include "platform/widgets/WidgetRoot.h"
 #include "shell/EntryPointBase.h"
-#include "shell/NavigationController.h"
 #include "shell/PageBase.h"
 #include "shell/UIButtonGoBack.h"
 #include "shell/UIButtonNavigateTo.h"
-#include "ui/FrameworkTemplates.h"
 #include "ui/LoadingPageSplashScreenBase.h"
 #include "ui/UiArt.h"
+#include "wiring/FrameworkTemplates.h"
+#include "wiring/NavigationController.h"
 
 namespace ss {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/ChildPicker.h"
 
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"

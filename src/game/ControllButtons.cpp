@@ -4,7 +4,7 @@
 #include "game/ActivityButton.h"
 #include "game/GameNotification.h"
 #include "game/GameReflection.h"
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/widgets/BoxCollider.h"
 #include "tasks/PlayerInfo.h"
 

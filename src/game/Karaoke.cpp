@@ -1,11 +1,14 @@
 #include "game/Karaoke.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/core/Log.h"
-#include "platform/data/JsonValue.h"
 #include "platform/reflect/Reflection.h"
+#include "tasks/TimingFiles.h"
 
 namespace ss {
 
@@ -33,20 +36,6 @@ struct KaraokeFields {
 };
 
 namespace {
-
-std::vector<std::string> SplitContent(std::string_view content) {
-    std::vector<std::string> words(1);
-    for (char c : content) {
-        bool separator = false;
-        for (char p : Karaoke::Punctuation) separator = separator || c == p;
-        if (separator) {
-            words.emplace_back();
-        } else {
-            words.back() += c;
-        }
-    }
-    return words;
-}
 
 // The single code point of `text`, or -1 when it holds none or more than one (or is not UTF-8).
 int32_t SingleCodePoint(std::string_view text) {
@@ -93,37 +82,11 @@ Karaoke::Karaoke() {
 // --- timing files ---
 
 std::map<std::string, std::vector<Phrase>, std::less<>>& Karaoke::Phrases() {
-    static std::map<std::string, std::vector<Phrase>, std::less<>> phrases;
-    return phrases;
+    return TimingFiles::Phrases();
 }
 
 void Karaoke::ParseJSON(const TextAsset* resource, const std::string& key) {
-    if (!resource || Phrases().count(key) > 0) return;
-    std::vector<Phrase> phrases;
-    std::string reason;
-    const std::optional<JsonValue> document = JsonValue::Parse(resource->Text(), &reason);
-    if (!document) {
-        Log::Error("Karaoke: timing file '" + key + "' is not JSON: " + reason);
-    } else if (!document->HasMemberOf("data", JsonValue::Kind::Array)) {
-        Log::Error("Karaoke: timing file '" + key + "' has no \"data\" array");
-    } else {
-        const JsonView elements = document->View().Get("data");
-        phrases.reserve(elements.Size());
-        for (std::size_t i = 0; i < elements.Size(); ++i) {
-            const JsonView e = elements.At(i);
-            const JsonView content = e.Get("content");
-            const JsonView start = e.Get("start");
-            const JsonView end = e.Get("end");
-            if (!content.IsString() || !start.IsNumber() || !end.IsNumber()) {
-                Log::Error("Karaoke: phrase " + std::to_string(i) + " of timing file '" + key +
-                           "' lacks \"content\", \"start\" or \"end\"; the rest of the file is left out");
-                break;  // a gap would shift every later phrase against its labels
-            }
-            phrases.emplace_back(SplitContent(content.AsStringView()), static_cast<float>(start.AsDouble()),
-                                 static_cast<float>(end.AsDouble()));
-        }
-    }
-    Phrases().emplace(key, std::move(phrases));
+    TimingFiles::Parse(resource, key);
 }
 
 // --- following a task ---
@@ -142,6 +105,7 @@ void Karaoke::Run(const std::vector<Handle<Label>>& labels, const std::string& t
     _currentWord.clear();
     _isRunning = false;
     _currentPhraseId = 0;
+    _currentWordIndex = -1;
     _currentPhrase = nullptr;
     if (Source) Source->SetPlaybackTime(0);
     // A wait still pending from an earlier Run would start this one early.
@@ -157,6 +121,7 @@ Routine Karaoke::StartAfterDelay() {
 
 void Karaoke::Stop() {
     _currentPhraseId = 0;
+    _currentWordIndex = -1;
     _isRunning = false;
     _currentPhrase = nullptr;
     // Stopping within the first second must not be undone when the wait ends.
@@ -218,26 +183,56 @@ bool Karaoke::IsPunctuationLabel(std::string_view text) {
 
 // --- per-frame step ---
 
+namespace {
+
+// Where word `index` of `phrase` begins, with the phrase's time spread over its words by length.
+float WordStart(const Phrase& phrase, int32_t index) {
+    if (index <= 0 || phrase.TotalCharacters() <= 0) return phrase.StartTime();
+    const auto before = static_cast<float>(phrase.WordsLength()[static_cast<std::size_t>(index - 1)]);
+    return phrase.StartTime() + phrase.Duration() * before / static_cast<float>(phrase.TotalCharacters());
+}
+
+}  // namespace
+
+void Karaoke::ColourWordsUpTo(int32_t index, float time) {
+    if (!_currentPhrase) return;
+    const std::vector<std::string>& words = _currentPhrase->Words();
+    index = std::min(index, static_cast<int32_t>(words.size()) - 1);
+    for (int32_t i = _currentWordIndex + 1; i <= index; ++i) {
+        const std::string& word = words[static_cast<std::size_t>(i)];
+        if (word == _currentWord) continue;
+        _currentWord = word;
+        if (!_labels.empty() && _labels.front() && IsPunctuationLabel(_labels.front()->Text())) FillLabel();
+        FillLabel();
+        // How long after the word began, on the audio clock, it lit: what a listener sees as lag.
+        const float began = i == 0 ? _currentPhrase->StartTime() : WordStart(*_currentPhrase, i);
+        Log::Info("Karaoke: '" + word + "' of " + _currentTaskName + " lit " +
+                  std::to_string(static_cast<int>(std::lround((time - began) * 1000))) +
+                  " ms after it began");
+    }
+    _currentWordIndex = std::max(_currentWordIndex, index);
+}
+
 void Karaoke::Update() {
-    if (!_isRunning || !Source || !Source->IsPlaying()) return;
+    if (!_isRunning || !Source) return;
+    // A clip that ended by itself counts as heard to its end, also when its last words fell between two
+    // frames; a clip that was stopped colours nothing more.
+    const bool ended = Source->PlayedToEnd();
+    if (!Source->IsPlaying() && !ended) return;
     const AudioClip* clip = Source->Clip().Get();
     if (!clip || clip->Name().find(AudioClipPrefix) == std::string::npos) return;
-    if (_previousAudioClipName != clip->Name()) _currentPhrase = GetPhrase();
-    if (!_currentPhrase) return;
-    const float t = Source->PlaybackTime();
-    if (_currentPhrase->StartTime() <= t && t <= _currentPhrase->EndTime()) {
-        const int32_t index = GetWordIndex(t);
-        if (index >= 0) {
-            const std::string& word = _currentPhrase->Words()[static_cast<std::size_t>(index)];
-            if (word != _currentWord) {
-                _currentWord = word;
-                if (!_labels.empty() && _labels.front() && IsPunctuationLabel(_labels.front()->Text()))
-                    FillLabel();
-                FillLabel();
-            }
-        }
+    if (_previousAudioClipName != clip->Name()) {
+        _currentPhrase = GetPhrase();
+        _currentWordIndex = -1;
     }
-    if (t > _currentPhrase->EndTime()) {
+    if (!_currentPhrase) return;
+    // The highlight follows the audio position, not the frames: every phrase and word the position has
+    // passed since the last frame is coloured now.
+    const float t = ended ? std::numeric_limits<float>::infinity() : Source->PlaybackTime();
+    const float heard = ended ? clip->Length() : t;
+    while (t > _currentPhrase->EndTime()) {
+        // A phrase without duration has no spoken position, now or afterwards.
+        if (_currentPhrase->Duration() > 0) ColourWordsUpTo(std::numeric_limits<int32_t>::max(), heard);
         const auto found = Phrases().find(_currentTaskName);
         const std::size_t count = found == Phrases().end() ? 0 : found->second.size();
         if (static_cast<std::size_t>(_currentPhraseId) < count) ++_currentPhraseId;  // held at the end
@@ -247,8 +242,13 @@ void Karaoke::Update() {
             while (!_labels.empty()) FillLabel();
             return;
         }
-        _currentPhrase = GetPhrase();
+        const Phrase* next = GetPhrase();
+        if (next == _currentPhrase) return;  // the clip's last phrase is over: wait for the next clip
+        _currentPhrase = next;
+        _currentWordIndex = -1;
+        if (!_currentPhrase) return;
     }
+    if (_currentPhrase->StartTime() <= t) ColourWordsUpTo(GetWordIndex(t), t);
 }
 
 }  // namespace ss

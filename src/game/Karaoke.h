@@ -14,13 +14,13 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Phrase.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/widgets/Label.h"
+#include "tasks/TimingFiles.h"
 
 namespace ss {
 
@@ -31,14 +31,12 @@ class Karaoke : public Component {
     static constexpr int32_t AudioClipsCount = 3;
     static constexpr std::string_view AudioClipPrefix = "Audio";
     /// The separators of words in timing files: space, tab, carriage return, line feed.
-    static constexpr std::array<char, 4> Punctuation{' ', '\t', '\r', '\n'};
+    static constexpr std::array<char, 4> Punctuation = TimingFiles::Punctuation;
 
-    // --- timing files ---
-    /// Parses a timing file into `Phrases` under `key`. Does nothing for a missing resource or a key
-    /// already held. A malformed file is logged and stored as the phrases it has complete (possibly none),
-    /// so it is reported once.
+    // --- timing files (read with the task database; see tasks/TimingFiles.h) ---
+    /// `TimingFiles::Parse`.
     static void ParseJSON(const TextAsset* resource, const std::string& key);
-    /// Parsed timing files by key, shared by all instances; filled once per process.
+    /// `TimingFiles::Phrases`: parsed timing files by key, shared by all instances.
     static std::map<std::string, std::vector<Phrase>, std::less<>>& Phrases();
 
     // --- following a task ---
@@ -73,11 +71,16 @@ class Karaoke : public Component {
   private:
     friend struct KaraokeFields;
     Routine StartAfterDelay();
+    /// Colours one label per change of the spoken word from the last word seen up to word `index` of the
+    /// current phrase: a frame that comes late (a window stepping slowly) catches up with the audio.
+    /// `time` is the audio position (seconds of the clip) the colouring is shown at.
+    void ColourWordsUpTo(int32_t index, float time);
 
     std::vector<Handle<Label>> _labels;      // still to be coloured, in reading order
     const Phrase* _currentPhrase = nullptr;  // points into Phrases(), which never drops an entry
     int32_t _currentClipId = 1;
     int32_t _currentPhraseId = 0;
+    int32_t _currentWordIndex = -1;  // the last word of the current phrase seen spoken, -1 before its first
     std::string _currentTaskName;
     std::string _currentWord;
     std::string _previousWord;

@@ -2,19 +2,19 @@
 
 #include <cstdint>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "game/GameLanguages.h"
 #include "game/LanguageSwitch.h"
 #include "game/Localized.h"
 #include "game/ParentsOptions.h"
-#include "game/scene/PickerSceneBuilder.h"
 #include "platform/reflect/EnumTable.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/ScrollView.h"
 #include "shell/EntryPointBase.h"
 #include "shell/NavigationControllerBase.h"
 #include "shell/UIButtonSimple.h"
-#include "tasks/ChildProfiles.h"
 #include "tasks/OptionsProvider.h"
 #include "ui/SettingsButtonSimple.h"
 #include "ui/SettingsCheckbox.h"
@@ -53,6 +53,12 @@ void ParentsPage::Awake() {
     if (SettingsHelper* settings = helper.Get()) BuildRows(*settings);
 }
 
+void ParentsPage::Update() {
+    if (!std::exchange(openAtTop, false)) return;
+    if (SettingsHelper* settings = helper.Get())
+        if (ScrollView* scroll = settings->ScrollView.Get()) scroll->ScrollToStart();
+}
+
 void ParentsPage::BuildRows(SettingsHelper& settings) {
     AddTitle(settings);
     AddChildren(settings);
@@ -68,18 +74,13 @@ void ParentsPage::BuildRows(SettingsHelper& settings) {
 }
 
 void ParentsPage::AddTitle(SettingsHelper& settings) {
-    auto* title = settings.AddControl<SettingsTitle>();
-    if (!title) return;
-    ChildProfiles& children = ChildProfiles::Instance();
-    const auto child = children.Find(children.Current());
-    title->Label = Localized::Text("For grown-ups");
-    if (child && children.List().size() > 1) title->Label += ": " + PickerSceneBuilder::NameOf(*child);
+    if (auto* title = settings.AddControl<SettingsTitle>()) title->Label = Tr("For grown-ups");
 }
 
 void ParentsPage::AddChildren(SettingsHelper& settings) {
     if (!ChildrenPage) return;
     if (auto* row = settings.AddControl<SettingsRedirect>()) {
-        row->Label = Localized::Text("Children");
+        row->Label = Tr("Children");
         row->TargetPanel = ChildrenPage;
     }
 }
@@ -95,7 +96,7 @@ void ParentsPage::AddTextSize(SettingsHelper& settings) {
             std::to_string(OptionsProvider::TextSizes[i]) + " %";
         if (OptionsProvider::TextSizes[i] == stored) chosen = static_cast<std::int64_t>(i);
     }
-    group->Title = Localized::Text("Text size");
+    group->Title = Tr("Text size");
     group->InitValue(EnumValue(typeid(ThreeChoices), chosen));
     group->OnChange.Add([](const EnumValue& value) {
         const auto i = static_cast<std::size_t>(value.Number());
@@ -106,7 +107,7 @@ void ParentsPage::AddTextSize(SettingsHelper& settings) {
 void ParentsPage::AddFollowChild(SettingsHelper& settings) {
     auto* box = settings.AddControl<SettingsCheckbox>();
     if (!box) return;
-    box->Label = Localized::Text("Numbers follow the child");
+    box->Label = Tr("Numbers follow the child");
     box->InitValue(OptionsProvider::Instance().FollowChild());
     box->OnChange.Add([](bool on) { OptionsProvider::Instance().SetFollowChild(on); });
 }
@@ -116,7 +117,7 @@ void ParentsPage::AddHighestRange(SettingsHelper& settings) {
     if (!group) return;
     RegisterChoices();
     for (std::int64_t i = 0; i < 3; ++i) group->RadiobuttonsLabels[i] = std::to_string(10 + 5 * i);
-    group->Title = Localized::Text("At most up to");
+    group->Title = Tr("At most up to");
     group->InitValue(EnumValue(typeid(ThreeChoices), OptionsProvider::Instance().HighestRange()));
     group->OnChange.Add([](const EnumValue& value) {
         OptionsProvider::Instance().SetHighestRange(static_cast<int32_t>(value.Number()));
@@ -126,7 +127,7 @@ void ParentsPage::AddHighestRange(SettingsHelper& settings) {
 void ParentsPage::AddVolume(SettingsHelper& settings) {
     auto* slider = settings.AddControl<SettingsSlider>();
     if (!slider) return;
-    slider->Label = Localized::Text("Sound volume");
+    slider->Label = Tr("Sound volume");
     slider->Min = 0;
     slider->Max = 1;
     slider->InitValue(ParentsOptions::Instance().SoundVolume());
@@ -139,7 +140,7 @@ void ParentsPage::AddVolume(SettingsHelper& settings) {
 void ParentsPage::AddSpokenTasks(SettingsHelper& settings) {
     auto* box = settings.AddControl<SettingsCheckbox>();
     if (!box) return;
-    box->Label = Localized::Text("Read the tasks aloud");
+    box->Label = Tr("Read the tasks aloud");
     box->InitValue(ParentsOptions::Instance().SpokenTasks());
     box->OnChange.Add([](bool spoken) { ParentsOptions::Instance().SetSpokenTasks(spoken); });
 }
@@ -154,7 +155,7 @@ void ParentsPage::AddLanguage(SettingsHelper& settings) {
         group->RadiobuttonsLabels[static_cast<std::int64_t>(i)] = languages[i].caption;
         if (languages[i].code == stored) chosen = static_cast<std::int64_t>(i);
     }
-    group->Title = Localized::Text("Language");
+    group->Title = Tr("Language");
     group->InitValue(EnumValue(typeid(LanguageChoice), chosen));
     group->OnChange.Add([languages](const EnumValue& value) {
         const auto i = static_cast<std::size_t>(value.Number());
@@ -165,7 +166,7 @@ void ParentsPage::AddLanguage(SettingsHelper& settings) {
 void ParentsPage::AddPractiseMissed(SettingsHelper& settings) {
     auto* box = settings.AddControl<SettingsCheckbox>();
     if (!box) return;
-    box->Label = Localized::Text("Practise what was missed");
+    box->Label = Tr("Practise what was missed");
     box->InitValue(OptionsProvider::Instance().PractiseMissed());
     box->OnChange.Add([](bool on) { OptionsProvider::Instance().SetPractiseMissed(on); });
 }
@@ -173,7 +174,7 @@ void ParentsPage::AddPractiseMissed(SettingsHelper& settings) {
 void ParentsPage::AddReport(SettingsHelper& settings) {
     if (!ReportPage) return;
     if (auto* row = settings.AddControl<SettingsRedirect>()) {
-        row->Label = Localized::Text("Progress report");
+        row->Label = Tr("Progress report");
         row->TargetPanel = ReportPage;
     }
 }
@@ -181,7 +182,9 @@ void ParentsPage::AddReport(SettingsHelper& settings) {
 void ParentsPage::AddBack(SettingsHelper& settings) {
     auto* row = settings.AddControl<SettingsButtonSimple>();
     if (!row) return;
-    if (row->Label) row->Label->SetText(Localized::Text("Back"));
+    if (row->Label) {
+        Localized::Caption(*row->Label, Tr("Back"));
+    }
     if (row->UiButtonSimple)
         row->UiButtonSimple->Click.Add([](UIButtonSimpleBase&) {
             if (auto& controller = EntryPointBase::NavigationController) controller->GoBack();

@@ -3,13 +3,13 @@
 // ParentsOptions. Reached from the settings menu (behind the held gear); the back key or its Back row
 // returns.
 //
-// Rows, top to bottom ("ParentsPage/Settings/List/<n>.<kind>"): 0.Title (with the name of the child who
-// plays when there are several: every row below but the language is that child's own), 1.Redirect to the
+// Rows, top to bottom ("ParentsPage/Settings/List/<n>.<kind>"): 0.Title, 1.Redirect to the
 // children's page and 2.Redirect to the progress report (each only when its page is set; the rows below
 // count one less without it), 3.Slider (sound volume, applied to every sound at once), 4.Checkbox (tasks
 // read aloud), 5.RadioGroup (language, from AvailableLanguages(), the device's), 6.Checkbox (practise
 // what was missed), 7.RadioGroup (text size), 8.Checkbox (numbers follow the child), 9.RadioGroup (the
-// highest range they may reach), then Back.
+// highest range they may reach), then Back. Every row but the language is the playing child's own (the
+// children's page shows who plays).
 //
 // Adding a row: write an Add... function like AddSpokenTasks (AddControl<kind>(), caption, InitValue
 // from the options, OnChange saving to them) and call it from BuildRows where the row should show. A
@@ -36,6 +36,9 @@ class ParentsPage : public Component {
   protected:
     /// The rows are made here, after the helper (added before this component) has registered its templates.
     void Awake() override;
+    /// Each visit starts at the top of the list, wherever the last one left it.
+    void OnEnable() override { openAtTop = true; }
+    void Update() override;
 
   private:
     void BuildRows(SettingsHelper& settings);
@@ -50,6 +53,7 @@ class ParentsPage : public Component {
     void AddFollowChild(SettingsHelper& settings);
     void AddHighestRange(SettingsHelper& settings);
     void AddBack(SettingsHelper& settings);
+    bool openAtTop = false;  // set when shown; the list is laid out and active by the next Update
 };
 
 }  // namespace ss

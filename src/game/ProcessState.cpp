@@ -2,9 +2,9 @@
 
 #include "game/GameNotification.h"
 #include "game/ParentsOptions.h"
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/app/QualitySettings.h"
-#include "platform/app/Screen.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Input.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "popups/NewsHelper.h"
@@ -14,7 +14,6 @@
 #include "promotion/PromotionContext.h"
 #include "shell/EntryPointBase.h"
 #include "shell/NavigationControl.h"
-#include "shell/NavigationController.h"
 #include "shell/NavigationControllerBase.h"
 #include "shell/UIButtonLockableBase.h"
 #include "tasks/ChildProfiles.h"
@@ -22,6 +21,7 @@
 #include "tasks/OptionsProvider.h"
 #include "tasks/PlayerInfo.h"
 #include "ui/SettingsRadioButtonGroup.h"
+#include "wiring/NavigationController.h"
 
 namespace ss {
 

@@ -27,6 +27,14 @@
 namespace ss {
 namespace {
 
+/// The report's words in the game's current language.
+ReportWords Words() {
+    ReportWords words;
+    words.text = [](std::string_view english) { return Localized::Text(english); };
+    words.counted = [](std::string_view english, long long n) { return Localized::Counted(english, n); };
+    return words;
+}
+
 std::string Figures(const FormFigures& f) {
     if (f.done == 0) return "-";
     std::string text = std::to_string(f.right) + "/" + std::to_string(f.done);
@@ -46,19 +54,21 @@ size_t CodePoints(const std::string& text) {
 
 /// "5 + ? = 10 → empty, 6 · 8 + ? = 9 → 0  (5 of 7 wrong)": the newest wrong answers, grouped by the
 /// equation they answered, as many as fit one line of the page.
-std::string MissedLine(const MissedTask& task) {
+std::string MissedLine(const MissedTask& task, const ReportWords& words) {
     constexpr size_t kFits = 44;
     std::string line;
     std::string lastShown;
     for (const WrongAnswer& w : task.wrongAnswers) {
-        const std::string typed = w.typed.empty() ? "empty" : w.typed;
+        const std::string typed = w.typed.empty() ? AnswerReport::Word(Tr("empty"), words) : w.typed;
         const std::string part =
             w.shown == lastShown ? ", " + typed : (line.empty() ? "" : " · ") + w.shown + " → " + typed;
         if (!line.empty() && CodePoints(line + part) > kFits) break;
         line += part;
         lastShown = w.shown;
     }
-    return line + "  (" + std::to_string(task.wrong) + " of " + std::to_string(task.answers) + " wrong)";
+    return line + "  " +
+           AnswerReport::Fill(AnswerReport::Word(Tr("({0} of {1} wrong)"), words),
+                              {std::to_string(task.wrong), std::to_string(task.answers)});
 }
 
 void SetBar(const Handle<SpriteWidget>& bar, float length, float x) {
@@ -117,7 +127,7 @@ AnswerHistory& ReportPage::ShownHistory() {
 std::string ReportPage::RangeLine(int32_t child) {
     const auto move = RangeMove::FromJson(OptionsProvider::Instance().RangeMoveOf(child));
     if (!move) return "";
-    std::string line = Localized::Text("Numbers up to {0} since {1}: {2} of {3} right");
+    std::string line = Localized::Text(Tr("Numbers up to {0} since {1}: {2} of {3} right"));
     const std::string values[] = {std::to_string(move->to), ReportWriter::LocalTimeText(move->at).substr(0, 10),
                                   std::to_string(move->right), std::to_string(move->of)};
     for (int i = 0; i < 4; ++i) {
@@ -132,19 +142,19 @@ void ReportPage::Refresh() {
     const std::vector<ChildProfile> all = children.List();
     const bool several = all.size() > 1;
     const auto shown = children.Find(shownChild);
-    if (Label* t = title.Get())
-        t->SetText(several && shown ? PickerSceneBuilder::NameOf(*shown) : std::string("How it went"));
+    if (Label* name = childName.Get()) name->SetText(several && shown ? PickerSceneBuilder::NameOf(*shown) : "");
     if (Node* n = nextChild.Get()) n->SetActive(several);
     if (Node* n = allChildren.Get()) n->SetActive(several);
     if (Toggle* t = practise.Get()) t->GetNode().SetActive(shownChild == children.Current());
     if (Label* r = rangeLine.Get()) r->SetText(RangeLine(shownChild));
     const AnswerReport report = AnswerReport::Build(ShownHistory().Database(), AnswerHistory::NowMilliseconds());
+    const ReportWords words = Words();
     for (int w = 0; w < Windows && w < static_cast<int>(report.windows.size()); ++w) {
         const ReportWindow& window = report.windows[static_cast<size_t>(w)];
-        std::string name = window.name;
-        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
         if (Label* header = headers[static_cast<size_t>(w)].Get())
-            header->SetText(name + ": " + std::to_string(window.Done()) + " done");
+            header->SetText(AnswerReport::Fill(Localized::Text(Tr("{0}: {1} done")),
+                                               {AnswerReport::WindowTitle(window, words),
+                                                std::to_string(window.Done())}));
         // Bars of one window share a scale: the form done most fills the whole length.
         int64_t most = 1;
         for (const FormFigures& f : window.forms) most = std::max(most, f.done);
@@ -164,11 +174,13 @@ void ReportPage::Refresh() {
         Label* line = missedLines[i].Get();
         if (!line) continue;
         if (i < report.missed.size())
-            line->SetText(MissedLine(report.missed[i]));
+            line->SetText(MissedLine(report.missed[i], words));
         else
-            line->SetText(i == 0 && report.missed.empty() ? "Nothing answered wrongly yet." : "");
+            line->SetText(i == 0 && report.missed.empty() && report.problem.empty()
+                              ? Localized::Text(Tr("Nothing answered wrongly yet."))
+                              : "");
     }
-    if (Label* a = advice.Get()) a->SetText(report.advice);
+    if (Label* a = advice.Get()) a->SetText(AnswerReport::Say(report.adviceSentence, words));
 }
 
 // --- the children ---
@@ -202,7 +214,7 @@ void ReportPage::ShowAll() {
         // This week: the report's window of the last 7 days.
         const AnswerReport report = AnswerReport::Build(history->Database(), now);
         const ReportWindow* week = report.windows.size() > 1 ? &report.windows[1] : nullptr;
-        std::string text = Localized::Text("{0}: {1} done this week, {2} right");
+        std::string text = Localized::Text(Tr("{0}: {1} done this week, {2} right"));
         const std::string values[] = {PickerSceneBuilder::NameOf(child),
                                       std::to_string(week ? week->Done() : 0),
                                       std::to_string(week ? week->Right() : 0)};

@@ -86,7 +86,7 @@ class ReportPage : public Component {
     Handle<Label> advice;
     Handle<Toggle> practise;
     Handle<Node> question;
-    Handle<Label> title;
+    Handle<Label> childName;
     Handle<Label> rangeLine;
     Handle<Node> nextChild;
     Handle<Node> allChildren;

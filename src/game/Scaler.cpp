@@ -1,6 +1,6 @@
 #include "game/Scaler.h"
 
-#include "platform/app/Screen.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/reflect/Reflection.h"
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/assets/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/app/Screen.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/Anchor.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Panel.h"

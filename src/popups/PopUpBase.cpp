@@ -6,8 +6,8 @@
 #include "animation/DoubleAnimation.h"
 #include "animation/Storyboard.h"
 #include "effects/EventSender.h"
-#include "platform/app/Screen.h"
 #include "platform/core/Node.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/BoxCollider.h"
 
 namespace ss {

@@ -1,6 +1,6 @@
 #include "popups/TextNotification.h"
 
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/data/JsonValue.h"
 #include "popups/TextPopUpBase.h"
 #include "shell/EntryPointBase.h"

@@ -4,10 +4,10 @@
 
 #include "animation/DispatcherTimer.h"
 #include "effects/NodeExtendetMethods.h"
-#include "platform/app/Screen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/Anchor.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Label.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "promotion/AppData.h"
 #include "promotion/PromotionContext.h"

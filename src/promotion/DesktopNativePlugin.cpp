@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/storage/UserDataPaths.h"
 #include "promotion/AndroidNativePlugin.h"

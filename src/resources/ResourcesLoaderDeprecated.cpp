@@ -1,7 +1,7 @@
 #include "resources/ResourcesLoaderDeprecated.h"
 
-#include "platform/app/Application.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "resources/AtlasComponent.h"

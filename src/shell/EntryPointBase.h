@@ -9,6 +9,10 @@
 // Settings must be in place before the creation step runs: a scene builder adds the entry to an inactive
 // node, fills the settings and the pages under it, then activates the node.
 //
+// This header is the application context every layer reads (the slots and the settings); the steps
+// that build the services reach into popups, promotion, resources and the UI kit, so they are defined
+// above those layers, in wiring/EntryPointBase.cpp.
+//
 // Index: shared slots; settings; return-from-store slot; start-up state; overridable steps; lifecycle.
 
 #include <functional>

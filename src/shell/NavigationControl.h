@@ -3,6 +3,9 @@
 // reports itself loaded, loading and unloading of the page's pictures, the back key, and the factories
 // of the popups that belong to the page.
 //
+// Pages, popups and promotions all see this header; its definitions make popups and offer promotions, so
+// they live above those layers, in wiring/NavigationControl.cpp.
+//
 // Order of calls, slide: from, to, (animation), fromCompleted, toCompleted. Loading page: (loading page
 // drawn), from, to, fromCompleted, (page loaded), toCompleted.
 

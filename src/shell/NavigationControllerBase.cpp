@@ -1,6 +1,6 @@
 #include "shell/NavigationControllerBase.h"
 
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "shell/EntryPointBase.h"
 #include "shell/NavigationControl.h"

@@ -1,8 +1,8 @@
 #include "shell/PageBase.h"
 
-#include "platform/app/Screen.h"
 #include "platform/core/Input.h"
 #include "platform/core/Node.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Widget.h"
 #include "shell/EntryPointBase.h"

@@ -3,7 +3,7 @@
 #include "animation/DispatcherTimer.h"
 #include "platform/core/Node.h"
 #include "platform/widgets/Stretch.h"
-#include "ui/UIChildLockBannerBase.h"
+#include "shell/UIChildLockBannerBase.h"
 
 namespace ss {
 

@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "shell/EntryPointBase.h"
-#include "ui/UIChildLockBannerBase.h"
+#include "shell/UIChildLockBannerBase.h"
 
 namespace ss {
 

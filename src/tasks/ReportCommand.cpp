@@ -34,11 +34,17 @@ std::string NameOf(const ChildProfile& child) {
 class OpenedHistory {
   public:
     bool Open(const std::filesystem::path& file, std::ostream& err) {
-        std::error_code missing;
-        if (!std::filesystem::exists(file, missing)) {
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::status(file, ec);
+        if (!std::filesystem::exists(status)) {
             empty = AnswerHistory::InMemory();
             db = &empty->Database();
             return true;
+        }
+        if (!std::filesystem::is_regular_file(status)) {
+            // A pipe or a device would block the reading or give nothing that is a history.
+            err << "starsums: cannot read the answer history " << file.string() << " (not a regular file)\n";
+            return false;
         }
         std::string reason;
         opened = SqliteDatabase::OpenReadOnly(file, reason);
@@ -57,25 +63,36 @@ class OpenedHistory {
     std::unique_ptr<SqliteDatabase> opened;
 };
 
-/// "Numbers up to 15 since 2027-01-05: 19 of 20 right", or "" when the range never moved by itself.
-std::string RangeLine(const SqliteDatabase* prefs, int32_t child) {
+/// "Numbers up to 15 since 2027-01-05: 19 of 20 right" in `words`' language, or "" when the range never
+/// moved by itself.
+std::string RangeLine(const SqliteDatabase* prefs, int32_t child, const ReportWords& words) {
     const std::string key = ChildProfiles::KeyPrefix(child) + OptionsProvider::RangeMoveName + "Value";
     const auto move = RangeMove::FromJson(StoredText(prefs, key));
     if (!move) return {};
-    return "Numbers up to " + std::to_string(move->to) + " since " +
-           ReportWriter::LocalTimeText(move->at).substr(0, 10) + ": " + std::to_string(move->right) + " of " +
-           std::to_string(move->of) + " right\n";
+    std::string line = words.text ? words.text("Numbers up to {0} since {1}: {2} of {3} right")
+                                  : std::string("Numbers up to {0} since {1}: {2} of {3} right");
+    const std::string values[] = {std::to_string(move->to), ReportWriter::LocalTimeText(move->at).substr(0, 10),
+                                  std::to_string(move->right), std::to_string(move->of)};
+    for (int i = 0; i < 4; ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        if (const auto at = line.find(mark); at != std::string::npos) line.replace(at, mark.size(), values[i]);
+    }
+    return line + "\n";
 }
 
 }  // namespace
 
 int ReportCommand::Run(const std::filesystem::path& preferencesFile, const std::string& format,
                        std::optional<int> days, int64_t nowMilliseconds, const std::string& child,
-                       std::ostream& out, std::ostream& err) {
+                       std::ostream& out, std::ostream& err, const ReportWords& words) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(preferencesFile, ec)) {
+        err << "starsums: " << preferencesFile.string() << " is a folder, not a preferences file\n";
+        return 1;
+    }
     // The children, from the preferences file when there is one (a device of one player has one).
     std::unique_ptr<SqliteDatabase> prefs;
-    std::error_code missing;
-    if (std::filesystem::exists(preferencesFile, missing)) {
+    if (std::filesystem::is_regular_file(preferencesFile, ec)) {
         std::string reason;
         prefs = SqliteDatabase::OpenReadOnly(preferencesFile, reason);
     }
@@ -102,6 +119,8 @@ int ReportCommand::Run(const std::filesystem::path& preferencesFile, const std::
     const std::optional<int32_t> window = days ? std::optional<int32_t>(*days) : std::nullopt;
     const std::optional<int32_t> firstDay =
         days ? std::optional<int32_t>(AnswerHistory::LocalDay(nowMilliseconds) - (*days - 1)) : std::nullopt;
+    const std::optional<int32_t> lastDay =
+        days ? std::optional<int32_t>(AnswerHistory::LocalDay(nowMilliseconds)) : std::nullopt;
     if (format == "json" && childColumn) out << "[";
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         const ChildProfile& c = chosen[i];
@@ -110,7 +129,7 @@ int ReportCommand::Run(const std::filesystem::path& preferencesFile, const std::
         if (!history.Open(file, err)) return 1;
         if (format == "csv") {
             const std::string name = NameOf(c);
-            if (!ReportWriter::Csv(*history.db, firstDay, out, childColumn ? &name : nullptr, i == 0)) {
+            if (!ReportWriter::Csv(*history.db, firstDay, out, lastDay, childColumn ? &name : nullptr, i == 0)) {
                 err << "starsums: cannot read the answer history " << file.string() << " ("
                     << history.db->ErrorMessage() << ")\n";
                 return 1;
@@ -118,6 +137,11 @@ int ReportCommand::Run(const std::filesystem::path& preferencesFile, const std::
             continue;
         }
         const AnswerReport report = AnswerReport::Build(*history.db, nowMilliseconds, window);
+        if (!report.problem.empty()) {
+            err << "starsums: cannot read the answer history " << file.string() << " (" << report.problem
+                << ")\n";
+            return 1;
+        }
         if (format == "json") {
             if (!childColumn) {
                 ReportWriter::Json(report, out);
@@ -130,8 +154,8 @@ int ReportCommand::Run(const std::filesystem::path& preferencesFile, const std::
             continue;
         }
         if (childColumn) out << (i ? "\n" : "") << "== " << NameOf(c) << " ==\n";
-        out << RangeLine(prefs.get(), c.id);
-        ReportWriter::Text(report, out);
+        out << RangeLine(prefs.get(), c.id, words);
+        ReportWriter::Text(report, out, words);
     }
     if (format == "json" && childColumn) out << "]\n";
     return 0;

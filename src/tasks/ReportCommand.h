@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "tasks/AnswerReport.h"
+
 namespace ss {
 
 class ReportCommand {
@@ -17,10 +19,10 @@ class ReportCommand {
     /// table with a first column "child"; JSON: a list of {"child", "report"}), and empty the child who
     /// played last, printed as before there were children. A missing history reads as empty. Returns the
     /// exit status: 0, or 1 with a message on `err` when no child has that name or a history cannot be
-    /// read.
+    /// read. The text is in `words`' language.
     static int Run(const std::filesystem::path& preferencesFile, const std::string& format,
                    std::optional<int> days, int64_t nowMilliseconds, const std::string& child,
-                   std::ostream& out, std::ostream& err);
+                   std::ostream& out, std::ostream& err, const ReportWords& words = {});
 };
 
 }  // namespace ss

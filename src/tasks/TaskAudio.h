@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/AudioClip.h"
 #include "platform/assets/TextAsset.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/core/Handle.h"
 
 namespace ss {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "effects/NodeExtendetMethods.h"
+#include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Node.h"
 #include "resources/ResourcesLoaderBase.h"

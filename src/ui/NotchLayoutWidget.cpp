@@ -1,7 +1,7 @@
 #include "ui/NotchLayoutWidget.h"
 
-#include "platform/app/Screen.h"
 #include "platform/core/Node.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/Widget.h"
 #include "platform/widgets/WidgetRoot.h"
 

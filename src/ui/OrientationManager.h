@@ -1,9 +1,9 @@
 #pragma once
 // Raises `orientationChangedEvent` with the new screen orientation whenever it changes.
 
-#include "platform/app/Screen.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Screen.h"
 
 namespace ss {
 

@@ -1,7 +1,7 @@
 #include "ui/ProgressBar.h"
 
-#include "platform/app/Screen.h"
 #include "platform/core/Assert.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/WidgetRoot.h"
 #include "ui/ProgressSegment.h"

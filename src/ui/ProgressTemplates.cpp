@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/assets/AudioClip.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/Resources.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Node.h"
 #include "platform/widgets/SpriteWidget.h"

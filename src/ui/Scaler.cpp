@@ -1,7 +1,7 @@
 #include "ui/Scaler.h"
 
-#include "platform/app/Screen.h"
 #include "platform/core/Node.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Stretch.h"
 #include "resources/GraphicCoefficient.h"

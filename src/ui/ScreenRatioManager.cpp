@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/app/Screen.h"
 #include "platform/core/Node.h"
+#include "platform/core/Screen.h"
 
 namespace ss {
 

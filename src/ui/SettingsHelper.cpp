@@ -1,6 +1,6 @@
 #include "ui/SettingsHelper.h"
 
-#include "platform/app/Screen.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/DragScrollView.h"
 #include "platform/widgets/Panel.h"

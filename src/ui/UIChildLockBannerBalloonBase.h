@@ -5,7 +5,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
-#include "ui/UIChildLockBannerBase.h"
+#include "shell/UIChildLockBannerBase.h"
 
 namespace ss {
 

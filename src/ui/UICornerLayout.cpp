@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/app/Screen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Widget.h"

@@ -4,9 +4,9 @@
 
 #include "animation/StripItem.h"
 #include "animation/StripManager.h"
-#include "platform/app/Screen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/core/Screen.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/SpringJoint2D.h"
 #include "platform/widgets/BoxCollider.h"
@@ -165,6 +165,25 @@ TEST_F(StripManagerTest, ReleasedPastTheLeftEndTheSpringPullsTheRowBack) {
     // Critically damped at 3 Hz: home within a unit (the solver keeps half a unit of rest length).
     EXPECT_NEAR(RowX(), 0, 1);
     EXPECT_GE(RowX(), 0);
+}
+
+// Any finger on the screen, or the mouse's button held, keeps the springs off, wherever it is.
+TEST_F(StripManagerTest, APointerHeldAnywhereKeepsTheSpringsOff) {
+    for (const int id : {1, Input::MouseId}) {
+        SCOPED_TRACE(id);
+        StripManager& m = Build();
+        row->GetTransform().SetLocalPosition({250, 0, 0});
+        Input::QueuePointer({id, PointerPhase::Began, {5, 5}});  // on empty screen
+        Frame();
+        Wait(0.1f);
+        EXPECT_FALSE(m.LeftSpring->Enabled());
+        Input::QueuePointer({id, PointerPhase::Ended, {5, 5}});
+        Wait(0.1f);
+        EXPECT_TRUE(m.LeftSpring->Enabled());
+        engine.Destroy(m.GetNode());
+        items.clear();
+        Frame();
+    }
 }
 
 TEST_F(StripManagerTest, ReleasedPastTheRightEndTheOtherSpringPullsItBack) {

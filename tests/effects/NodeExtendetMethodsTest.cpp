@@ -5,7 +5,7 @@
 
 #include "effects/NodeExtendetMethods.h"
 #include "effects/NodeExtensions.h"
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 
 namespace ss {

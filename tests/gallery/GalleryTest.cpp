@@ -2,16 +2,17 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "gallery/GalleryPages.h"
 #include "gallery/GalleryScene.h"
-#include "platform/app/Application.h"
-#include "platform/app/Screen.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/render/FontCache.h"
 #include "platform/widgets/WidgetCamera.h"
 #include "resources/SpriteMetaReader.h"
@@ -95,6 +96,34 @@ TEST_F(GalleryTest, EveryPageOpensFromTheIndexAndGoesBack) {
         EXPECT_FALSE(Shown(path));
     }
     for (const LogEntry& entry : log.Entries()) EXPECT_NE(entry.level, LogLevelKind::Error) << entry.message;
+}
+
+// Every effect of the effects page plays where it is shown: each node that a play moves stays on the
+// screen.
+TEST_F(GalleryTest, EveryEffectPlaysOnTheScreen) {
+    BuildGalleryScene(engine);
+    Seconds(0.5f);
+    Tap("Gallery/Application/Index/Effects");
+    Seconds(0.6f);
+    const std::string content = "Gallery/Application/Effects/Content/";
+    Node* show = engine.Find(content + "Show");
+    ASSERT_NE(show, nullptr);
+    for (const char* row : {"SoundRow", "RandomRow", "ParticleRow", "LoopedRow", "CompositeRow"}) {
+        SCOPED_TRACE(row);
+        Tap(content + row + "/Play");
+        Seconds(0.2f);
+        std::vector<const Node*> open{show};
+        while (!open.empty()) {
+            const Node* n = open.back();
+            open.pop_back();
+            for (std::size_t i = 0; i < n->ChildCount(); ++i) open.push_back(&n->Child(i));
+            if (n == show) continue;
+            const Vec2 at = WidgetCamera::ScreenCenterOf(*n);
+            EXPECT_TRUE(at.x >= 0 && at.x <= Screen::Width() && at.y >= 0 && at.y <= Screen::Height())
+                << n->Name() << " at " << at.x << "," << at.y;
+        }
+        Tap(content + row + "/Stop");
+    }
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 
 #include "game/GameNotification.h"
 #include "game/ProcessState.h"
-#include "platform/app/Application.h"
-#include "platform/app/Screen.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/core/Screen.h"
 #include "platform/render/FontCache.h"
 #include "platform/storage/MemoryPreferencesStore.h"
 #include "platform/storage/Preferences.h"

@@ -18,11 +18,11 @@
 #include "platform/audio/Audio.h"
 #include "platform/reflect/Reflection.h"
 #include "shell/EntryPointBase.h"
-#include "shell/NavigationController.h"
 #include "tasks/AnswerHistory.h"
 #include "tasks/DataBase.h"
 #include "tasks/DataManager.h"
 #include "tasks/OptionsProvider.h"
+#include "wiring/NavigationController.h"
 
 namespace ss {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/GameNotification.h"
 #include "game/ProcessState.h"
 #include "game/scene/GameSceneBuilder.h"
-#include "platform/app/Screen.h"
+#include "platform/core/Screen.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"

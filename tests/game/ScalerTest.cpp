@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/Scaler.h"
-#include "platform/app/Screen.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 
 namespace ss {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/SoundController.h"
-#include "platform/app/Application.h"
 #include "platform/assets/Asset.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"

@@ -6,10 +6,10 @@
 
 #include "game/ParentsOptions.h"
 #include "game/SoundController.h"
-#include "platform/app/Application.h"
 #include "platform/assets/Asset.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/MemoryPreferencesStore.h"
 #include "platform/storage/Preferences.h"

@@ -12,7 +12,7 @@
 #include "popups/TextNotification.h"
 #include "popups/TextPopUpBase.h"
 #include "shell/StartUpFixture.h"
-#include "ui/FrameworkTemplates.h"
+#include "wiring/FrameworkTemplates.h"
 
 namespace ss {
 namespace {

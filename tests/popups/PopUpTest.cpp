@@ -22,7 +22,7 @@
 #include "popups/TextPopUp.h"
 #include "shell/UIButtonLockableBase.h"
 #include "support/ShellFixture.h"
-#include "ui/FrameworkTemplates.h"
+#include "wiring/FrameworkTemplates.h"
 
 namespace ss {
 namespace {

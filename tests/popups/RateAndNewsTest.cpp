@@ -11,7 +11,7 @@
 #include "shell/StartUpFixture.h"
 #include "shell/UIButtonLockable.h"
 #include "shell/UIButtonSimple.h"
-#include "ui/FrameworkTemplates.h"
+#include "wiring/FrameworkTemplates.h"
 
 namespace ss {
 namespace {

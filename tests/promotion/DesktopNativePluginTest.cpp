@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "promotion/AppData.h"
 #include "promotion/DesktopNativePlugin.h"

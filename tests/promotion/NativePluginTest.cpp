@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "promotion/AndroidNativePlugin.h"

@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Application.h"
 #include "platform/assets/Texture.h"
+#include "platform/core/Application.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/TextureWidget.h"
 #include "popups/ImagePopUpBase.h"
 #include "promotion/AppData.h"
 #include "promotion/NativePluginFactory.h"
-#include "promotion/PromotionsHelper.h"
 #include "resources/ResourcesLoaderBase.h"
 #include "shell/StartUpFixture.h"
-#include "ui/FrameworkTemplates.h"
+#include "wiring/FrameworkTemplates.h"
+#include "wiring/PromotionsHelper.h"
 
 namespace ss {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "shell/EntryPointBase.h"
 

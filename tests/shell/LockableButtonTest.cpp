@@ -13,10 +13,10 @@
 #include "shell/UIButtonNavigateTo.h"
 #include "shell/UIImageButtonSimple.h"
 #include "support/ShellFixture.h"
-#include "ui/FrameworkTemplates.h"
 #include "ui/LoadingPageSplashScreen.h"
 #include "ui/UIChildLockBannerBalloonBase.h"
 #include "ui/UiArt.h"
+#include "wiring/FrameworkTemplates.h"
 
 namespace ss {
 namespace {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "game/ProcessState.h"
-#include "platform/app/Application.h"
 #include "platform/app/QualitySettings.h"
-#include "platform/app/Screen.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/render/FontCache.h"
 #include "platform/storage/MemoryPreferencesStore.h"
 #include "platform/storage/Preferences.h"
@@ -25,12 +25,12 @@
 #include "popups/NotifyManager.h"
 #include "popups/PopUpBase.h"
 #include "promotion/PromotionContext.h"
-#include "shell/Application.h"
-#include "shell/NavigationController.h"
 #include "shell/PageBase.h"
 #include "shell/UIButtonLockableBase.h"
 #include "tasks/OptionsProvider.h"
 #include "tasks/PlayerInfo.h"
+#include "wiring/Application.h"
+#include "wiring/NavigationController.h"
 
 namespace ss {
 

@@ -9,8 +9,8 @@
 #include "resources/ResourcesLoaderBytes.h"
 #include "shell/UIButtonLockable.h"
 #include "shell/UIButtonSimple.h"
-#include "ui/FrameworkTemplates.h"
 #include "ui/SplashScreenPageBase.h"
+#include "wiring/FrameworkTemplates.h"
 
 namespace ss {
 namespace {
@@ -151,7 +151,8 @@ TEST_F(StartUp, TheLoaderThatLoadTypeNames) {
         entry->LoadType = c.type;
         entry->InitResourcesLoader();
         ASSERT_NE(EntryPointBase::ResourcesLoader, nullptr);
-        const std::string typeName = typeid(*EntryPointBase::ResourcesLoader).name();
+        const auto& loader = *EntryPointBase::ResourcesLoader;
+        const std::string typeName = typeid(loader).name();
         EXPECT_NE(typeName.find(c.name), std::string::npos) << typeName;
     }
 }

@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "game/ProcessState.h"
-#include "platform/app/Application.h"
-#include "platform/app/Screen.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/render/FontCache.h"
 #include "platform/widgets/WidgetCamera.h"
 #include "platform/widgets/WidgetRoot.h"
 #include "popups/PopUpBase.h"
 #include "shell/EntryPointBase.h"
-#include "shell/NavigationController.h"
 #include "shell/PageBase.h"
 #include "shell/UIButtonLockableBase.h"
+#include "wiring/NavigationController.h"
 
 namespace ss {
 

@@ -7,8 +7,8 @@
 #include "platform/widgets/SpriteWidget.h"
 #include "shell/UIButtonLockable.h"
 #include "support/ShellFixture.h"
-#include "ui/FrameworkTemplates.h"
 #include "ui/UIChildLockBannerBalloon.h"
+#include "wiring/FrameworkTemplates.h"
 
 namespace ss {
 namespace {

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/app/Screen.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/ProgressBarWidget.h"
 #include "platform/widgets/ScrollView.h"

@@ -13,8 +13,8 @@
 #include "ui/AppLocalizer.h"
 #include "ui/Captions.h"
 #include "ui/ComponentLockalizer.h"
-#include "ui/FrameworkTemplates.h"
 #include "ui/UIChildLockBannerBalloon.h"
+#include "wiring/FrameworkTemplates.h"
 
 namespace ss {
 namespace {

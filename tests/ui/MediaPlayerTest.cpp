@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Application.h"
 #include "platform/assets/Asset.h"
+#include "platform/assets/AudioClip.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "ui/MediaPlayerBase.h"

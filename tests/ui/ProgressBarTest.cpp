@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Application.h"
-#include "platform/app/Screen.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/render/FontCache.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/WidgetRoot.h"

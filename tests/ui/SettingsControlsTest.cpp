@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Application.h"
-#include "platform/app/Screen.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Application.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/reflect/EnumTable.h"
 #include "platform/render/FontCache.h"
 #include "platform/widgets/BoxCollider.h"

@@ -4,8 +4,8 @@
 #include "platform/assets/Resources.h"
 #include "platform/widgets/TextureWidget.h"
 #include "support/ShellFixture.h"
-#include "ui/FrameworkTemplates.h"
 #include "ui/SplashScreenPage.h"
+#include "wiring/FrameworkTemplates.h"
 
 namespace ss {
 namespace {

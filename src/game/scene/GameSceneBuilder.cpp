@@ -4,8 +4,8 @@
 
 #include "game/ChildrenPage.h"
 #include "game/GamePage.h"
-#include "game/LanguageSwitch.h"
 #include "game/GameTasksManager.h"
+#include "game/LanguageSwitch.h"
 #include "game/ParentsPage.h"
 #include "game/ReportPage.h"
 #include "game/Scaler.h"
@@ -14,19 +14,19 @@
 #include "game/scene/ModuleFinish.h"
 #include "game/scene/MoreGamesBuilder.h"
 #include "game/scene/ParentsPageBuilder.h"
-#include "platform/app/Screen.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/TextureWidget.h"
 #include "platform/widgets/WidgetCamera.h"
 #include "platform/widgets/WidgetRoot.h"
-#include "shell/Application.h"
 #include "shell/NavigationControllerBase.h"
 #include "ui/AppLocalizer.h"
-#include "ui/FrameworkTemplates.h"
+#include "wiring/Application.h"
+#include "wiring/FrameworkTemplates.h"
 
 namespace ss {
 namespace {

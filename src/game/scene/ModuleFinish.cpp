@@ -3,7 +3,7 @@
 #include "game/GamePage.h"
 #include "game/GameReflection.h"
 #include "game/GameTasksManagerBase.h"
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 
 namespace ss {

@@ -8,7 +8,7 @@
 #include "game/Scaler.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/SceneKit.h"
-#include "platform/app/Screen.h"
+#include "platform/core/Screen.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Engine.h"

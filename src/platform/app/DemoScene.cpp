@@ -1,11 +1,11 @@
 #include "platform/app/DemoScene.h"
 
-#include "platform/app/Screen.h"
 #include "platform/assets/Resources.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasRect.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/render/FontCache.h"
 #include "platform/widgets/Atlas.h"
 #include "platform/widgets/BoxCollider.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/app/Application.h"
-#include "platform/app/Screen.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 
 namespace ss {
 

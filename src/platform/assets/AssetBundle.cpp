@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/SpriteSheet.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 
 namespace ss {

@@ -10,14 +10,14 @@
 #include <map>
 #include <set>
 
+#include "platform/assets/AudioClip.h"
 #include "platform/assets/ImageDecoder.h"
+#include "platform/assets/Material.h"
 #include "platform/assets/SpriteSheet.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/reflect/Reflection.h"
 
 namespace ss {
 namespace fs = std::filesystem;
@@ -41,6 +41,7 @@ struct State {
     std::string rootPrefix;  // `root` as text, ending in "/"
     std::set<std::string, std::less<>> plainFolders;
     std::map<std::pair<AssetType, std::string>, Handle<Asset>> cache;
+    Resources::PictureFieldWalker pictureFields = nullptr;  // kept by Reset
     std::map<std::string, std::vector<Handle<Sprite>>> sheets;
     std::map<std::string, ObjectTemplate::Factory, std::less<>> templates;
     // Files found damaged: logged once, then given as nothing without decoding them again.
@@ -261,21 +262,8 @@ void CollectUsed(const Node& node, std::set<const Asset*>& used) {
         used.insert(a);
         if (auto* s = dynamic_cast<const Sprite*>(a)) used.insert(s->GetTexture());
     };
-    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-        const Component& c = node.ComponentAt(i);
-        for (const FieldInfo* f : Reflection::Fields(c.TypeName())) {
-            if (f->kind != FieldKind::Texture && f->kind != FieldKind::Sprite &&
-                f->kind != FieldKind::TextureArray && f->kind != FieldKind::SpriteArray)
-                continue;
-            const FieldValue v = f->get(c);
-            if (auto* t = std::get_if<Handle<Texture>>(&v)) add(t->Get());
-            if (auto* s = std::get_if<Handle<Sprite>>(&v)) add(s->Get());
-            if (auto* ts = std::get_if<std::vector<Handle<Texture>>>(&v))
-                for (const auto& h : *ts) add(h.Get());
-            if (auto* ss = std::get_if<std::vector<Handle<Sprite>>>(&v))
-                for (const auto& h : *ss) add(h.Get());
-        }
-    }
+    if (Resources::PictureFieldWalker walk = S().pictureFields)
+        for (std::size_t i = 0; i < node.ComponentCount(); ++i) walk(node.ComponentAt(i), add);
     for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectUsed(node.Child(i), used);
 }
 
@@ -541,6 +529,10 @@ std::size_t UnloadUnused(const std::function<bool(const Asset&)>& concerns) {
     AssetStore::ForEach<Sprite>([&](const Sprite& s) {
         if (const Texture* t = s.GetTexture()) used.insert(t);
     });
+    // So does a picture that a material draws with (another page's list may have given it).
+    AssetStore::ForEach<Material>([&](const Material& m) {
+        if (const Texture* t = m.MainTexture()) used.insert(t);
+    });
     for (auto it = S().cache.begin(); it != S().cache.end();) {
         Asset* a = it->second.Get();
         const bool picture = it->first.first == AssetType::Texture;
@@ -564,6 +556,10 @@ std::size_t UnloadUnused(const std::function<bool(const Asset&)>& concerns) {
 
 std::size_t Resources::UnloadUnusedAssets() {
     return UnloadUnused(nullptr);
+}
+
+void Resources::SetPictureFieldWalker(PictureFieldWalker walker) {
+    S().pictureFields = walker;
 }
 
 void Resources::ReleaseAsset(Asset& asset) {

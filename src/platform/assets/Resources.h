@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@
 #include "platform/assets/Sprite.h"
 
 namespace ss {
+
+class Component;
 
 class Resources {
   public:
@@ -80,6 +83,11 @@ class Resources {
     /// Text, clips and templates stay until UnloadAsset: no scene field can tell whether they are in
     /// use. Returns the number of assets destroyed.
     static std::size_t UnloadUnusedAssets();
+    /// Calls `found` with each asset one component's picture fields hold (null entries included).
+    using PictureFieldWalker = void (*)(const Component& component, const std::function<void(const Asset*)>& found);
+    /// Installed by the reflection registry when the first type registers, so that the unused-asset pass
+    /// reads the registered fields; until then no component holds a picture by field. Reset keeps it.
+    static void SetPictureFieldWalker(PictureFieldWalker walker);
     /// Gives up one holder's claim on `asset`. A picture (and the sprites LoadSprites cut from it) or a
     /// sprite goes only when nothing refers to it, by the rules of UnloadUnusedAssets, so that another
     /// holder of the same cached picture, or an atlas drawing from it, keeps it. Any other asset is

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/app/Application.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/reflect/Reflection.h"
@@ -113,6 +113,7 @@ void AudioSource::StartVoice(double wait) {
     voice = 0;
     playing = false;
     paused = false;
+    playedToEnd = false;
     delay = 0;
     AudioClip* c = clip.Get();
     if (!c) return;
@@ -124,6 +125,7 @@ void AudioSource::StartVoice(double wait) {
 void AudioSource::Stop() {
     StopVoices();
     playing = false;
+    playedToEnd = false;
     paused = false;
     position = 0;
     delay = 0;
@@ -239,6 +241,7 @@ void AudioSource::FrameSync() {
         if (!state || state->finished) {
             device.Stop(voice);
             voice = 0;
+            playedToEnd = state.has_value();
             playing = false;
             paused = false;
             position = 0;

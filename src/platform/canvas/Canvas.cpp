@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/app/Screen.h"
 #include "platform/canvas/CanvasRect.h"
 #include "platform/canvas/CanvasReflection.h"
 #include "platform/canvas/Graphic.h"
 #include "platform/canvas/GridLayoutGroup.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Node.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/WidgetRoot.h"
 
 namespace ss {

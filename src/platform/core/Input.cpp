@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 namespace ss {
 namespace {
@@ -31,6 +32,7 @@ struct State {
     bool mouseHeld = false;
     bool mouseReleaseNextFrame = false;
     Vec2 mouse;
+    Vec2 queuedWheel, wheel;
 };
 
 TouchState* FindTouch(State& s, int id) {
@@ -160,6 +162,12 @@ void Input::QueueKey(Key key, bool down) {
 void Input::QueuePointer(PointerEvent event) {
     S().queuedPointers.push_back(event);
 }
+void Input::QueueWheel(Vec2 notches) {
+    S().queuedWheel = S().queuedWheel + notches;
+}
+Vec2 Input::MouseWheel() {
+    return S().wheel;
+}
 
 const std::string& Input::TypedText() {
     return S().typedText;
@@ -186,6 +194,7 @@ void Input::BeginFrame() {
     s.queuedKeys.clear();
     s.typedText.swap(s.queuedText);
     s.queuedText.clear();
+    s.wheel = std::exchange(s.queuedWheel, Vec2{0, 0});
     s.pointers.swap(s.queuedPointers);
     s.queuedPointers.clear();
     if (!s.pointers.empty()) s.pointer = s.pointers.back().position;

@@ -82,6 +82,9 @@ class Input {
     static bool GetMouseButton();
     /// The mouse's last position (pixels, origin top left).
     static Vec2 MousePosition();
+    /// How far the mouse wheel turned this frame, in notches: y positive when turned away from the user
+    /// (scrolling up), x positive to the right.
+    static Vec2 MouseWheel();
 
     /// The text typed this frame (UTF-8, as the keyboard or an on-screen keyboard composed it); digits and
     /// letters arrive here as well as key presses.
@@ -91,6 +94,7 @@ class Input {
     static void QueueKey(Key key, bool down);
     static void QueueText(const std::string& utf8);
     static void QueuePointer(PointerEvent event);
+    static void QueueWheel(Vec2 notches);
     static void Reset();
 
   private:

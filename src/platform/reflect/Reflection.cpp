@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/assets/Resources.h"
+
 namespace ss {
 namespace {
 
@@ -17,6 +19,22 @@ std::string List(const std::vector<H>& v) {
     return out + "]";
 }
 
+// The assets one component's picture fields (texture, sprite or an array of them) hold.
+void PictureFieldsOf(const Component& c, const std::function<void(const Asset*)>& found) {
+    for (const FieldInfo* f : Reflection::Fields(c.TypeName())) {
+        if (f->kind != FieldKind::Texture && f->kind != FieldKind::Sprite && f->kind != FieldKind::TextureArray &&
+            f->kind != FieldKind::SpriteArray)
+            continue;
+        const FieldValue v = f->get(c);
+        if (auto* t = std::get_if<Handle<Texture>>(&v)) found(t->Get());
+        if (auto* s = std::get_if<Handle<Sprite>>(&v)) found(s->Get());
+        if (auto* ts = std::get_if<std::vector<Handle<Texture>>>(&v))
+            for (const auto& h : *ts) found(h.Get());
+        if (auto* ss = std::get_if<std::vector<Handle<Sprite>>>(&v))
+            for (const auto& h : *ss) found(h.Get());
+    }
+}
+
 std::string Num(float f) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(f));
@@ -28,7 +46,11 @@ std::string Num(float f) {
 TypeInfo& Reflection::Info(std::string typeName) {
     auto& types = Types();
     auto it = types.find(typeName);
-    if (it == types.end()) it = types.emplace(typeName, std::make_unique<TypeInfo>(typeName)).first;
+    if (it == types.end()) {
+        // From the first registered type on, the unused-asset pass reads registered picture fields.
+        if (types.empty()) Resources::SetPictureFieldWalker(&PictureFieldsOf);
+        it = types.emplace(typeName, std::make_unique<TypeInfo>(typeName)).first;
+    }
     return *it->second;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/app/Screen.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/Widget.h"
 #include "platform/widgets/WidgetRoot.h"
 

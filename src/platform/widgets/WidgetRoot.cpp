@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/app/Screen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/core/Screen.h"
 #include "platform/render/DrawList.h"
 #include "platform/widgets/Panel.h"
 

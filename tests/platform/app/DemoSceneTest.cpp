@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/app/DemoScene.h"
-#include "platform/app/Screen.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/widgets/Label.h"

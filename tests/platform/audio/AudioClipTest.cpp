@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
-#include "platform/audio/AudioClip.h"
 
 namespace ss {
 namespace {

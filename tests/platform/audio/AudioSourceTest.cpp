@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "AudioTestSupport.h"
-#include "platform/app/Application.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/reflect/Reflection.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/assets/Asset.h"
-#include "platform/audio/AudioClip.h"
+#include "platform/assets/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 
 namespace ss::testing {

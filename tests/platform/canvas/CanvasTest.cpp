@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/Screen.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/Texture.h"
 #include "platform/canvas/Button.h"
@@ -13,6 +12,7 @@
 #include "platform/canvas/Text.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/core/Screen.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FontCache.h"
 #include "platform/widgets/Atlas.h"

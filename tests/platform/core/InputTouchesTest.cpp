@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Application.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 

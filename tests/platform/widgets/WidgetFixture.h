@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/app/Screen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/core/Screen.h"
 #include "platform/render/FontCache.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Panel.h"

@@ -1,4 +1,4 @@
-#include "game/Phrase.h"
+#include "tasks/Phrase.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "shell/Application.h"
+#include "wiring/Application.h"
 
 #include "tasks/OptionsProvider.h"
 #include "tasks/PlayerInfo.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The game's application entry: makes the player's progress and the game's options before the framework's
 // creation step runs. It shares its name with the engine's application state (`ss::Application`), so it
-// lives in `ss::shell`.
+// lives in `ss::shell` (the application shell).
 
-#include "shell/ApplicationBase.h"
+#include "wiring/ApplicationBase.h"
 
 namespace ss {
 

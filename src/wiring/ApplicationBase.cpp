@@ -1,12 +1,12 @@
-#include "shell/ApplicationBase.h"
+#include "wiring/ApplicationBase.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "popups/NotifyManager.h"
-#include "shell/NavigationController.h"
 #include "shell/PageBase.h"
 #include "shell/UIButtonLockable.h"
 #include "shell/UIButtonSimple.h"
+#include "wiring/NavigationController.h"
 
 namespace ss {
 

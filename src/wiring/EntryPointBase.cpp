@@ -3,12 +3,12 @@
 #include <limits>
 
 #include "effects/NodeExtendetMethods.h"
-#include "platform/app/Application.h"
 #include "platform/app/QualitySettings.h"
-#include "platform/app/Screen.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/core/Screen.h"
 #include "popups/NewsHelper.h"
 #include "popups/NotificationBase.h"
 #include "popups/NotifyManager.h"

@@ -1,11 +1,11 @@
-#include "promotion/PromotionsHelper.h"
+#include "wiring/PromotionsHelper.h"
 
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "platform/app/Application.h"
 #include "platform/assets/Texture.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "popups/ImagePopUpBase.h"

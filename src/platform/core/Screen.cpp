@@ -1,4 +1,4 @@
-#include "platform/app/Screen.h"
+#include "platform/core/Screen.h"
 
 #include "platform/core/Engine.h"
 

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "effects/NodeExtendetMethods.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -10,11 +11,10 @@
 #include "popups/InputPopUpBase.h"
 #include "popups/SimpleImagePopUpBase.h"
 #include "popups/TextPopUpBase.h"
-#include "promotion/PromotionsHelper.h"
 #include "shell/EntryPointBase.h"
-#include "platform/assets/Resources.h"
 #include "shell/IPageResourceList.h"
 #include "shell/NavigationControllerBase.h"
+#include "wiring/PromotionsHelper.h"
 
 namespace ss {
 

@@ -1,4 +1,4 @@
-#include "platform/audio/AudioClip.h"
+#include "platform/assets/AudioClip.h"
 
 #include <opusfile.h>
 

@@ -1,14 +1,14 @@
-#include "shell/NavigationController.h"
+#include "wiring/NavigationController.h"
 
 #include <memory>
 
 #include "animation/DoubleAnimation.h"
 #include "animation/Storyboard.h"
 #include "effects/NodeExtendetMethods.h"
-#include "platform/app/Screen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/WidgetRoot.h"
 #include "popups/PopUpBase.h"

@@ -1,4 +1,4 @@
-#include "ui/FrameworkDemoScene.h"
+#include "wiring/FrameworkDemoScene.h"
 
 #include <memory>
 #include <string>
@@ -20,15 +20,15 @@
 #include "popups/SimpleImagePopUp.h"
 #include "popups/TextPopUp.h"
 #include "shell/EntryPointBase.h"
-#include "shell/NavigationController.h"
 #include "shell/PageBase.h"
 #include "shell/UIButtonGoBack.h"
 #include "shell/UIButtonLockable.h"
 #include "shell/UIButtonNavigateTo.h"
 #include "shell/UIButtonSimple.h"
-#include "ui/FrameworkTemplates.h"
 #include "ui/LoadingPageSplashScreenBase.h"
 #include "ui/UiArt.h"
+#include "wiring/FrameworkTemplates.h"
+#include "wiring/NavigationController.h"
 
 namespace ss {
 namespace {
