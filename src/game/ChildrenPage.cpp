@@ -40,11 +40,11 @@ std::string RefusalText(ChildProfiles::Refusal why) {
     using R = ChildProfiles::Refusal;
     switch (why) {
         case R::None: return "";
-        case R::Full: return Localized::Text("Eight children is the most.");
-        case R::EmptyName: return Localized::Text("Type a name first.");
-        case R::NameTooLong: return Localized::Text("That name is too long.");
-        case R::NameTaken: return Localized::Text("Another child has that name.");
-        case R::OnlyChild: return Localized::Text("The only child stays.");
+        case R::Full: return Localized::Text(Tr("Eight children is the most."));
+        case R::EmptyName: return Localized::Text(Tr("Type a name first."));
+        case R::NameTooLong: return Localized::Text(Tr("That name is too long."));
+        case R::NameTaken: return Localized::Text(Tr("Another child has that name."));
+        case R::OnlyChild: return Localized::Text(Tr("The only child stays."));
         case R::UnknownPicture:
         case R::NoSuchChild: return ChildProfiles::Describe(why);
     }
@@ -161,7 +161,7 @@ void ChildrenPage::AskRemove(int row) {
         return;
     }
     removing = child->id;
-    std::string text = Localized::Text("Remove {0}?\nTheir stars, choices and answers\nare deleted.");
+    std::string text = Localized::Text(Tr("Remove {0}?\nTheir stars, choices and answers\nare deleted."));
     if (const auto at = text.find("{0}"); at != std::string::npos)
         text.replace(at, 3, PickerSceneBuilder::NameOf(*child));
     if (Label* t = questionText.Get()) t->SetText(text);

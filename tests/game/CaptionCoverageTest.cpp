@@ -31,7 +31,7 @@
 #include "tasks/DataManager.h"
 #include "tasks/PlayerInfo.h"
 #include "ui/Captions.h"
-#include "ui/FrameworkTemplates.h"
+#include "wiring/FrameworkTemplates.h"
 
 namespace ss {
 namespace {

@@ -207,6 +207,7 @@ TEST_P(EquationLayoutTest, TextSizeEnlargesTheEquationAndTheAnswerBox) {
         ASSERT_FALSE(near.empty());
         for (const Named& n : near) EXPECT_FALSE(boxRect.Intersects(n.rect)) << n.path << Show(n.rect);
     }
+}
 
 // Spacing over the whole database, every language and range: a full stop, comma, question or exclamation
 // mark stands against its word or picture (closer than half the gap between two words); a number keeps a

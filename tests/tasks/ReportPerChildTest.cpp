@@ -91,12 +91,12 @@ TEST_F(ReportPerChildTest, OneChildTheLastOneOrAllSideBySide) {
     };
     const std::vector<Case> cases = {
         // The child who played last, printed as a report of one player always was.
-        {"text", "", {"all time: 1 done, 0 right", "Numbers up to 15 since 2026-01-05: 19 of 20 right"},
+        {"text", "", {"All time: 1 done, 0 right", "Numbers up to 15 since 2026-01-05: 19 of 20 right"},
          {"==", "Mia"}},
-        {"text", "Mia", {"== Mia ==\n", "all time: 3 done, 2 right"}, {"Amir", "Numbers up to"}},
+        {"text", "Mia", {"== Mia ==\n", "All time: 3 done, 2 right"}, {"Amir", "Numbers up to"}},
         {"text", "all",
-         {"== Mia ==\n", "== Amir, \"the Great\" ==\n", "== Lena ==\n", "all time: 3 done, 2 right",
-          "all time: 1 done, 0 right"},
+         {"== Mia ==\n", "== Amir, \"the Great\" ==\n", "== Lena ==\n", "All time: 3 done, 2 right",
+          "All time: 1 done, 0 right"},
          {}},
         {"csv", "", {"time,form,"}, {"child,"}},
         {"csv", "all",

@@ -57,11 +57,11 @@ void BuildRow(Node& body, ChildrenPage& page, int i) {
     BoxCollider& touch = picture.GetNode().AddComponent<BoxCollider>();
     touch.size = {160, 160, 0};
     SceneKit::Message(picture.GetNode(), &buttons, "NextPicture");
-    Label& name = SceneKit::Text(row, "Name", "", 30, SceneKit::Ink, {-350, 0}, 4);
+    Label& name = Captions::Same(SceneKit::Text(row, "Name", "", 30, SceneKit::Ink, {-350, 0}, 4));
     name.SetAlignment(Label::Alignment::Left);
     name.SetPivot(Pivot::Left);
-    TextButton(row, "Rename", "Rename", {190, 0}, {170, 46}, kButton, 4, buttons, "Rename");
-    TextButton(row, "Remove", "Remove", {380, 0}, {170, 46}, kRemove, 4, buttons, "AskRemove");
+    TextButton(row, "Rename", Tr("Rename"), {190, 0}, {170, 46}, kButton, 4, buttons, "Rename");
+    TextButton(row, "Remove", Tr("Remove"), {380, 0}, {170, 46}, kRemove, 4, buttons, "AskRemove");
     ChildrenPage::Row& slots = page.rows[static_cast<std::size_t>(i)];
     slots.node = Handle<Node>(row);
     slots.picture = Handle<SpriteWidget>(picture);
@@ -76,19 +76,20 @@ void BuildField(Node& body, ChildrenPage& page) {
                                          {460, 54}, 4);
     box.SetColor(Color::White());
     Node& field = box.GetNode();
-    Label& text = SceneKit::Text(field, "Text", "", 30, SceneKit::Ink, {-215, 0}, 5);
+    // A typed name, or the placeholder in the page's language.
+    Label& text = Captions::Same(SceneKit::Text(field, "Text", "", 30, SceneKit::Ink, {-215, 0}, 5));
     text.SetAlignment(Label::Alignment::Left);
     text.SetPivot(Pivot::Left);
     TextInput& input = field.AddComponent<TextInput>();
     input.label = Handle<Label>(text);
     input.acceptsText = true;
     input.characterLimit = static_cast<int>(ChildProfiles::MaxNameLength);
-    input.placeholder = Localized::Text("Type a name");
+    input.placeholder = Localized::Text(Tr("Type a name"));
     input.textColor = SceneKit::Ink;
     BoxCollider& touch = field.AddComponent<BoxCollider>();
     touch.size = {460, 54, 0};
     page.nameField = Handle<TextInput>(input);
-    Node& add = TextButton(body, "Add", "Add a child", {230, y}, {300, 54}, Color::Hex(0xA8E6B8), 4, page,
+    Node& add = TextButton(body, "Add", Tr("Add a child"), {230, y}, {300, 54}, Color::Hex(0xA8E6B8), 4, page,
                            "AddChild");
     page.addButton = Handle<Node>(add);
     Label& message = SceneKit::Text(body, "Message", "", 24, SceneKit::Red, {0, y - 44}, 4);
@@ -97,8 +98,8 @@ void BuildField(Node& body, ChildrenPage& page) {
     Atlas* ui = SceneKit::UiAtlas();
     Node& back = SceneKit::Button(body, "Back", ui, "btn_back", {-420, -285}, 4, &page, "Close");
     back.GetTransform().SetLocalScale({0.8f, 0.8f, 1});
-    Localized::Caption(SceneKit::Caption(back, "Back", 58, 26));
-    Node& choose = TextButton(body, "Choose", "Who is playing?", {260, -290}, {360, 60}, Color::Hex(0xFFE9A8),
+    Localized::Caption(SceneKit::Caption(back, Tr("Back"), 58, 26));
+    Node& choose = TextButton(body, "Choose", Tr("Who is playing?"), {260, -290}, {360, 60}, Color::Hex(0xFFE9A8),
                               4, page, "ChooseChild");
     page.chooseButton = Handle<Node>(choose);
 }
@@ -113,9 +114,9 @@ void BuildQuestion(Node& parent, ChildrenPage& page) {
     page.questionText = Handle<Label>(text);
     Atlas* ui = SceneKit::UiAtlas();
     Node& yes = SceneKit::Button(question, "Yes", ui, "btn_yes", {-90, -60}, 12, &page, "ConfirmRemove");
-    Localized::Caption(SceneKit::Caption(yes, "Remove", 72, 26)).SetDepth(13);
+    Localized::Caption(SceneKit::Caption(yes, Tr("Remove"), 72, 26)).SetDepth(13);
     Node& no = SceneKit::Button(question, "No", ui, "btn_no", {90, -60}, 12, &page, "CancelRemove");
-    Localized::Caption(SceneKit::Caption(no, "Keep", 72, 26)).SetDepth(13);
+    Localized::Caption(SceneKit::Caption(no, Tr("Keep"), 72, 26)).SetDepth(13);
     question.SetActive(false);
     page.question = Handle<Node>(question);
 }
@@ -128,7 +129,7 @@ ChildrenPage& ChildrenPageBuilder::Build(Node& app, int depth) {
     SceneKit::Blocker(node, "Backdrop", kDim, 0);
     SceneKit::Sliced(node, "Frame", SceneKit::UiAtlas(), "dialog", {0, -8}, {1000, 730}, 1);
     SceneKit::Sprite(node, "Ribbon", SceneKit::UiAtlas(), "dialog_title", {0, 352}, 2);
-    Label& title = SceneKit::Text(node, "Title", "Children", 36, Color::White(), {0, 356}, 3);
+    Label& title = SceneKit::Text(node, "Title", Tr("Children"), 36, Color::White(), {0, 356}, 3);
     title.SetEffect(Label::Effect::Outline, SceneKit::Red, {2, 2});
     Localized::Caption(title);
 

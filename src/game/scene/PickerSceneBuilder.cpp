@@ -54,7 +54,7 @@ void BuildSky(Node& root) {
 
 std::string PickerSceneBuilder::NameOf(const ChildProfile& child) {
     if (!child.name.empty()) return child.name;
-    return Localized::Text("Child") + " " + std::to_string(child.id);
+    return Localized::Text(Tr("Child")) + " " + std::to_string(child.id);
 }
 
 void PickerSceneBuilder::Build(Engine& engine) {
@@ -70,7 +70,7 @@ void PickerSceneBuilder::Build(Engine& engine) {
         GameSceneBuilder::FitFactor(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     page.GetTransform().SetLocalScale({fit, fit, 1});
     page.AddComponent<ChildPicker>();
-    Label& title = SceneKit::Text(page, "Title", "Who is playing?", 56, Color::White(), {0, 300}, 3);
+    Label& title = SceneKit::Text(page, "Title", Tr("Who is playing?"), 56, Color::White(), {0, 300}, 3);
     title.SetEffect(Label::Effect::Outline, SceneKit::Deep, {3, 3});
     Localized::Caption(title);
 
@@ -90,7 +90,7 @@ void PickerSceneBuilder::Build(Engine& engine) {
         pick.childId = child.id;
         card.SetActive(true);
         Node& picture = SceneKit::Button(card, "Picture", animals, child.picture, {0, 0}, 4, &pick, "Pick");
-        SceneKit::Text(picture, "Name", NameOf(child), 32, SceneKit::Ink, {0, -kNameBelow}, 5);
+        Captions::Same(SceneKit::Text(picture, "Name", NameOf(child), 32, SceneKit::Ink, {0, -kNameBelow}, 5));
     }
     root.SetActive(true);
 }
