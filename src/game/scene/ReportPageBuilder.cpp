@@ -188,7 +188,7 @@ ReportPage& ReportPageBuilder::Build(Node& app, int depth) {
     Localized::Caption(SceneKit::Text(node, "Title", Tr("How it went"), 36, Color::White(), {0, 356}, 3))
         .SetEffect(Label::Effect::Outline, SceneKit::Red, {2, 2});
     // Whose report it is, when several children share the device: a name, the same in every language.
-    Label& child = Captions::Same(SceneKit::Text(node, "Child", "", 24, SceneKit::Deep, {0, 300}, 3));
+    Label& child = Captions::Same(SceneKit::Text(node, "Child", "", 24, SceneKit::Deep, {0, 313}, 5));
 
     ReportPage& page = node.AddComponent<ReportPage>();
     page.childName = Handle<Label>(child);
