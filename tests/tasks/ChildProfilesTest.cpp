@@ -17,6 +17,7 @@
 #include "game/ParentsOptions.h"
 #include "game/ProcessState.h"
 #include "platform/core/Log.h"
+#include "platform/data/JsonValue.h"
 #include "platform/storage/MemoryPreferencesStore.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SqlitePreferencesStore.h"
@@ -380,7 +381,11 @@ TEST_F(ChildProfilesTest, KillsDuringTheStepLeaveItDoneOrNotStarted) {
         } else {
             ++done;
             EXPECT_EQ(Preferences::Store().GetString("ProfilesType"), "String") << "round " << round;
-            ASSERT_EQ(Children().List().size(), 1u) << list;
+            // The whole list, not a part of it that reads as the first child anyway.
+            const auto json = JsonValue::Parse(list);
+            ASSERT_TRUE(json && json->Get("children").IsArray()) << list;
+            EXPECT_EQ(json->Get("children").Elements().size(), 1u) << list;
+            EXPECT_EQ(json->GetInt("version"), ChildProfiles::StoredVersion) << list;
         }
         Preferences::Use(nullptr);
     }
