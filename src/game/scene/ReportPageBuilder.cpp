@@ -15,6 +15,7 @@
 #include "platform/widgets/Toggle.h"
 #include "shell/PageBase.h"
 #include "tasks/AnswerReport.h"
+#include "tasks/ChildProfiles.h"
 
 namespace ss {
 namespace {
@@ -112,6 +113,43 @@ void BuildLines(Node& body, ReportPage& page) {
     Rect(body, "AdviceCard", {0, -205}, {620, 74}, Color::Hex(0xFFE9A8), 2);
     Label& advice = Fit(SceneKit::Text(body, "Advice", "", 22, SceneKit::Ink, {0, -205}, 4), {600, 70});
     page.advice = Handle<Label>(advice);
+    Label& range = SceneKit::Text(body, "RangeLine", "", 20, SceneKit::Deep, {0, -243}, 4);
+    page.rangeLine = Handle<Label>(range);
+}
+
+// --- the children ---
+
+/// A flat button with a caption, calling `operation` on the page.
+Node& FlatButton(Node& parent, const std::string& name, const std::string& caption, Vec2 at, Vec2 size,
+                 ReportPage& page, const std::string& operation, int depth) {
+    SpriteWidget& face = Rect(parent, name, at, size, Color::Hex(0xFFE9A8), depth);
+    Node& button = face.GetNode();
+    BoxCollider& touch = button.AddComponent<BoxCollider>();
+    touch.size = {size.x, size.y, 0};
+    SceneKit::Message(button, &page, operation);
+    Localized::Caption(SceneKit::Text(button, "Caption", caption, 22, SceneKit::Ink, {0, 0}, depth + 1));
+    return button;
+}
+
+void BuildChildren(Node& node, ReportPage& page) {
+    page.nextChild = Handle<Node>(FlatButton(node, "NextChild", Tr("Next child"), {360, 318}, {230, 40}, page,
+                                             "NextChild", 4));
+    page.allChildren = Handle<Node>(FlatButton(node, "AllChildren", Tr("All children"), {-360, 318}, {230, 40},
+                                               page, "ShowAll", 4));
+    Node& panel = SceneKit::Child(node, "All");
+    SceneKit::Blocker(panel, "Backdrop", kDim, 20);
+    SceneKit::Sliced(panel, "Frame", SceneKit::UiAtlas(), "dialog", {0, 0}, {920, 560}, 21);
+    Localized::Caption(SceneKit::Text(panel, "Title", Tr("This week"), 36, SceneKit::Deep, {0, 220}, 22));
+    for (int i = 0; i < ChildProfiles::MaxChildren; ++i) {
+        Label& line = LeftText(panel, "Child" + std::to_string(i), "", 26, SceneKit::Ink,
+                               {-410, 160 - static_cast<float>(i) * 40}, 22);
+        page.allLines.emplace_back(line);
+    }
+    Node& close = SceneKit::Button(panel, "Close", SceneKit::UiAtlas(), "btn_back", {0, -210}, 22, &page,
+                                   "HideAll");
+    close.GetTransform().SetLocalScale({0.7f, 0.7f, 1});
+    panel.SetActive(false);
+    page.allPanel = Handle<Node>(panel);
 }
 
 // --- buttons and the question ---
@@ -165,11 +203,15 @@ ReportPage& ReportPageBuilder::Build(Node& app, int depth) {
     SceneKit::Sprite(node, "Ribbon", ui, "dialog_title", {0, 352}, 2);
     Localized::Caption(SceneKit::Text(node, "Title", Tr("How it went"), 36, Color::White(), {0, 356}, 3))
         .SetEffect(Label::Effect::Outline, SceneKit::Red, {2, 2});
+    // Whose report it is, when several children share the device: a name, the same in every language.
+    Label& child = Captions::Same(SceneKit::Text(node, "Child", "", 24, SceneKit::Deep, {0, 313}, 5));
 
     ReportPage& page = node.AddComponent<ReportPage>();
+    page.childName = Handle<Label>(child);
     for (int w = 0; w < ReportPage::Windows; ++w) BuildWindow(node, page, w);
     BuildLines(node, page);
     BuildButtons(node, page);
+    BuildChildren(node, page);
     BuildQuestion(node, page);
     return page;
 }
