@@ -307,18 +307,19 @@ void WriteProgress(const fs::path& file) {
     fs::remove(file);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
-                           "CHECK (kind IN ('int', 'float', 'string')), value NOT NULL);"
-                           "INSERT INTO preferences VALUES"
-                           " ('GameCompletedNameType', 'string', 'Boolean'), ('GameCompletedNameValue', 'int', 0),"
-                           " ('TutorialCompletedNameType', 'string', 'Boolean'),"
-                           " ('TutorialCompletedNameValue', 'int', 1),"
-                           " ('CompletedTasksNameType', 'string', 'String'),"
-                           " ('CompletedTasksNameValue', 'string',"
-                           "  '[{\"form\":\"X1PLUSX2Type\",\"id\":0},{\"form\":\"X1PLUSX2Type\",\"id\":1}]');",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db,
+                     "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
+                     "CHECK (kind IN ('int', 'float', 'string')), value NOT NULL);"
+                     "INSERT INTO preferences VALUES"
+                     " ('GameCompletedNameType', 'string', 'Boolean'), ('GameCompletedNameValue', 'int', 0),"
+                     " ('TutorialCompletedNameType', 'string', 'Boolean'),"
+                     " ('TutorialCompletedNameValue', 'int', 1),"
+                     " ('CompletedTasksNameType', 'string', 'String'),"
+                     " ('CompletedTasksNameValue', 'string',"
+                     "  '[{\"form\":\"X1PLUSX2Type\",\"id\":0},{\"form\":\"X1PLUSX2Type\",\"id\":1}]');",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
 }
 
@@ -354,7 +355,7 @@ TEST(HostileInput, DamagedTaskDatabaseLeavesTheStoredProgressAlone) {
         const std::string before = StoredProgress(prefs);
         ASSERT_NE(before.find("CompletedTasksNameValue=[{"), std::string::npos) << before;
         std::vector<std::string> args = {"--headless", "--prefs", prefs.string(), "--data", data.string(),
-                                         "--script", "-"};
+                                         "--script",   "-"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const Outcome outcome = RunStarsums(args, script);
         EXPECT_EQ(outcome.status, 0);
@@ -437,9 +438,9 @@ TEST(HostileInput, SecondGameOnAPreferencesFileInUseSaysSoAndChangesNothing) {
                                        "wait 1.5\n");
     EXPECT_EQ(second.status, 1);
     ASSERT_EQ(second.errorLines.size(), 1u);
-    EXPECT_NE(second.errorLines[0].find("the game is already running with the preferences file " +
-                                        prefs.string()),
-              std::string::npos)
+    EXPECT_NE(
+        second.errorLines[0].find("the game is already running with the preferences file " + prefs.string()),
+        std::string::npos)
         << second.errorLines[0];
     EXPECT_EQ(StoredProgress(prefs), before);
     first.Send("tap Game/Application/GamePage/Controls/Play");

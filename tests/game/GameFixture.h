@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/GameNotification.h"
+#include "game/ProcessState.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -27,13 +28,10 @@ namespace ss {
 class GameFixture : public ::testing::Test {
   protected:
     GameFixture() {
-        Screen::Reset();
-        Application::Reset();
-        Input::Reset();
+        ProcessState::Reset();
         auto owned = std::make_unique<MemoryPreferencesStore>();
         store = owned.get();
         Preferences::Use(std::move(owned));
-        PlayerInfo::ResetInstance();
         root = &engine.CreateNode("UI Root");
         root->AddComponent<WidgetRoot>();
         root->AddComponent<WidgetCamera>();
@@ -45,10 +43,8 @@ class GameFixture : public ::testing::Test {
                   1);
     }
     ~GameFixture() override {
-        PlayerInfo::ResetInstance();
+        ProcessState::Reset();
         Preferences::Use(nullptr);
-        Application::Reset();
-        Input::Reset();
         FontCache::Clear();
     }
 

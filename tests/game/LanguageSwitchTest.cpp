@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "game/LanguageSwitch.h"
+#include "game/ParentsOptions.h"
 #include "platform/app/PlatformLanguage.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
@@ -17,7 +18,6 @@
 #include "tasks/ContentLanguage.h"
 #include "tasks/DataBase.h"
 #include "tasks/DataManager.h"
-#include "game/ParentsOptions.h"
 #include "tasks/PlayerInfo.h"
 #include "ui/Captions.h"
 #include "ui/PluralRules.h"
