@@ -21,10 +21,12 @@
 #include "gallery/GalleryScene.h"
 #include "game/LanguageSwitch.h"
 #include "game/ParentsOptions.h"
+#include "game/ProcessState.h"
 #include "game/ModuleFile.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/StartupScene.h"
 #include "platform/app/Automation.h"
+#include "platform/app/BrowserHost.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/DemoScene.h"
 #include "platform/app/HeadlessHost.h"
@@ -49,6 +51,7 @@
 #include "promotion/NativePluginFactory.h"
 #include "resources/SpriteMetaReader.h"
 #include "tasks/AnswerHistory.h"
+#include "tasks/ChildProfiles.h"
 #include "tasks/ContentLanguage.h"
 #include "tasks/DataBase.h"
 #include "tasks/ReportCommand.h"
@@ -58,6 +61,8 @@
 namespace {
 
 constexpr std::uint32_t kHeadlessSeed = 1;
+// Run's status when the page's animation frames carry the game on after main returns.
+constexpr int kRunsInPage = -1;
 
 // --- resources folder ---
 
@@ -174,26 +179,28 @@ std::filesystem::path PreferencesFileOf(const ss::CommandLine& options, bool cre
 /// False, with one line on stderr and nothing changed, when another game runs on the preferences file.
 bool InstallPreferences(const ss::CommandLine& options) {
     const std::filesystem::path file = PreferencesFileOf(options, true);
+    ss::ChildProfiles& children = ss::ChildProfiles::Instance();
     if (file.empty()) {
         ss::Preferences::Use(std::make_unique<ss::MemoryPreferencesStore>());
-        ss::AnswerHistory::Use(ss::AnswerHistory::InMemory());
-        return true;
+        children.SetPreferencesFile({});
+    } else {
+        auto store = std::make_unique<ss::SqlitePreferencesStore>(file);
+        if (store->InUseElsewhere()) {
+            std::fprintf(stderr,
+                         "starsums: the game is already running with the preferences file %s; this start "
+                         "changes nothing (close the other game first)\n",
+                         file.c_str());
+            return false;
+        }
+        ss::Preferences::Use(std::move(store));
+        // Each child's answer history lives beside the preferences, in a file of its own, and only where
+        // the preferences file itself may be kept: beside a device or a folder it stays in memory.
+        std::string refused;
+        children.SetPreferencesFile(ss::SqliteFiles::UsablePath(file, refused) ? file : std::filesystem::path());
     }
-    auto store = std::make_unique<ss::SqlitePreferencesStore>(file);
-    if (store->InUseElsewhere()) {
-        std::fprintf(stderr,
-                     "starsums: the game is already running with the preferences file %s; this start "
-                     "changes nothing (close the other game first)\n",
-                     file.c_str());
-        return false;
-    }
-    ss::Preferences::Use(std::move(store));
-    // The answer history lives beside the preferences, in its own file, and only where the preferences
-    // file itself may be kept: beside a device or a folder it stays in memory.
-    std::string refused;
-    ss::AnswerHistory::Use(ss::SqliteFiles::UsablePath(file, refused)
-                               ? ss::AnswerHistory::OpenFile(ss::AnswerHistory::FileBeside(file))
-                               : ss::AnswerHistory::InMemory());
+    // A device of one player becomes a device whose first child is that player, in one write.
+    children.Migrate();
+    children.UseCurrentHistory();
     return true;
 }
 
@@ -275,7 +282,8 @@ int RunReport(const ss::CommandLine& options) {
         return ss::Captions::Counted(code, english, n);
     };
     return ss::ReportCommand::Run(prefs, options.reportFormat, options.reportDays,
-                                  ss::AnswerHistory::NowMilliseconds(), std::cout, std::cerr, words);
+                                  ss::AnswerHistory::NowMilliseconds(), options.reportChild, std::cout,
+                                  std::cerr, words);
 }
 
 // --- hosts ---
@@ -331,6 +339,8 @@ bool PrepareScene(const ss::CommandLine& options, ss::Engine& engine) {
 }
 
 int Run(const ss::CommandLine& options) {
+    // Every singleton and slot starts fresh and is put back once the engine below is gone.
+    const ss::ProcessState::Scope processState;
     // Everything the options name is checked before anything is opened or written.
     const std::string resources = ResourcesFolder(options);
     ss::Resources::SetFolder(resources);
@@ -363,9 +373,32 @@ int Run(const ss::CommandLine& options) {
     ss::Random::Seed(seed);
     ss::Screen::SetSize(options.width, options.height);
 
+#ifdef __EMSCRIPTEN__
+    // The page runs the game after main has returned: the engine lives as long as the page.
+    static ss::Engine& engine = *new ss::Engine;
+#else
     ss::Engine engine;
+#endif
     std::unique_ptr<ss::Host> host;
     std::string error;
+#ifdef __EMSCRIPTEN__
+    if (!options.headless) {
+        PrepareScene(options, engine);
+        std::unique_ptr<ss::BrowserHost> page = ss::BrowserHost::Open(engine, error);
+        if (!page) {
+            std::fprintf(stderr, "starsums: cannot draw in the page (%s)\n", error.c_str());
+            return 1;
+        }
+        WireScene(*page, engine);
+        page->Scripting().SetPointLocator(ss::StartScenePoint);
+        // Sound starts with the first tap (the page resumes the audio then); the device opens now.
+        ss::Audio::OpenInBackground();
+        // Under a script ("--script -": the page passes its lines) every frame is the script's to count.
+        ss::BrowserHost* running = page.release();
+        if (options.script != "-") running->Start();
+        return kRunsInPage;
+    }
+#endif
     if (options.headless) {
         host = std::make_unique<ss::HeadlessHost>(engine);
         ss::Audio::Open(false);  // headless runs mix nothing
@@ -450,6 +483,7 @@ int main(int argc, char** argv) {
     if (!options->verbose) ss::Log::SetEchoLevel(ss::LogLevelKind::Warning);
     if (options->report) return RunReport(*options);
     const int status = Run(*options);
+    if (status == kRunsInPage) return 0;
     ss::Audio::Close();
     ss::Preferences::Use(nullptr);
     ss::AnswerHistory::Use(nullptr);

@@ -111,6 +111,31 @@ TEST(SqlitePreferencesStore, WritesStayPendingUntilFlushThenPersistAcrossReopen)
     EXPECT_TRUE(fs::exists(file.string() + "-wal"));  // WAL journal
 }
 
+TEST(SqlitePreferencesStore, RemovedKeysReadAbsentAndLeaveTheFileWithTheNextFlush) {
+    const fs::path file = FreshFolder("remove") / "prefs.sqlite";
+    {
+        SqlitePreferencesStore store(file);
+        store.SetInt("a", 1);
+        store.SetString("b", "two");
+        ASSERT_TRUE(store.Flush());
+        store.Remove("a");
+        store.SetString("c", "pending");
+        store.Remove("c");  // a write taken back before any flush
+        EXPECT_FALSE(store.HasKey("a"));
+        EXPECT_EQ(store.GetInt("a", -1), -1);
+        EXPECT_EQ(Rows(file), (std::vector<std::string>{"a|int|1|integer", "b|string|two|text"}));
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(Rows(file), (std::vector<std::string>{"b|string|two|text"}));
+        store.Remove("b");
+        store.SetString("b", "back");  // written again after the removal: the write wins
+        ASSERT_TRUE(store.Flush());
+    }
+    SqlitePreferencesStore reopened(file);
+    EXPECT_FALSE(reopened.HasKey("a"));
+    EXPECT_FALSE(reopened.HasKey("c"));
+    EXPECT_EQ(reopened.GetString("b"), "back");
+}
+
 TEST(SqlitePreferencesStore, EveryFlushFoldsTheLogIntoTheFile) {
     // After a flush the database file itself holds the commits, without its log: closing (and a quit)
     // then has nothing left to copy or sync.
@@ -255,7 +280,8 @@ TEST(SqlitePreferencesStore, ExtraColumnsAreReadNotSetAside) {
     const fs::path file = folder / "prefs.sqlite";
     Exec(file,
          "CREATE TABLE preferences (kind TEXT NOT NULL, key TEXT PRIMARY KEY NOT NULL, value NOT NULL, "
-         "changed_at INTEGER DEFAULT 0); INSERT INTO preferences (key, kind, value) VALUES ('stars', 'int', 9)");
+         "changed_at INTEGER DEFAULT 0); INSERT INTO preferences (key, kind, value) VALUES ('stars', 'int', "
+         "9)");
     LogCapture log;
     {
         SqlitePreferencesStore store(file);
@@ -276,12 +302,13 @@ TEST(SqlitePreferencesStore, TableMadeMeanwhileByAnotherProgramIsUsed) {
     const fs::path file = folder / "prefs.sqlite";
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other,
-                           "PRAGMA journal_mode=WAL; BEGIN IMMEDIATE; CREATE TABLE preferences (key TEXT "
-                           "PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL); INSERT INTO preferences "
-                           "VALUES ('stars', 'int', 5)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other,
+                     "PRAGMA journal_mode=WAL; BEGIN IMMEDIATE; CREATE TABLE preferences (key TEXT "
+                     "PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL); INSERT INTO preferences "
+                     "VALUES ('stars', 'int', 5)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     std::thread commit([other] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
