@@ -10,8 +10,13 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/storage/MemoryPreferencesStore.h"
+#include "platform/storage/Preferences.h"
+#include "tasks/AdaptiveRange.h"
 #include "tasks/AnswerHistory.h"
 #include "tasks/AnswerReport.h"
+#include "tasks/OptionsProvider.h"
+#include "tasks/PlayerInfo.h"
 
 namespace {
 
@@ -103,6 +108,23 @@ void BM_RecordOneAnswer(benchmark::State& state) {
     state.counters["stored"] = static_cast<double>(history->Count());
 }
 BENCHMARK(BM_RecordOneAnswer)->Unit(benchmark::kMicrosecond);
+
+/// The rule of practice that follows the child after one answer, over a full history whose newest
+/// answers are all at another range (the longest look it takes) and with the rule on.
+void BM_FollowChildAfterAnswer(benchmark::State& state) {
+    ss::Log::SetEchoToStderr(false);
+    ss::Preferences::Use(std::make_unique<ss::MemoryPreferencesStore>());
+    ss::PlayerInfo::ResetInstance();
+    ss::OptionsProvider::Instance().SetFollowChild(true);
+    ss::PlayerInfo::Instance().SetNumberRange(ss::PlayerInfo::Ranges::Twenty);
+    const int64_t now = ss::AnswerHistory::NowMilliseconds();
+    auto history = ss::AnswerHistory::OpenFile(FreshFile("follow"));
+    Fill(*history, static_cast<int>(ss::AnswerHistory::MaxAnswers), now);
+    for (auto _ : state) benchmark::DoNotOptimize(ss::AdaptiveRange::AfterAnswer(*history, now));
+    ss::PlayerInfo::ResetInstance();
+    ss::Preferences::Use(nullptr);
+}
+BENCHMARK(BM_FollowChildAfterAnswer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

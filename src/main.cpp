@@ -21,6 +21,7 @@
 #include "gallery/GalleryScene.h"
 #include "game/LanguageSwitch.h"
 #include "game/ParentsOptions.h"
+#include "game/ProcessState.h"
 #include "game/ModuleFile.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/StartupScene.h"
@@ -50,6 +51,7 @@
 #include "promotion/NativePluginFactory.h"
 #include "resources/SpriteMetaReader.h"
 #include "tasks/AnswerHistory.h"
+#include "tasks/ChildProfiles.h"
 #include "tasks/ContentLanguage.h"
 #include "tasks/DataBase.h"
 #include "tasks/ReportCommand.h"
@@ -177,26 +179,28 @@ std::filesystem::path PreferencesFileOf(const ss::CommandLine& options, bool cre
 /// False, with one line on stderr and nothing changed, when another game runs on the preferences file.
 bool InstallPreferences(const ss::CommandLine& options) {
     const std::filesystem::path file = PreferencesFileOf(options, true);
+    ss::ChildProfiles& children = ss::ChildProfiles::Instance();
     if (file.empty()) {
         ss::Preferences::Use(std::make_unique<ss::MemoryPreferencesStore>());
-        ss::AnswerHistory::Use(ss::AnswerHistory::InMemory());
-        return true;
+        children.SetPreferencesFile({});
+    } else {
+        auto store = std::make_unique<ss::SqlitePreferencesStore>(file);
+        if (store->InUseElsewhere()) {
+            std::fprintf(stderr,
+                         "starsums: the game is already running with the preferences file %s; this start "
+                         "changes nothing (close the other game first)\n",
+                         file.c_str());
+            return false;
+        }
+        ss::Preferences::Use(std::move(store));
+        // Each child's answer history lives beside the preferences, in a file of its own, and only where
+        // the preferences file itself may be kept: beside a device or a folder it stays in memory.
+        std::string refused;
+        children.SetPreferencesFile(ss::SqliteFiles::UsablePath(file, refused) ? file : std::filesystem::path());
     }
-    auto store = std::make_unique<ss::SqlitePreferencesStore>(file);
-    if (store->InUseElsewhere()) {
-        std::fprintf(stderr,
-                     "starsums: the game is already running with the preferences file %s; this start "
-                     "changes nothing (close the other game first)\n",
-                     file.c_str());
-        return false;
-    }
-    ss::Preferences::Use(std::move(store));
-    // The answer history lives beside the preferences, in its own file, and only where the preferences
-    // file itself may be kept: beside a device or a folder it stays in memory.
-    std::string refused;
-    ss::AnswerHistory::Use(ss::SqliteFiles::UsablePath(file, refused)
-                               ? ss::AnswerHistory::OpenFile(ss::AnswerHistory::FileBeside(file))
-                               : ss::AnswerHistory::InMemory());
+    // A device of one player becomes a device whose first child is that player, in one write.
+    children.Migrate();
+    children.UseCurrentHistory();
     return true;
 }
 
@@ -278,7 +282,8 @@ int RunReport(const ss::CommandLine& options) {
         return ss::Captions::Counted(code, english, n);
     };
     return ss::ReportCommand::Run(prefs, options.reportFormat, options.reportDays,
-                                  ss::AnswerHistory::NowMilliseconds(), std::cout, std::cerr, words);
+                                  ss::AnswerHistory::NowMilliseconds(), options.reportChild, std::cout,
+                                  std::cerr, words);
 }
 
 // --- hosts ---
@@ -334,6 +339,8 @@ bool PrepareScene(const ss::CommandLine& options, ss::Engine& engine) {
 }
 
 int Run(const ss::CommandLine& options) {
+    // Every singleton and slot starts fresh and is put back once the engine below is gone.
+    const ss::ProcessState::Scope processState;
     // Everything the options name is checked before anything is opened or written.
     const std::string resources = ResourcesFolder(options);
     ss::Resources::SetFolder(resources);

@@ -28,6 +28,8 @@ class ComponentSingletone : public Component {
 
     /// True while a live instance is in the slot (does not create one).
     static bool HasInstance() { return slot.Get() != nullptr; }
+    /// Forgets the instance (the component itself stays), so that the next scene's instance takes the slot.
+    static void ResetSlot() { slot.Reset(); }
 
   protected:
     /// Each derived type calls this with itself first thing in its Awake. The first live instance takes

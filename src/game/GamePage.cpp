@@ -23,6 +23,8 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/Tweener.h"
+#include "tasks/AdaptiveRange.h"
+#include "tasks/AnswerHistory.h"
 #include "tasks/DataManager.h"
 #include "tasks/OptionsProvider.h"
 #include "tasks/PlayerInfo.h"
@@ -179,6 +181,8 @@ Task* GamePage::ChooseReview(GameTasksManagerBase& manager, const std::vector<Ch
 
 void GamePage::RecordAnswer(bool correct) {
     recorder.Record(*currentTask, number, correct);
+    // The next task is made with the range this may have moved.
+    AdaptiveRange::AfterAnswer(AnswerHistory::Current(), AnswerHistory::NowMilliseconds());
     review.OnAnswer({currentTask->Activity(), currentTask->Id()}, correct);
 }
 
@@ -218,6 +222,7 @@ void GamePage::InitializeTask() {
     OutputController* output = outputController.Get();
     SoundController* sound = soundController.Get();
     if (!output || !sound) return;
+    output->SetTextScale(static_cast<float>(OptionsProvider::Instance().TextSize()) / 100.0f);
     output->Print(*currentTask);
     sound->Play(TASK_SOUND_DELAY, currentTask->Audio());
     number.Reset();

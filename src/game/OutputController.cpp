@@ -65,8 +65,33 @@ Node& OutputController::Wrapper() {
     return wrapper ? *wrapper : GetNode();
 }
 
+void OutputController::SetTextScale(float scale) {
+    textScale = std::clamp(scale, 1.0f, 2.0f);
+    // The box grows downwards from its top edge, away from the equation area.
+    AnswerField* field = answerLabel.Get();
+    if (!field) return;
+    Transform& box = field->GetNode().GetTransform();
+    if (!boxPosition) boxPosition = box.LocalPosition();
+    const float grow = (textScale - 1) * answerHalfHeight;
+    box.SetLocalPosition({boxPosition->x, boxPosition->y - grow, boxPosition->z});
+    box.SetLocalScale({textScale, textScale, 1});
+}
+
 void OutputController::Print(const Task& task) {
+    // A larger size breaks more rows; when they would be taller than the area, a step smaller, down to 1.
+    float scale = textScale;
+    LayOut(task, scale);
+    while (scale > 1 && areaSize.y > 0 && BlockHeight() > areaSize.y) {
+        scale = std::max(1.0f, scale - 0.125f);
+        LayOut(task, scale);
+    }
+    AddAnswerLabel();
+    StartRoutine(Reposition());
+}
+
+void OutputController::LayOut(const Task& task, float scale) {
     Clear();
+    printedScale = scale;
     firstIconName = task.FirstIconName();
     secondIconName = task.SecondIconName();
     firstNumberIndex = task.FirstNumberIndex();
@@ -119,8 +144,6 @@ void OutputController::Print(const Task& task) {
         }
         first = end;
     }
-    AddAnswerLabel();
-    StartRoutine(Reposition());
 }
 
 void OutputController::Clear() {
@@ -192,9 +215,12 @@ OutputLine* OutputController::AddLine() {
         return nullptr;
     }
     const auto index = static_cast<float>(lines.size());
-    node.GetTransform().SetLocal({0, -static_cast<float>(step_Y) * index, 0}, Quat::Identity(), Vec3::One());
+    const float s = printedScale;
+    node.GetTransform().SetLocal({0, -static_cast<float>(step_Y) * s * index, 0}, Quat::Identity(), {s, s, 1});
     node.SetName(node.Name() + "_" + std::to_string(lines.size()));
-    if (areaSize.x > 0) line->maxWidth = areaSize.x;
+    // A row laid out larger holds less: its budget in its own units.
+    if (areaSize.x > 0) line->maxWidth = areaSize.x / s;
+    line->SetMaxInLine(std::max<int32_t>(1, static_cast<int32_t>(static_cast<float>(line->MaxInLine()) / s)));
     line->MakeInvisible();
     lines.emplace_back(*line);
     return line;
@@ -209,8 +235,9 @@ Routine OutputController::Reposition() {
         Node& node = line->GetNode();
         line->Reposition();
         if (node.Parent() != &wrapper) node.SetParent(&wrapper, false);
-        node.GetTransform().SetLocal({0, -static_cast<float>(step_Y) * static_cast<float>(i), 0},
-                                     Quat::Identity(), Vec3::One());
+        const float s = printedScale;
+        const float y = -static_cast<float>(step_Y) * s * static_cast<float>(i);
+        node.GetTransform().SetLocal({0, y, 0}, Quat::Identity(), {s, s, 1});
         if (centreRows) {
             // The row's horizontal extent in its own units, then the row moved so that it is centred on
             // the wrapper's origin.
@@ -221,13 +248,52 @@ Routine OutputController::Reposition() {
                     const float x = t.InverseTransformPoint(corner).x;
                     x0 = std::min(x0, x), x1 = std::max(x1, x);
                 }
-            if (x0 <= x1)
-                node.GetTransform().SetLocalPosition(
-                    {-(x0 + x1) / 2, -static_cast<float>(step_Y) * static_cast<float>(i), 0});
+            if (x0 <= x1) node.GetTransform().SetLocalPosition({-(x0 + x1) / 2 * s, y, 0});
         }
-        line->MakeVisible();
     }
+    if (areaSize.y > 0 && printedScale > 1) FitBlockHeight();
+    for (const Handle<OutputLine>& line : lines)
+        if (OutputLine* l = line.Get()) l->MakeVisible();
     if (areaSize.y > 0) CentreBlock();
+}
+
+float OutputController::BlockHeight() const {
+    // The rows' steps and the tallest item of any row (above the first row's centre and below the last
+    // one's), in the wrapper's units.
+    if (lines.empty()) return 0;
+    float tallest = 0;
+    for (const Handle<OutputLine>& line : lines)
+        if (line)
+            for (const Widget* w : line->GetNode().GetComponentsInChildren<Widget>(true))
+                tallest = std::max(tallest, w->Height());
+    const float rows = static_cast<float>(lines.size() - 1) * static_cast<float>(step_Y);
+    return printedScale * (rows + tallest);
+}
+
+void OutputController::FitBlockHeight() {
+    // Rows and their items grow alike with the size: a block too tall at this size fits at the size
+    // scaled by the area's height over the block's, never below 1.
+    const Transform& t = Wrapper().GetTransform();
+    float y0 = FLT_MAX, y1 = -FLT_MAX;
+    for (const Handle<OutputLine>& line : lines) {
+        if (!line) continue;
+        for (const Widget* w : line->GetNode().GetComponentsInChildren<Widget>(true))
+            for (const Vec3& corner : w->WorldCorners()) {
+                const float y = t.InverseTransformPoint(corner).y;
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    }
+    const float height = y1 - y0;
+    if (y0 > y1 || height <= areaSize.y) return;
+    const float fitted = std::max(1.0f, printedScale * areaSize.y / height);
+    const float ratio = fitted / printedScale;
+    for (const Handle<OutputLine>& line : lines) {
+        if (!line) continue;
+        Transform& lt = line->GetNode().GetTransform();
+        const Vec3 p = lt.LocalPosition();
+        lt.SetLocal({p.x * ratio, p.y * ratio, p.z}, Quat::Identity(), {fitted, fitted, 1});
+    }
+    printedScale = fitted;
 }
 
 void OutputController::CentreBlock() {

@@ -8,6 +8,7 @@
 // which rows are placed), soundController, answerLabel; step_Y has its default.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,18 @@ class OutputController : public Component {
     /// no more items than its width holds; with a height, the block of rows is centred on the origin
     /// vertically too.
     Vec2 areaSize{0, 0};
+
+    /// Half the answer box's height (local units of the page).
+    float answerHalfHeight = 64;
+
+    /// The text size of the equation and the answer box (1, 1.25 or 1.5). The box grows downwards from its
+    /// top edge, so the equation area keeps its size; the words are laid out larger in it, breaking into
+    /// more rows. A task whose rows would not fit the area's height at that size is laid out as large as
+    /// fits, never smaller than at 1. Takes effect with the next Print.
+    void SetTextScale(float scale);
+    float TextScale() const { return textScale; }
+    /// The size the last Print laid its rows out at.
+    float PrintedScale() const { return printedScale; }
 
     // --- run-time state ---
     std::vector<Handle<OutputLine>> lines;  // top to bottom
@@ -91,7 +104,18 @@ class OutputController : public Component {
     /// picture right after it, and any item with the trailing punctuation that follows it.
     std::size_t GluedEnd(const std::vector<std::string>& words, std::size_t first) const;
     void CentreBlock();
+    /// Print's rows at `scale`, invisible until Reposition lays them out.
+    void LayOut(const Task& task, float scale);
+    /// Shrinks a block of rows laid out larger than 1 that is taller than the area, down to 1 at most.
+    void FitBlockHeight();
+    /// The height the rows laid out last will take, from their widgets' sizes.
+    float BlockHeight() const;
     Node& Wrapper();
+
+    float textScale = 1;
+    float printedScale = 1;
+    /// The answer box's place at text size 1, taken at the first SetTextScale.
+    std::optional<Vec3> boxPosition;
 };
 
 }  // namespace ss

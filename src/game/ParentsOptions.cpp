@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioListener.h"
+#include "tasks/ChildProfiles.h"
 
 namespace ss {
 namespace {
@@ -20,17 +21,17 @@ ParentsOptions& ParentsOptions::Instance() {
 }
 
 float ParentsOptions::SoundVolume() const {
-    return Unit(GetValueOrDefaultAs<float>(SoundVolumeName, 1.0f));
+    return Unit(GetValueOrDefaultAs<float>(ChildProfiles::Scoped(SoundVolumeName), 1.0f));
 }
 void ParentsOptions::SetSoundVolume(float value) {
-    Save(SoundVolumeName, Unit(value));
+    Save(ChildProfiles::Scoped(SoundVolumeName), Unit(value));
 }
 
 bool ParentsOptions::SpokenTasks() const {
-    return GetValueOrDefaultAs<bool>(SpokenTasksName, true);
+    return GetValueOrDefaultAs<bool>(ChildProfiles::Scoped(SpokenTasksName), true);
 }
 void ParentsOptions::SetSpokenTasks(bool value) {
-    Save(SpokenTasksName, value);
+    Save(ChildProfiles::Scoped(SpokenTasksName), value);
 }
 
 std::string ParentsOptions::Language() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The grown-ups' choices from the parents' page, kept between launches through the preferences store:
-// the sound volume, whether tasks are read aloud, and the language.
+// the sound volume and whether tasks are read aloud (each child's own, see ChildProfiles), and the
+// language (one for the device).
 
 #include <string>
 

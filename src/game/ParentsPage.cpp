@@ -40,6 +40,13 @@ std::vector<GameLanguage> RegisterLanguages() {
     return languages;
 }
 
+/// Three choices for a radio group whose labels say what they are (text sizes, ranges).
+enum class ThreeChoices : std::int32_t {};
+
+void RegisterChoices() {
+    EnumTable::Register(typeid(ThreeChoices), "ThreeChoices", {{0, "first"}, {1, "second"}, {2, "third"}});
+}
+
 }  // namespace
 
 void ParentsPage::Awake() {
@@ -54,16 +61,67 @@ void ParentsPage::Update() {
 
 void ParentsPage::BuildRows(SettingsHelper& settings) {
     AddTitle(settings);
+    AddChildren(settings);
+    AddReport(settings);
     AddVolume(settings);
     AddSpokenTasks(settings);
     AddLanguage(settings);
     AddPractiseMissed(settings);
-    AddReport(settings);
+    AddTextSize(settings);
+    AddFollowChild(settings);
+    AddHighestRange(settings);
     AddBack(settings);
 }
 
 void ParentsPage::AddTitle(SettingsHelper& settings) {
     if (auto* title = settings.AddControl<SettingsTitle>()) title->Label = Tr("For grown-ups");
+}
+
+void ParentsPage::AddChildren(SettingsHelper& settings) {
+    if (!ChildrenPage) return;
+    if (auto* row = settings.AddControl<SettingsRedirect>()) {
+        row->Label = Tr("Children");
+        row->TargetPanel = ChildrenPage;
+    }
+}
+
+void ParentsPage::AddTextSize(SettingsHelper& settings) {
+    auto* group = settings.AddControl<SettingsRadioButtonGroup>();
+    if (!group) return;
+    RegisterChoices();
+    const int32_t stored = OptionsProvider::Instance().TextSize();
+    std::int64_t chosen = 0;
+    for (std::size_t i = 0; i < std::size(OptionsProvider::TextSizes); ++i) {
+        group->RadiobuttonsLabels[static_cast<std::int64_t>(i)] =
+            std::to_string(OptionsProvider::TextSizes[i]) + " %";
+        if (OptionsProvider::TextSizes[i] == stored) chosen = static_cast<std::int64_t>(i);
+    }
+    group->Title = Tr("Text size");
+    group->InitValue(EnumValue(typeid(ThreeChoices), chosen));
+    group->OnChange.Add([](const EnumValue& value) {
+        const auto i = static_cast<std::size_t>(value.Number());
+        if (i < std::size(OptionsProvider::TextSizes)) OptionsProvider::Instance().SetTextSize(OptionsProvider::TextSizes[i]);
+    });
+}
+
+void ParentsPage::AddFollowChild(SettingsHelper& settings) {
+    auto* box = settings.AddControl<SettingsCheckbox>();
+    if (!box) return;
+    box->Label = Tr("Numbers follow the child");
+    box->InitValue(OptionsProvider::Instance().FollowChild());
+    box->OnChange.Add([](bool on) { OptionsProvider::Instance().SetFollowChild(on); });
+}
+
+void ParentsPage::AddHighestRange(SettingsHelper& settings) {
+    auto* group = settings.AddControl<SettingsRadioButtonGroup>();
+    if (!group) return;
+    RegisterChoices();
+    for (std::int64_t i = 0; i < 3; ++i) group->RadiobuttonsLabels[i] = std::to_string(10 + 5 * i);
+    group->Title = Tr("At most up to");
+    group->InitValue(EnumValue(typeid(ThreeChoices), OptionsProvider::Instance().HighestRange()));
+    group->OnChange.Add([](const EnumValue& value) {
+        OptionsProvider::Instance().SetHighestRange(static_cast<int32_t>(value.Number()));
+    });
 }
 
 void ParentsPage::AddVolume(SettingsHelper& settings) {

@@ -3,10 +3,13 @@
 // ParentsOptions. Reached from the settings menu (behind the held gear); the back key or its Back row
 // returns.
 //
-// Rows, top to bottom ("ParentsPage/Settings/List/<n>.<kind>"): 0.Title, 1.Slider (sound volume, applied
-// to every sound at once), 2.Checkbox (tasks read aloud), 3.RadioGroup (language, from
-// AvailableLanguages()), 4.Checkbox (practise what was missed), then the redirect to the progress report
-// when `ReportPage` is set, then Back.
+// Rows, top to bottom ("ParentsPage/Settings/List/<n>.<kind>"): 0.Title, 1.Redirect to the
+// children's page and 2.Redirect to the progress report (each only when its page is set; the rows below
+// count one less without it), 3.Slider (sound volume, applied to every sound at once), 4.Checkbox (tasks
+// read aloud), 5.RadioGroup (language, from AvailableLanguages(), the device's), 6.Checkbox (practise
+// what was missed), 7.RadioGroup (text size), 8.Checkbox (numbers follow the child), 9.RadioGroup (the
+// highest range they may reach), then Back. Every row but the language is the playing child's own (the
+// children's page shows who plays).
 //
 // Adding a row: write an Add... function like AddSpokenTasks (AddControl<kind>(), caption, InitValue
 // from the options, OnChange saving to them) and call it from BuildRows where the row should show. A
@@ -27,6 +30,8 @@ class ParentsPage : public Component {
     Handle<SettingsHelper> helper;
     /// The progress report page; without it the report row is left out.
     Handle<Node> ReportPage;
+    /// The children's page; without it the children row is left out.
+    Handle<Node> ChildrenPage;
 
   protected:
     /// The rows are made here, after the helper (added before this component) has registered its templates.
@@ -43,6 +48,10 @@ class ParentsPage : public Component {
     void AddPractiseMissed(SettingsHelper& settings);
     void AddLanguage(SettingsHelper& settings);
     void AddReport(SettingsHelper& settings);
+    void AddChildren(SettingsHelper& settings);
+    void AddTextSize(SettingsHelper& settings);
+    void AddFollowChild(SettingsHelper& settings);
+    void AddHighestRange(SettingsHelper& settings);
     void AddBack(SettingsHelper& settings);
     bool openAtTop = false;  // set when shown; the list is laid out and active by the next Update
 };

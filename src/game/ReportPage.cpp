@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/Localized.h"
+#include "game/scene/PickerSceneBuilder.h"
 #include "platform/core/Node.h"
 #include "platform/reflect/Reflection.h"
 #include "platform/widgets/Label.h"
@@ -16,9 +17,12 @@
 #include "platform/widgets/Toggle.h"
 #include "shell/EntryPointBase.h"
 #include "shell/NavigationControllerBase.h"
+#include "tasks/AdaptiveRange.h"
 #include "tasks/AnswerHistory.h"
 #include "tasks/AnswerReport.h"
+#include "tasks/ChildProfiles.h"
 #include "tasks/OptionsProvider.h"
+#include "tasks/ReportWriter.h"
 
 namespace ss {
 namespace {
@@ -87,6 +91,9 @@ ReportPage::ReportPage() {
         type.Method("Refresh", [](ReportPage& p) { p.Refresh(); })
             .Method("Close", [](ReportPage& p) { p.Close(); })
             .Method("AskClear", [](ReportPage& p) { p.AskClear(); })
+            .Method("NextChild", [](ReportPage& p) { p.NextChild(); })
+            .Method("ShowAll", [](ReportPage& p) { p.ShowAll(); })
+            .Method("HideAll", [](ReportPage& p) { p.HideAll(); })
             .Method("ConfirmClear", [](ReportPage& p) { p.ConfirmClear(); })
             .Method("CancelClear", [](ReportPage& p) { p.CancelClear(); })
             .Method("OnPractiseChanged", [](ReportPage& p) { p.OnPractiseChanged(); });
@@ -98,7 +105,10 @@ ReportPage::ReportPage() {
 // --- showing ---
 
 void ReportPage::OnEnable() {
+    shownChild = ChildProfiles::Instance().Current();
+    otherHistory.reset();
     if (Node* q = question.Get()) q->SetActive(false);
+    if (Node* panel = allPanel.Get()) panel->SetActive(false);
     if (Toggle* t = practise.Get()) t->Set(OptionsProvider::Instance().PractiseMissed(), false);
     Refresh();
 }
@@ -108,9 +118,36 @@ void ReportPage::Close() {
     if (const auto& controller = EntryPointBase::NavigationController) controller->GoBack();
 }
 
+AnswerHistory& ReportPage::ShownHistory() {
+    if (shownChild == ChildProfiles::Instance().Current() || shownChild == 0) return AnswerHistory::Current();
+    if (!otherHistory) otherHistory = ChildProfiles::Instance().OpenHistory(shownChild);
+    return *otherHistory;
+}
+
+std::string ReportPage::RangeLine(int32_t child) {
+    const auto move = RangeMove::FromJson(OptionsProvider::Instance().RangeMoveOf(child));
+    if (!move) return "";
+    std::string line = Localized::Text(Tr("Numbers up to {0} since {1}: {2} of {3} right"));
+    const std::string values[] = {std::to_string(move->to), ReportWriter::LocalTimeText(move->at).substr(0, 10),
+                                  std::to_string(move->right), std::to_string(move->of)};
+    for (int i = 0; i < 4; ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        if (const auto at = line.find(mark); at != std::string::npos) line.replace(at, mark.size(), values[i]);
+    }
+    return line;
+}
+
 void ReportPage::Refresh() {
-    const AnswerReport report =
-        AnswerReport::Build(AnswerHistory::Current().Database(), AnswerHistory::NowMilliseconds());
+    ChildProfiles& children = ChildProfiles::Instance();
+    const std::vector<ChildProfile> all = children.List();
+    const bool several = all.size() > 1;
+    const auto shown = children.Find(shownChild);
+    if (Label* name = childName.Get()) name->SetText(several && shown ? PickerSceneBuilder::NameOf(*shown) : "");
+    if (Node* n = nextChild.Get()) n->SetActive(several);
+    if (Node* n = allChildren.Get()) n->SetActive(several);
+    if (Toggle* t = practise.Get()) t->GetNode().SetActive(shownChild == children.Current());
+    if (Label* r = rangeLine.Get()) r->SetText(RangeLine(shownChild));
+    const AnswerReport report = AnswerReport::Build(ShownHistory().Database(), AnswerHistory::NowMilliseconds());
     const ReportWords words = Words();
     for (int w = 0; w < Windows && w < static_cast<int>(report.windows.size()); ++w) {
         const ReportWindow& window = report.windows[static_cast<size_t>(w)];
@@ -146,6 +183,54 @@ void ReportPage::Refresh() {
     if (Label* a = advice.Get()) a->SetText(AnswerReport::Say(report.adviceSentence, words));
 }
 
+// --- the children ---
+
+void ReportPage::NextChild() {
+    const std::vector<ChildProfile> all = ChildProfiles::Instance().List();
+    auto it = std::find_if(all.begin(), all.end(), [this](const ChildProfile& c) { return c.id == shownChild; });
+    const std::size_t next = it == all.end() ? 0 : static_cast<std::size_t>(it - all.begin() + 1) % all.size();
+    shownChild = all[next].id;
+    otherHistory.reset();
+    Refresh();
+}
+
+void ReportPage::ShowAll() {
+    const std::vector<ChildProfile> all = ChildProfiles::Instance().List();
+    const int64_t now = AnswerHistory::NowMilliseconds();
+    for (std::size_t i = 0; i < allLines.size(); ++i) {
+        Label* line = allLines[i].Get();
+        if (!line) continue;
+        if (i >= all.size()) {
+            line->SetText("");
+            continue;
+        }
+        const ChildProfile& child = all[i];
+        std::unique_ptr<AnswerHistory> opened;
+        AnswerHistory* history = &AnswerHistory::Current();
+        if (child.id != ChildProfiles::Instance().Current()) {
+            opened = ChildProfiles::Instance().OpenHistory(child.id);
+            history = opened.get();
+        }
+        // This week: the report's window of the last 7 days.
+        const AnswerReport report = AnswerReport::Build(history->Database(), now);
+        const ReportWindow* week = report.windows.size() > 1 ? &report.windows[1] : nullptr;
+        std::string text = Localized::Text(Tr("{0}: {1} done this week, {2} right"));
+        const std::string values[] = {PickerSceneBuilder::NameOf(child),
+                                      std::to_string(week ? week->Done() : 0),
+                                      std::to_string(week ? week->Right() : 0)};
+        for (int k = 0; k < 3; ++k) {
+            const std::string mark = "{" + std::to_string(k) + "}";
+            if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), values[k]);
+        }
+        line->SetText(text);
+    }
+    if (Node* panel = allPanel.Get()) panel->SetActive(true);
+}
+
+void ReportPage::HideAll() {
+    if (Node* panel = allPanel.Get()) panel->SetActive(false);
+}
+
 // --- clearing ---
 
 void ReportPage::AskClear() {
@@ -153,7 +238,7 @@ void ReportPage::AskClear() {
 }
 
 void ReportPage::ConfirmClear() {
-    AnswerHistory::Current().Clear();
+    ShownHistory().Clear();
     if (Node* q = question.Get()) q->SetActive(false);
     Refresh();
 }

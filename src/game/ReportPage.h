@@ -6,13 +6,22 @@
 // A framework page of its own (navigated to from the settings menu, or from the parents' page); the report
 // is built afresh each time the page is shown; Back or the back key returns.
 //
-// Sections: showing; clearing; the check box; scene references.
+// When several children share the device, the report is the child's who plays; "Next child" shows the
+// next child's report (the check box, which is the playing child's choice, hides meanwhile) and "All
+// children" shows this week's figures of every child side by side. A line under the advice says when and
+// why the shown child's range last moved by itself.
+//
+// Sections: showing; the children; clearing; the check box; scene references.
 
 #include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "tasks/AnswerHistory.h"
 
 namespace ss {
 
@@ -36,6 +45,19 @@ class ReportPage : public Component {
     void Refresh();
     /// Bound (Back): returns to the page before.
     void Close();
+
+    // --- the children ---
+
+    /// Bound ("Next child"): the report of the next child in the list.
+    void NextChild();
+    /// Bound ("All children", and the panel's Close): this week's figures of every child, or back.
+    void ShowAll();
+    void HideAll();
+    /// The child whose report is shown.
+    int32_t ShownChild() const { return shownChild; }
+    /// "Numbers up to 15 since 2027-01-05: 19 of 20 right" for `child`, or "" when their range never
+    /// moved by itself.
+    static std::string RangeLine(int32_t child);
 
     // --- clearing ---
 
@@ -64,10 +86,24 @@ class ReportPage : public Component {
     Handle<Label> advice;
     Handle<Toggle> practise;
     Handle<Node> question;
+    Handle<Label> childName;
+    Handle<Label> rangeLine;
+    Handle<Node> nextChild;
+    Handle<Node> allChildren;
+    Handle<Node> allPanel;
+    std::vector<Handle<Label>> allLines;
 
   protected:
-    /// Each showing: the report of this moment, the question closed, the check box as stored.
+    /// Each showing: the report of this moment of the child who plays, the question closed, the check box
+    /// as stored.
     void OnEnable() override;
+
+  private:
+    /// The shown child's history: the process's for the child who plays, else one opened for the page.
+    AnswerHistory& ShownHistory();
+
+    int32_t shownChild = 0;
+    std::unique_ptr<AnswerHistory> otherHistory;
 };
 
 }  // namespace ss

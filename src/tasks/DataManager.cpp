@@ -101,13 +101,7 @@ void DataManager::Load() {
             map.ordered.push_back(&task);
         }
     }
-    // Stored progress may name tasks this database does not hold (another version): each would show a
-    // star for nothing. A database read only in part cannot tell, so its gaps drop nothing.
-    if (db->Whole())
-        PlayerInfo::Instance().DropCompletedTasks([this](Activities form, int32_t id) {
-            const TaskMap* map = MapOf(form);
-            return !map || map->byId.find(id) == map->byId.end();
-        });
+    DropUnknownCompletedTasks();
     for (Activities form : kForms) {
         for (Task& task : *db->ListOf(form)) {
             const std::string name = task.GetTaskName();
@@ -186,6 +180,17 @@ std::vector<Task*> DataManager::GetRange(Activities activities, const std::vecto
     TaskMap* map = MapOf(activities);
     if (!map) return {};
     return GetTasksByIndexes(map->ordered, indexes);
+}
+
+void DataManager::DropUnknownCompletedTasks() {
+    // Stored progress may name tasks this database does not hold (another version): each would show a
+    // star for nothing. A database read only in part cannot tell, so its gaps drop nothing.
+    const DataBase* db = loadedFrom.Get();
+    if (!db || !db->Whole()) return;
+    PlayerInfo::Instance().DropCompletedTasks([this](Activities form, int32_t id) {
+        const TaskMap* map = MapOf(form);
+        return !map || map->byId.find(id) == map->byId.end();
+    });
 }
 
 Task* DataManager::GetTaskFor(const std::vector<CheckBoxesData>& boxesData,

@@ -27,6 +27,9 @@ class DataManager {
     static DataManager& Instance();
     /// Drops the manager (tests); task pointers handed out before dangle afterwards.
     static void ResetInstance();
+    /// Drops the completed tasks of the current player's progress that name no task of the database;
+    /// run when the database is read, and again when another child's progress takes its place.
+    void DropUnknownCompletedTasks();
 
     /// The database component of the template at "Data/DataBase" (its prototype: never placed in the
     /// scene), or nullptr with the error "DataManager: failed to find database". Looked up again when the

@@ -168,15 +168,18 @@ std::string ReportWriter::LocalTimeText(int64_t unixMilliseconds) {
 }
 
 bool ReportWriter::Csv(const SqliteDatabase& db, std::optional<int32_t> firstDay, std::ostream& out,
-                       std::optional<int32_t> lastDay) {
+                       std::optional<int32_t> lastDay, const std::string* child, bool header) {
     SqliteDatabase::Statement s = db.Prepare(
         "SELECT answered_at, form, task_id, x1, x2, max_number, typed, answer, correct, seconds, "
         "voice_replayed, counting_used FROM answers WHERE local_day >= ?1 AND local_day <= ?2 ORDER BY id");
     if (!s) return false;
     sqlite3_bind_int(s.get(), 1, firstDay.value_or(std::numeric_limits<int32_t>::min()));
     sqlite3_bind_int(s.get(), 2, lastDay.value_or(std::numeric_limits<int32_t>::max()));
-    out << "time,form,task_id,shown,x1,x2,range,typed,answer,correct,seconds,voice_replayed,counting_"
-           "used\r\n";
+    const std::string childField = child ? CsvField(*child) + "," : std::string();
+    if (header)
+        out << (child ? "child," : "")
+            << "time,form,task_id,shown,x1,x2,range,typed,answer,correct,seconds,voice_replayed,counting_"
+               "used\r\n";
     int step;
     while ((step = sqlite3_step(s.get())) == SQLITE_ROW) {
         sqlite3_stmt* r = s.get();
@@ -187,7 +190,7 @@ bool ReportWriter::Csv(const SqliteDatabase& db, std::optional<int32_t> firstDay
         const int64_t x1 = number(3), x2 = number(4);
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.2f", sqlite3_column_double(r, 9));
-        out << LocalTimeText(sqlite3_column_int64(r, 0)) << ',' << CsvField(formName) << ',' << number(2)
+        out << childField << LocalTimeText(sqlite3_column_int64(r, 0)) << ',' << CsvField(formName) << ',' << number(2)
             << ',' << CsvField(form ? AnswerReport::Shown(*form, x1, x2) : "") << ',' << x1 << ',' << x2
             << ',' << number(5) << ',' << CsvField(SqliteDatabase::Text(r, 6)) << ',' << number(7) << ','
             << number(8) << ',' << seconds << ',' << number(10) << ',' << number(11) << "\r\n";

@@ -40,6 +40,8 @@ class SettingsRadioButtonGroup : public SettingsControlBase<EnumValue> {
 
     /// The group number the next group will take: every group of the process gets its own.
     static int NextGroupIndex() { return _lastGroupIndex; }
+    /// Numbers from 1 again, for a scene built once the last one's groups are gone.
+    static void ResetGroupIndex() { _lastGroupIndex = 1; }
     /// Toggle group numbers of settings groups are this plus the group number, so that they never meet
     /// the small group numbers that pages give their own toggles by hand.
     static constexpr int ToggleGroupBase = 1 << 20;

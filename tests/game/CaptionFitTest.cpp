@@ -30,7 +30,7 @@ struct Space {
 // buttons 180 apart; settings-menu captions at 22 under buttons 150 apart, scaled by 1.25; the dialog
 // texts inside frames 560 and 680 wide; the framework popup's button captions at 20, about 150 apart;
 // the report page's title on its ribbon, its buttons' captions at 28 (the question's two 180 apart, the
-// page's two 750 apart), and the question inside its 600-unit frame.
+// page's two 720 apart), and the question inside its 600-unit frame.
 const Space kSpaces[] = {
     {"Numbers up to", 36, 280},
     {"Problems", 36, 280},
@@ -51,6 +51,30 @@ const Space kSpaces[] = {
     {"Reset achievements?", 44, 520},
     {"Delete every stored answer?\nThe stars stay.", 36, 560},
     {"To rate the app on its store page,\nanswer this question:\nWhat is {0} times {1}?", 32, 640},
+    // The picker's title over the screen; the children's page: its ribbon, the row buttons 180 wide, the
+    // field's button and the hand-over button, the messages under the field, the question's 660-unit
+    // frame and its buttons 180 apart.
+    {"Who is playing?", 56, 940},
+    {"Children", 36, 280},
+    {"Rename", 24, 170},
+    {"Remove", 24, 170},
+    {"Add a child", 24, 290},
+    {"Who is playing?", 24, 350},
+    {"Type a name", 30, 440},
+    {"Eight children is the most.", 24, 900},
+    {"Type a name first.", 24, 900},
+    {"That name is too long.", 24, 900},
+    {"Another child has that name.", 24, 900},
+    {"The only child stays.", 24, 900},
+    {"Remove {0}?\nTheir stars, choices and answers\nare deleted.", 32, 620},
+    {"Remove", 26, 170},
+    {"Keep", 26, 170},
+    // The report's buttons beside its ribbon, the children's panel (920 wide) and the range's line.
+    {"Next child", 22, 220},
+    {"All children", 22, 220},
+    {"This week", 36, 700},
+    {"{0}: {1} done this week, {2} right", 26, 820},
+    {"Numbers up to {0} since {1}: {2} of {3} right", 20, 900},
 };
 
 float WidestLine(Engine& engine, const std::string& text, int size) {

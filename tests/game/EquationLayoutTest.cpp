@@ -29,6 +29,7 @@
 #include "resources/SpriteMetaReader.h"
 #include "tasks/ContentLanguage.h"
 #include "tasks/DataManager.h"
+#include "tasks/OptionsProvider.h"
 #include "tasks/PlayerInfo.h"
 #include "tasks/Task.h"
 
@@ -99,10 +100,12 @@ TEST_P(EquationLayoutTest, EveryTaskAtEveryRangeFitsItsArea) {
     ASSERT_GT(output.areaSize.x, 0);
 
     // The area in screen pixels, from its centre and size in the area node's own units.
-    const Transform& t = area.GetTransform();
-    const Vec2 a = root->WorldToScreen(t.TransformPoint({-output.areaSize.x / 2, output.areaSize.y / 2, 0}));
-    const Vec2 b = root->WorldToScreen(t.TransformPoint({output.areaSize.x / 2, -output.areaSize.y / 2, 0}));
-    const ScreenRect areaRect{a.x, a.y, b.x, b.y};
+    auto AreaRect = [&] {
+        const Transform& t = area.GetTransform();
+        const Vec2 a = root->WorldToScreen(t.TransformPoint({-output.areaSize.x / 2, output.areaSize.y / 2, 0}));
+        const Vec2 b = root->WorldToScreen(t.TransformPoint({output.areaSize.x / 2, -output.areaSize.y / 2, 0}));
+        return ScreenRect{a.x, a.y, b.x, b.y};
+    };
 
     // What the equation must keep clear of.
     std::vector<Named> obstacles;
@@ -118,9 +121,7 @@ TEST_P(EquationLayoutTest, EveryTaskAtEveryRangeFitsItsArea) {
     }
     Node* box = page.Find("Field/AnswerBox");
     ASSERT_NE(box, nullptr);
-    obstacles.push_back({box->Path(), *SceneDump::WidgetScreenRect(*box)});
-    // Every obstacle lies outside the area itself, so an item inside the area touches none of them.
-    for (const Named& o : obstacles) EXPECT_FALSE(o.rect.Intersects(areaRect)) << o.path << Show(o.rect);
+    obstacles.push_back({box->Path(), {}});
 
     int tasks = 0;
     const std::string englishWords =
@@ -136,36 +137,76 @@ TEST_P(EquationLayoutTest, EveryTaskAtEveryRangeFitsItsArea) {
         if (language.code != ContentLanguage::DefaultCode) {
             EXPECT_NE(firstWords, englishWords);
         }
-        for (const int maxNumber : {10, 15, 20}) {
-            for (Activities form : {Activities::X1PLUSX2Type, Activities::X1MINUSX2Type,
-                                    Activities::X1PLUSQUESTIONType, Activities::QUESTIONPLUSX1Type,
-                                    Activities::X1MINUSQUESTIONType, Activities::QUESTIONMINUSX1Type}) {
-                for (Task* task : DataManager::Instance().GetRange(form)) {
-                    task->InitText(maxNumber, maxNumber);
-                    output.Print(*task);
-                    engine.StepFrames(1);
-                    ++tasks;
-                    std::vector<Named> items;
-                    for (const auto& line : output.lines) {
-                        ASSERT_TRUE(line);
-                        for (std::size_t i = 0; i < line->GetNode().ChildCount(); ++i)
-                            Collect(line->GetNode().Child(i), items);
-                    }
-                    ASSERT_FALSE(items.empty()) << task->Text();
-                    for (const Named& item : items) {
-                        EXPECT_TRUE(item.rect.Inside(areaRect))
-                            << task->GetTaskName() << " \"" << task->Text() << "\": " << item.path
-                            << Show(item.rect) << " leaves the area " << Show(areaRect);
-                        for (const Named& o : obstacles)
-                            EXPECT_FALSE(item.rect.Intersects(o.rect))
-                                << task->GetTaskName() << ": " << item.path << " touches " << o.path;
+        // Every text size a parent can choose: the answer box grows, the area gives up what it takes.
+        for (const int32_t percent : OptionsProvider::TextSizes) {
+            SCOPED_TRACE(std::to_string(percent) + " %");
+            output.SetTextScale(static_cast<float>(percent) / 100.0f);
+            engine.StepFrames(1);
+            const ScreenRect areaRect = AreaRect();
+            obstacles.back().rect = *SceneDump::WidgetScreenRect(*box);
+            // Every obstacle lies outside the area itself, so an item inside the area touches none of them.
+            for (const Named& o : obstacles)
+                EXPECT_FALSE(o.rect.Intersects(areaRect)) << o.path << Show(o.rect);
+            for (const int maxNumber : {10, 15, 20}) {
+                for (Activities form : {Activities::X1PLUSX2Type, Activities::X1MINUSX2Type,
+                                        Activities::X1PLUSQUESTIONType, Activities::QUESTIONPLUSX1Type,
+                                        Activities::X1MINUSQUESTIONType, Activities::QUESTIONMINUSX1Type}) {
+                    for (Task* task : DataManager::Instance().GetRange(form)) {
+                        task->InitText(maxNumber, maxNumber);
+                        output.Print(*task);
+                        engine.StepFrames(1);
+                        ++tasks;
+                        std::vector<Named> items;
+                        for (const auto& line : output.lines) {
+                            ASSERT_TRUE(line);
+                            for (std::size_t i = 0; i < line->GetNode().ChildCount(); ++i)
+                                Collect(line->GetNode().Child(i), items);
+                        }
+                        ASSERT_FALSE(items.empty()) << task->Text();
+                        for (const Named& item : items) {
+                            EXPECT_TRUE(item.rect.Inside(areaRect))
+                                << task->GetTaskName() << " \"" << task->Text() << "\": " << item.path
+                                << Show(item.rect) << " leaves the area " << Show(areaRect);
+                            for (const Named& o : obstacles)
+                                EXPECT_FALSE(item.rect.Intersects(o.rect))
+                                    << task->GetTaskName() << ": " << item.path << " touches " << o.path;
+                        }
                     }
                 }
             }
         }
     }
-    EXPECT_GT(tasks, 3 * 60 * static_cast<int>(ContentLanguage::Available().size()));
+    EXPECT_GT(tasks, 3 * 3 * 60 * static_cast<int>(ContentLanguage::Available().size()));
     output.Clear();
+}
+
+// A larger text size draws the equation's rows and the answer box larger, at every screen size.
+TEST_P(EquationLayoutTest, TextSizeEnlargesTheEquationAndTheAnswerBox) {
+    OutputController& output = *GameSceneBuilder::LastParts().outputController;
+    Node* box = GameSceneBuilder::LastParts().pageNode->Find("Field/AnswerBox");
+    ASSERT_NE(box, nullptr);
+    Task* task = DataManager::Instance().GetRange(Activities::X1PLUSX2Type).front();
+    task->InitText(7, 8);
+    const float fit = GameSceneBuilder::FitFactor(static_cast<float>(GetParam().first),
+                                                  static_cast<float>(GetParam().second));
+    for (const int32_t percent : OptionsProvider::TextSizes) {
+        SCOPED_TRACE(percent);
+        const float scale = static_cast<float>(percent) / 100.0f;
+        output.SetTextScale(scale);
+        output.Print(*task);
+        engine.StepFrames(1);
+        ASSERT_FALSE(output.lines.empty());
+        EXPECT_NEAR(output.lines.front()->GetNode().GetTransform().LossyScale().y, fit * scale, 1e-3f);
+        EXPECT_NEAR(box->GetTransform().LossyScale().y, fit * scale, 1e-3f);
+        // The grown box keeps clear of the keypad and the buttons beside and below it.
+        const ScreenRect boxRect = *SceneDump::WidgetScreenRect(*box);
+        std::vector<Named> near;
+        Node& page = *GameSceneBuilder::LastParts().pageNode;
+        for (const char* path : {"Field/Keypad", "Controls/Repeat", "Controls/Counting", "Controls/Help"})
+            if (Node* n = page.Find(path)) Collect(*n, near);
+        ASSERT_FALSE(near.empty());
+        for (const Named& n : near) EXPECT_FALSE(boxRect.Intersects(n.rect)) << n.path << Show(n.rect);
+    }
 }
 
 // Spacing over the whole database, every language and range: a full stop, comma, question or exclamation

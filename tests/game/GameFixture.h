@@ -9,9 +9,11 @@
 #include <string>
 
 #include "game/GameNotification.h"
+#include "game/ProcessState.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/render/FontCache.h"
 #include "platform/storage/MemoryPreferencesStore.h"
@@ -26,23 +28,23 @@ namespace ss {
 class GameFixture : public ::testing::Test {
   protected:
     GameFixture() {
-        Screen::Reset();
-        Application::Reset();
-        Input::Reset();
+        ProcessState::Reset();
         auto owned = std::make_unique<MemoryPreferencesStore>();
         store = owned.get();
         Preferences::Use(std::move(owned));
-        PlayerInfo::ResetInstance();
         root = &engine.CreateNode("UI Root");
         root->AddComponent<WidgetRoot>();
         root->AddComponent<WidgetCamera>();
+        // The dialog registry without its reset question, which it reports.
+        LogCapture bare;
         notification = &Build<GameNotification>(*root, "Notification");
+        EXPECT_EQ(bare.Count(LogLevelKind::Error,
+                             "'Notification (GameNotification)' has invalid 'resetWindow' value"),
+                  1);
     }
     ~GameFixture() override {
-        PlayerInfo::ResetInstance();
+        ProcessState::Reset();
         Preferences::Use(nullptr);
-        Application::Reset();
-        Input::Reset();
         FontCache::Clear();
     }
 

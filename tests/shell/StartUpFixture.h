@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ProcessState.h"
 #include "platform/app/QualitySettings.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -106,21 +107,7 @@ class StartUpFixture : public ::testing::Test {
         FontCache::Clear();
     }
 
-    static void ResetProcessState() {
-        Screen::Reset();
-        Application::Reset();
-        QualitySettings::Reset();
-        EntryPointBase::ResetSlots();
-        EntryPointBase::BackgroundImageSource = nullptr;
-        NavigationControllerBase::ResetHistory();
-        UIButtonLockableBase::ResetHoldState();
-        NewsHelper::ResetInstance();
-        NewsHelper::SetDocumentSource(nullptr);
-        NotifyManager::PopUpIsShowing = false;
-        NotificationBase::Options = nullptr;
-        PromotionContext::Reset();
-        PlayerInfo::ResetInstance();
-    }
+    static void ResetProcessState() { ProcessState::Reset(); }
 
     /// The entry (inactive, settings at their defaults but `NewsNotify` off) and two pages under it.
     void BuildScene() {
@@ -152,9 +139,8 @@ class StartUpFixture : public ::testing::Test {
     void Rebuild() {
         engine.Destroy(*root);
         Frames(1);
-        EntryPointBase::ResetSlots();
-        NavigationControllerBase::ResetHistory();
-        PlayerInfo::ResetInstance();
+        ProcessState::ResetForNextScene();
+        PopUpBase::AnimateOpenClose = false;
         journal.clear();
         BuildScene();
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ProcessState.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -67,12 +68,7 @@ class RecordingPage : public PageBase {
 class ShellFixture : public ::testing::Test {
   protected:
     ShellFixture() {
-        Screen::Reset();
-        Application::Reset();
-        EntryPointBase::ResetSlots();
-        NavigationControllerBase::ResetHistory();
-        UIButtonLockableBase::ResetHoldState();
-        PopUpBase::AnimateOpenClose = true;
+        ProcessState::Reset();
         root = &engine.CreateNode("UI Root");
         root->AddComponent<WidgetRoot>().scaling = WidgetRoot::Scaling::PixelPerfect;
         root->AddComponent<WidgetCamera>();
@@ -81,12 +77,8 @@ class ShellFixture : public ::testing::Test {
         EntryPointBase::Current = *entry;
     }
     ~ShellFixture() override {
-        EntryPointBase::ResetSlots();
-        NavigationControllerBase::ResetHistory();
-        UIButtonLockableBase::ResetHoldState();
+        ProcessState::Reset();
         NavigationControl::Clock = DefaultClock();
-        PopUpBase::AnimateOpenClose = true;
-        Application::Reset();
         FontCache::Clear();
     }
 

@@ -386,7 +386,7 @@ TEST(ReportCommand, RefusesWhatItCannotRead) {
         fs::remove(history);
         c.make();
         std::ostringstream out, err;
-        EXPECT_EQ(ReportCommand::Run(c.prefs, "text", std::nullopt, kNow, out, err), 1);
+        EXPECT_EQ(ReportCommand::Run(c.prefs, "text", std::nullopt, kNow, "", out, err), 1);
         EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
         EXPECT_EQ(err.str().find("schema version"), std::string::npos) << err.str();
         EXPECT_EQ(out.str(), "");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ChildrenPage.h"
 #include "game/GamePage.h"
 #include "game/GameTasksManager.h"
 #include "game/LanguageSwitch.h"
@@ -9,6 +10,7 @@
 #include "game/ReportPage.h"
 #include "game/Scaler.h"
 #include "game/TilebayTasksManager.h"
+#include "game/scene/ChildrenPageBuilder.h"
 #include "game/scene/ModuleFinish.h"
 #include "game/scene/MoreGamesBuilder.h"
 #include "game/scene/ParentsPageBuilder.h"
@@ -31,6 +33,8 @@ namespace ss {
 namespace {
 
 constexpr Vec2 kDesign{1024, 769};
+/// The children's page lies over the parents' page.
+constexpr int kChildrenDepth = 50;
 
 std::optional<std::vector<GameTask>>& ModuleTasks() {
     static std::optional<std::vector<GameTask>> tasks;
@@ -131,6 +135,8 @@ void GameSceneBuilder::Build(Engine& engine) {
         Node* settings = parents.Find("Settings");
         ParentsPage* rows = settings ? settings->GetComponent<ParentsPage>() : nullptr;
         if (rows && Last().report) rows->ReportPage = Handle<Node>(Last().report->GetNode());
+        ChildrenPage& children = ChildrenPageBuilder::Build(app, kChildrenDepth);
+        if (rows) rows->ChildrenPage = Handle<Node>(children.GetNode());
     }
     entry.SetStartPage(page);
     NavigationControllerBase::ResetHistory();

@@ -15,6 +15,7 @@
 #include "platform/widgets/Toggle.h"
 #include "shell/PageBase.h"
 #include "tasks/AnswerReport.h"
+#include "tasks/ChildProfiles.h"
 
 namespace ss {
 namespace {
@@ -56,12 +57,21 @@ Label& LeftText(Node& parent, const std::string& name, const std::string& text, 
     return l;
 }
 
+/// A label that wraps within `box` (local units) and prints smaller where its words need it: captions that
+/// run long in some languages keep to their place.
+Label& Fit(Label& label, Vec2 box) {
+    label.SetOverflow(Label::Overflow::ShrinkContent);
+    label.SetSize(box);
+    return label;
+}
+
 // --- the three windows of bars ---
 
 void BuildWindow(Node& body, ReportPage& page, int w) {
     Node& column = SceneKit::Child(body, "Window" + std::to_string(w), {kColumnX[static_cast<size_t>(w)], 0});
     Rect(column, "Card", {0, 143}, {316, 294}, Color::White(), 2);
-    Label& header = SceneKit::Text(column, "Header", "", 26, SceneKit::Deep, {0, kHeaderY}, 4);
+    Label& header =
+        Fit(SceneKit::Text(column, "Header", "", 26, SceneKit::Deep, {0, kHeaderY}, 4), {296, 40});
     page.headers[static_cast<size_t>(w)] = Handle<Label>(header);
     for (int f = 0; f < ReportPage::Forms; ++f) {
         const float y = kFirstRowY - static_cast<float>(f) * kRowPitch;
@@ -94,15 +104,52 @@ void BuildLines(Node& body, ReportPage& page) {
     Localized::Caption(SceneKit::Text(body, "MissedTitle", Tr("Most often wrong"), 26, SceneKit::Red, {0, -26}, 4));
     for (int i = 0; i < AnswerReport::MissedShown; ++i) {
         const float x = i < 5 ? -470.0f : 12.0f;
-        const float y = -58.0f - static_cast<float>(i % 5) * 28.0f;
+        const float y = -52.0f - static_cast<float>(i % 5) * 26.0f;
         Label& line =
             LeftText(body, "Missed" + std::to_string(i), "", kSmallTextSize, SceneKit::Ink, {x, y}, 4);
         page.missedLines.emplace_back(line);
     }
     // Narrower than the page: the two buttons below stand beside it, not on it.
-    Rect(body, "AdviceCard", {0, -210}, {680, 46}, Color::Hex(0xFFE9A8), 2);
-    Label& advice = SceneKit::Text(body, "Advice", "", 24, SceneKit::Ink, {0, -210}, 4);
+    Rect(body, "AdviceCard", {0, -205}, {620, 74}, Color::Hex(0xFFE9A8), 2);
+    Label& advice = Fit(SceneKit::Text(body, "Advice", "", 22, SceneKit::Ink, {0, -205}, 4), {600, 70});
     page.advice = Handle<Label>(advice);
+    Label& range = SceneKit::Text(body, "RangeLine", "", 20, SceneKit::Deep, {0, -243}, 4);
+    page.rangeLine = Handle<Label>(range);
+}
+
+// --- the children ---
+
+/// A flat button with a caption, calling `operation` on the page.
+Node& FlatButton(Node& parent, const std::string& name, const std::string& caption, Vec2 at, Vec2 size,
+                 ReportPage& page, const std::string& operation, int depth) {
+    SpriteWidget& face = Rect(parent, name, at, size, Color::Hex(0xFFE9A8), depth);
+    Node& button = face.GetNode();
+    BoxCollider& touch = button.AddComponent<BoxCollider>();
+    touch.size = {size.x, size.y, 0};
+    SceneKit::Message(button, &page, operation);
+    Localized::Caption(SceneKit::Text(button, "Caption", caption, 22, SceneKit::Ink, {0, 0}, depth + 1));
+    return button;
+}
+
+void BuildChildren(Node& node, ReportPage& page) {
+    page.nextChild = Handle<Node>(FlatButton(node, "NextChild", Tr("Next child"), {360, 318}, {230, 40}, page,
+                                             "NextChild", 4));
+    page.allChildren = Handle<Node>(FlatButton(node, "AllChildren", Tr("All children"), {-360, 318}, {230, 40},
+                                               page, "ShowAll", 4));
+    Node& panel = SceneKit::Child(node, "All");
+    SceneKit::Blocker(panel, "Backdrop", kDim, 20);
+    SceneKit::Sliced(panel, "Frame", SceneKit::UiAtlas(), "dialog", {0, 0}, {920, 560}, 21);
+    Localized::Caption(SceneKit::Text(panel, "Title", Tr("This week"), 36, SceneKit::Deep, {0, 220}, 22));
+    for (int i = 0; i < ChildProfiles::MaxChildren; ++i) {
+        Label& line = LeftText(panel, "Child" + std::to_string(i), "", 26, SceneKit::Ink,
+                               {-410, 160 - static_cast<float>(i) * 40}, 22);
+        page.allLines.emplace_back(line);
+    }
+    Node& close = SceneKit::Button(panel, "Close", SceneKit::UiAtlas(), "btn_back", {0, -210}, 22, &page,
+                                   "HideAll");
+    close.GetTransform().SetLocalScale({0.7f, 0.7f, 1});
+    panel.SetActive(false);
+    page.allPanel = Handle<Node>(panel);
 }
 
 // --- buttons and the question ---
@@ -110,10 +157,11 @@ void BuildLines(Node& body, ReportPage& page) {
 void BuildButtons(Node& body, ReportPage& page) {
     Atlas* ui = SceneKit::UiAtlas();
     // High enough that their captions stay on the frame, inside its rim.
-    Node& back = SceneKit::Button(body, "Back", ui, "btn_back", {-375, -258}, 4, &page, "Close");
-    Localized::Caption(SceneKit::Caption(back, Tr("Back"), kCaptionBelow - 16, kCaptionSize));
-    Node& clear = SceneKit::Button(body, "Clear", ui, "btn_no", {375, -258}, 4, &page, "AskClear");
-    Localized::Caption(SceneKit::Caption(clear, Tr("Clear history"), kCaptionBelow - 16, kCaptionSize));
+    Node& back = SceneKit::Button(body, "Back", ui, "btn_back", {-360, -258}, 4, &page, "Close");
+    Fit(Localized::Caption(SceneKit::Caption(back, Tr("Back"), kCaptionBelow - 16, kCaptionSize)), {200, 40});
+    Node& clear = SceneKit::Button(body, "Clear", ui, "btn_no", {360, -258}, 4, &page, "AskClear");
+    Fit(Localized::Caption(SceneKit::Caption(clear, Tr("Clear history"), kCaptionBelow - 16, kCaptionSize)),
+        {200, 40});
 
     // The check box: the off picture, the on picture above it, the caption beside; the whole row is touched.
     SpriteWidget& off = SceneKit::Sprite(body, "Practise", ui, "toggle_off", {-200, -285}, 4);
@@ -155,11 +203,15 @@ ReportPage& ReportPageBuilder::Build(Node& app, int depth) {
     SceneKit::Sprite(node, "Ribbon", ui, "dialog_title", {0, 352}, 2);
     Localized::Caption(SceneKit::Text(node, "Title", Tr("How it went"), 36, Color::White(), {0, 356}, 3))
         .SetEffect(Label::Effect::Outline, SceneKit::Red, {2, 2});
+    // Whose report it is, when several children share the device: a name, the same in every language.
+    Label& child = Captions::Same(SceneKit::Text(node, "Child", "", 24, SceneKit::Deep, {0, 313}, 5));
 
     ReportPage& page = node.AddComponent<ReportPage>();
+    page.childName = Handle<Label>(child);
     for (int w = 0; w < ReportPage::Windows; ++w) BuildWindow(node, page, w);
     BuildLines(node, page);
     BuildButtons(node, page);
+    BuildChildren(node, page);
     BuildQuestion(node, page);
     return page;
 }

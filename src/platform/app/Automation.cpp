@@ -243,6 +243,15 @@ bool Automation::RunLine(std::string_view rawLine) {
         }
         return true;
     }
+    if (command == "text") {
+        // Types words as a keyboard composes them ("text Amir"), for a field that takes letters.
+        if (n < 1) return usage("text WORDS");
+        std::string words;
+        for (std::size_t i = 1; i < args.size(); ++i) words += (i > 1 ? " " : "") + args[i];
+        Input::QueueText(words);
+        host.RunFrames(1);
+        return true;
+    }
     if (command == "type") {
         // Types the text of a node's field (digits and the named keys of its characters), e.g. the
         // answer a page expects.

@@ -40,6 +40,7 @@ enum Option : int {
     kDays,
     kLanguage,
     kFullscreen,
+    kChild,
 };
 
 const option kOptions[] = {
@@ -59,6 +60,7 @@ const option kOptions[] = {
     {"report", no_argument, nullptr, kReport},
     {"format", required_argument, nullptr, kFormat},
     {"days", required_argument, nullptr, kDays},
+    {"child", required_argument, nullptr, kChild},
     {"language", required_argument, nullptr, kLanguage},
     {nullptr, 0, nullptr, 0},
 };
@@ -138,6 +140,11 @@ bool Apply(CommandLine& c, int value, const std::string& v, std::string& error) 
             c.reportDays = days;
             return true;
         }
+        case kChild:
+            c.reportChild = v;
+            if (!v.empty()) return true;
+            error = "--child wants a child's name or 'all'";
+            return false;
         case kLanguage:
             c.language = v;
             if (v.size() <= 16 && v.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") == std::string::npos) {
@@ -184,6 +191,8 @@ const char* CommandLine::Usage() {
            "  --report          print the parents' report of the --prefs file's answer history, no window\n"
            "  --format FORMAT   the report as 'text' (default), 'csv' (one row per answer) or 'json'\n"
            "  --days N          the report covers the last N days (default: all time)\n"
+           "  --child NAME|all  the report of that child, or of every child (CSV: with a child column);\n"
+           "                    default: the child who played last\n"
            "  --demo NAME       a demonstration instead of the game: 'framework', 'start' (widgets)\n"
            "                    or 'gallery' (every framework facility, page by page)\n"
            "  --language CODE   content language (en, de, fr, ...; 'system': the device's), kept as the "
@@ -237,8 +246,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "unexpected argument '" + std::string(argv[optind]) + "'";
         return std::nullopt;
     }
-    if ((c.reportDays || c.reportFormat != "text") && !c.report) {
-        error = "--format and --days go with --report";
+    if ((c.reportDays || c.reportFormat != "text" || !c.reportChild.empty()) && !c.report) {
+        error = "--format, --days and --child go with --report";
         return std::nullopt;
     }
     if (c.headless && c.fullscreen) {

@@ -31,6 +31,8 @@ struct CommandLine {
     bool report = false;
     std::string reportFormat = "text";
     std::optional<int> reportDays;
+    /// --child: whose report (a child's name, or "all"); empty: the child who played last.
+    std::string reportChild;
     /// The content language's code ("de"), "system" to follow the device; empty: the stored choice.
     std::string language;
     bool help = false;

@@ -366,6 +366,9 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
             }
             Input::QueueKey(SdlKeys::KeyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN);
             break;
+        case SDL_TEXTINPUT:
+            Input::QueueText(e.text.text);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

@@ -24,6 +24,7 @@ struct TouchState {
 struct State {
     std::array<bool, kKeyCount> held{}, downThisFrame{}, upThisFrame{};
     std::vector<KeyEvent> queuedKeys;
+    std::string queuedText, typedText;
     std::vector<PointerEvent> queuedPointers, pointers;
     Vec2 pointer;
     std::vector<TouchState> touchStates;
@@ -168,6 +169,14 @@ Vec2 Input::MouseWheel() {
     return S().wheel;
 }
 
+const std::string& Input::TypedText() {
+    return S().typedText;
+}
+
+void Input::QueueText(const std::string& utf8) {
+    S().queuedText += utf8;
+}
+
 void Input::Reset() {
     S() = State{};
 }
@@ -183,6 +192,8 @@ void Input::BeginFrame() {
         s.held[i] = e.down;
     }
     s.queuedKeys.clear();
+    s.typedText.swap(s.queuedText);
+    s.queuedText.clear();
     s.wheel = std::exchange(s.queuedWheel, Vec2{0, 0});
     s.pointers.swap(s.queuedPointers);
     s.queuedPointers.clear();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -85,8 +86,13 @@ class Input {
     /// (scrolling up), x positive to the right.
     static Vec2 MouseWheel();
 
+    /// The text typed this frame (UTF-8, as the keyboard or an on-screen keyboard composed it); digits and
+    /// letters arrive here as well as key presses.
+    static const std::string& TypedText();
+
     /// Device side: events become visible with the next frame.
     static void QueueKey(Key key, bool down);
+    static void QueueText(const std::string& utf8);
     static void QueuePointer(PointerEvent event);
     static void QueueWheel(Vec2 notches);
     static void Reset();

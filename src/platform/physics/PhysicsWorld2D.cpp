@@ -29,6 +29,10 @@ PhysicsWorld2D* PhysicsWorld2D::Existing() {
     return Slot().get();
 }
 
+void PhysicsWorld2D::ResetInstance() {
+    Slot().reset();
+}
+
 PhysicsWorld2D::PhysicsWorld2D() : world(std::make_unique<b2World>(b2Vec2(0, 0))) {
     // A spring near its rest moves slowly: bodies never sleep, so it always finishes its pull.
     world->SetAllowSleeping(false);

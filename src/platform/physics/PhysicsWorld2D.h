@@ -28,6 +28,8 @@ class PhysicsWorld2D {
     static PhysicsWorld2D& Instance();
     /// The world when one exists, else nullptr.
     static PhysicsWorld2D* Existing();
+    /// Destroys the world, so that the next engine makes its own. Bodies must be gone by then.
+    static void ResetInstance();
     ~PhysicsWorld2D();
 
     /// Metres per second squared; (0, -9.81) unless changed.

@@ -37,6 +37,10 @@ bool MemoryPreferencesStore::HasKey(const std::string& key) const {
     return values.count(key) != 0;
 }
 
+void MemoryPreferencesStore::Remove(const std::string& key) {
+    values.erase(key);
+}
+
 bool MemoryPreferencesStore::Commit() {
     ++flushCount;
     return true;

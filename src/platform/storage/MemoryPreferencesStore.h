@@ -17,6 +17,7 @@ class MemoryPreferencesStore : public PreferencesStore {
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
     std::string GetString(const std::string& key, const std::string& defaultValue = {}) const override;
     bool HasKey(const std::string& key) const override;
+    void Remove(const std::string& key) override;
 
     /// Number of commits so far (one per `Flush`, or per outermost batch), so that tests can see that a
     /// save reached "permanent storage".

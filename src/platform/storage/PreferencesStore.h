@@ -29,6 +29,8 @@ class PreferencesStore {
 
     /// True when the key holds a value of any kind.
     virtual bool HasKey(const std::string& key) const = 0;
+    /// Takes the key away; like a write, it reaches permanent storage with the next `Flush`.
+    virtual void Remove(const std::string& key) = 0;
 
     /// Commits every write since the last commit as one transaction. Returns false (and logs) when they
     /// could not be stored; they then stay pending for the next flush. Inside a `Batch` nothing is

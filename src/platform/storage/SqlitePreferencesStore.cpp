@@ -364,18 +364,22 @@ void SqlitePreferencesStore::SetAside(const std::string& reason) {
 
 const PreferenceValue* SqlitePreferencesStore::Find(const std::string& key) const {
     if (auto it = pending.find(key); it != pending.end()) return &it->second;
+    if (removed.count(key) != 0) return nullptr;
     if (auto it = committed.find(key); it != committed.end()) return &it->second;
     return nullptr;
 }
 
 void SqlitePreferencesStore::SetInt(const std::string& key, int32_t value) {
     pending[key] = value;
+    removed.erase(key);
 }
 void SqlitePreferencesStore::SetFloat(const std::string& key, float value) {
     pending[key] = value;
+    removed.erase(key);
 }
 void SqlitePreferencesStore::SetString(const std::string& key, const std::string& value) {
     pending[key] = value;
+    removed.erase(key);
 }
 
 int32_t SqlitePreferencesStore::GetInt(const std::string& key, int32_t defaultValue) const {
@@ -400,8 +404,13 @@ bool SqlitePreferencesStore::HasKey(const std::string& key) const {
     return Find(key) != nullptr;
 }
 
+void SqlitePreferencesStore::Remove(const std::string& key) {
+    pending.erase(key);
+    removed.insert(key);
+}
+
 bool SqlitePreferencesStore::Commit() {
-    if (pending.empty()) return true;
+    if (pending.empty() && removed.empty()) return true;
     if (!db) return false;
 
     auto fail = [&](const char* what) {
@@ -412,6 +421,15 @@ bool SqlitePreferencesStore::Commit() {
     };
 
     if (!Exec(db, "BEGIN IMMEDIATE")) return fail("begin");
+    if (!removed.empty()) {
+        Statement remove = Prepare(db, "DELETE FROM preferences WHERE key = ?1");
+        if (!remove) return fail("prepare");
+        for (const std::string& key : removed) {
+            sqlite3_reset(remove.get());
+            sqlite3_bind_text(remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            if (sqlite3_step(remove.get()) != SQLITE_DONE) return fail("remove");
+        }
+    }
     Statement insert =
         Prepare(db, "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)");
     if (!insert) return fail("prepare");
@@ -439,6 +457,8 @@ bool SqlitePreferencesStore::Commit() {
     // is left to the next save; the commit is durable in the log either way.
     sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 
+    for (const std::string& key : removed) committed.erase(key);
+    removed.clear();
     for (auto& [key, value] : pending) committed[key] = std::move(value);
     pending.clear();
     StorageSync::AfterSave();

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "platform/storage/PreferencesStore.h"
 #include "platform/storage/SqliteFiles.h"
@@ -41,6 +42,7 @@ class SqlitePreferencesStore : public PreferencesStore {
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
     std::string GetString(const std::string& key, const std::string& defaultValue = {}) const override;
     bool HasKey(const std::string& key) const override;
+    void Remove(const std::string& key) override;
 
     const std::filesystem::path& File() const { return file; }
     /// False when the file could not be used and values live in memory only.
@@ -79,6 +81,7 @@ class SqlitePreferencesStore : public PreferencesStore {
     int lockFd = -1;  // owned; holds the file's lock until the store closes
     std::map<std::string, PreferenceValue> committed;
     std::map<std::string, PreferenceValue> pending;
+    std::set<std::string> removed;  // keys taken away since the last commit (never also in `pending`)
 };
 
 }  // namespace ss

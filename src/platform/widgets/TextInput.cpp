@@ -2,6 +2,7 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
+#include "platform/core/Utf8.h"
 #include "platform/widgets/Label.h"
 
 namespace ss {
@@ -12,8 +13,8 @@ TextInput::TextInput() {
 
 void TextInput::SetValue(const std::string& v) {
     std::string next = v;
-    if (characterLimit > 0 && next.size() > static_cast<std::size_t>(characterLimit))
-        next.resize(static_cast<std::size_t>(characterLimit));
+    // The limit counts characters: a cut never splits one.
+    if (characterLimit > 0) next.resize(utf8::Offset(next, static_cast<std::size_t>(characterLimit)));
     if (next == value) {
         ShowValue();
         return;
@@ -46,6 +47,20 @@ void TextInput::ShowValue() {
     }
 }
 
+void TextInput::AddTyped(const std::string& typed) {
+    std::string next = value;
+    for (std::size_t i = 0; i < typed.size();) {
+        const utf8::Decoded d = utf8::Decode(typed, i);
+        const std::size_t length = d.length > 0 ? d.length : 1;
+        const bool malformed = d.codePoint == 0xFFFD && length == 1;
+        const bool control = malformed || d.codePoint < 0x20 || d.codePoint == 0x7F;
+        if (!control && (characterLimit <= 0 || utf8::Length(next) < static_cast<std::size_t>(characterLimit)))
+            next += typed.substr(i, length);
+        i += length;
+    }
+    if (next != value) SetValue(next);
+}
+
 void TextInput::Update() {
     if (!selected) return;
     if (!caret.empty() && Time::UnscaledNow() - caretSince >= caretBlink) {
@@ -53,12 +68,21 @@ void TextInput::Update() {
         caretSince = Time::UnscaledNow();
         ShowValue();
     }
-    for (int d = 0; d <= 9; ++d)
-        if (Input::GetKeyDown(DigitKey(d))) {
-            if (characterLimit > 0 && value.size() >= static_cast<std::size_t>(characterLimit)) continue;
-            SetValue(value + static_cast<char>('0' + d));
-        }
-    if (Input::GetKeyDown(Key::Backspace) && !value.empty()) SetValue(value.substr(0, value.size() - 1));
+    if (acceptsText) {
+        AddTyped(Input::TypedText());
+    } else {
+        for (int d = 0; d <= 9; ++d)
+            if (Input::GetKeyDown(DigitKey(d))) {
+                if (characterLimit > 0 && value.size() >= static_cast<std::size_t>(characterLimit)) continue;
+                SetValue(value + static_cast<char>('0' + d));
+            }
+    }
+    if (Input::GetKeyDown(Key::Backspace) && !value.empty()) {
+        // The last character, not its last byte.
+        std::size_t cut = value.size() - 1;
+        while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+        SetValue(value.substr(0, cut));
+    }
     if (Input::GetKeyDown(Key::Return)) onSubmit.Invoke(value);
 }
 

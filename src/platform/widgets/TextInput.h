@@ -1,6 +1,7 @@
 #pragma once
 // A field the player types into: tapping it selects it; while selected, digit keys add characters
-// (up to `characterLimit`), Backspace removes the last one, Return raises `onSubmit`. The label shows
+// (up to `characterLimit`), or any typed text when `acceptsText`; Backspace removes the last character,
+// Return raises `onSubmit`. The label shows
 // the value, or the placeholder text (in the placeholder colour) while the value is empty; while selected
 // it shows the value followed by a blinking caret instead.
 
@@ -24,8 +25,10 @@ class TextInput : public Component, public ITouchHandler {
     std::string placeholder;
     Color placeholderColor{0.5f, 0.5f, 0.5f, 1};
     Color textColor = Color::Black();
-    /// 0: no limit.
+    /// 0: no limit (in characters).
     int characterLimit = 0;
+    /// Takes any typed text (letters, a name) instead of the digit keys only.
+    bool acceptsText = false;
     /// Shown after the value while the field is selected, on for `caretBlink` seconds of unscaled time,
     /// then off as long (empty: no caret).
     std::string caret = "|";
@@ -47,6 +50,7 @@ class TextInput : public Component, public ITouchHandler {
 
   private:
     void ShowValue();
+    void AddTyped(const std::string& typed);
     std::string value;
     bool selected = false;
     bool caretShown = false;

@@ -29,7 +29,7 @@ TEST(CommandLine, ReadsEveryOption) {
 TEST(CommandLine, TakesTheUsualForms) {
     std::string error;
     const auto c = CommandLine::Parse({"--size=800x600", "--lang", "de", "--report", "--format=csv", "--day=7",
-                                       "-h", "--fullscreen", "--prefs", "-", "--"},
+                                       "--child", "Mia Sofía", "-h", "--fullscreen", "--prefs", "-", "--"},
                                       error);
     ASSERT_TRUE(c) << error;
     EXPECT_EQ(c->width, 800);
@@ -38,6 +38,7 @@ TEST(CommandLine, TakesTheUsualForms) {
     EXPECT_TRUE(c->report);
     EXPECT_EQ(c->reportFormat, "csv");
     EXPECT_EQ(c->reportDays, 7);
+    EXPECT_EQ(c->reportChild, "Mia Sofía");
     EXPECT_TRUE(c->help);
     EXPECT_TRUE(c->fullscreen);
     EXPECT_EQ(c->prefsFile, "-");
@@ -60,7 +61,9 @@ TEST(CommandLine, MistakesAreNamed) {
         {{"-x"}, "unknown option '-x'"},
         {{"--", "--help"}, "unexpected argument '--help'"},
         {{"game.json"}, "unexpected argument 'game.json'"},
-        {{"--days", "3"}, "--format and --days go with --report"},
+        {{"--days", "3"}, "--format, --days and --child go with --report"},
+        {{"--child", "Mia"}, "--format, --days and --child go with --report"},
+        {{"--report", "--child="}, "--child needs a value"},
         {{"--fullscreen", "--headless", "--script", "-"}, "--fullscreen needs a window"},
     };
     for (const auto& [args, message] : cases) {

@@ -111,6 +111,31 @@ TEST(SqlitePreferencesStore, WritesStayPendingUntilFlushThenPersistAcrossReopen)
     EXPECT_TRUE(fs::exists(file.string() + "-wal"));  // WAL journal
 }
 
+TEST(SqlitePreferencesStore, RemovedKeysReadAbsentAndLeaveTheFileWithTheNextFlush) {
+    const fs::path file = FreshFolder("remove") / "prefs.sqlite";
+    {
+        SqlitePreferencesStore store(file);
+        store.SetInt("a", 1);
+        store.SetString("b", "two");
+        ASSERT_TRUE(store.Flush());
+        store.Remove("a");
+        store.SetString("c", "pending");
+        store.Remove("c");  // a write taken back before any flush
+        EXPECT_FALSE(store.HasKey("a"));
+        EXPECT_EQ(store.GetInt("a", -1), -1);
+        EXPECT_EQ(Rows(file), (std::vector<std::string>{"a|int|1|integer", "b|string|two|text"}));
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(Rows(file), (std::vector<std::string>{"b|string|two|text"}));
+        store.Remove("b");
+        store.SetString("b", "back");  // written again after the removal: the write wins
+        ASSERT_TRUE(store.Flush());
+    }
+    SqlitePreferencesStore reopened(file);
+    EXPECT_FALSE(reopened.HasKey("a"));
+    EXPECT_FALSE(reopened.HasKey("c"));
+    EXPECT_EQ(reopened.GetString("b"), "back");
+}
+
 TEST(SqlitePreferencesStore, EveryFlushFoldsTheLogIntoTheFile) {
     // After a flush the database file itself holds the commits, without its log: closing (and a quit)
     // then has nothing left to copy or sync.
