@@ -27,7 +27,7 @@ const char* RuleOf(std::string_view code, unsigned long long i) {
 }  // namespace
 
 bool PluralRulesTable::Knows(std::string_view code) {
-    constexpr std::array<std::string_view, 8> kKnown = {"en", "de", "nl", "fr", "es", "it", "pt", "pl"};
+    constexpr std::array<std::string_view, 8> kKnown = {"en", "de", "fr", "es", "it", "pt", "pl", "nl"};
     return std::find(kKnown.begin(), kKnown.end(), code) != kKnown.end();
 }
 
