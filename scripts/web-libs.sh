@@ -25,7 +25,7 @@ if [ -z "$dsc_list" ]; then
 fi
 # Raise the recipe number when a change below changes what is built.
 recipe=1
-key=$( { echo "$dsc_list"; emcc --version | head -1; echo "recipe $recipe"; } | sha256sum | cut -c1-16)
+key=$( { echo "$dsc_list"; emcc --version | sed -n 1p; echo "recipe $recipe"; } | sha256sum | cut -c1-16)
 work=$cache_root/$key
 prefix=$work/prefix
 if [ -f "$work/done" ]; then

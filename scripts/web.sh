@@ -42,7 +42,9 @@ cp "$build/starsums.js" "$build/starsums.wasm" "$out.tmp/"
 # Content packages: the shared one holds everything but the further languages' voices and tasks (their
 # captions are small and name them in the settings); each further language is fetched when chosen.
 packager=/usr/share/emscripten/tools/file_packager.py
-languages=$(cd "$resources/Languages" && ls -d */ | tr -d /)
+# (a language whose folder holds only its captions, English's, needs no package of its own)
+languages=$(cd "$resources/Languages" && for d in */; do
+  [ -n "$(ls "$d" | grep -v '^Captions.json$')" ] && echo "${d%/}"; done)
 excludes=()
 for code in $languages; do
   for part in "$resources/Languages/$code"/*; do

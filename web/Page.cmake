@@ -9,5 +9,3 @@ target_link_options(starsums PRIVATE
     # SDL's audio resumes the page's audio at the first gesture through these (its own port links them).
     # (listed in a file: their names begin with "$", which the build tools would escape)
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json)
-# clang 14 crashes optimising this one file at -O2; -O1 builds it.
-set_source_files_properties(${CMAKE_SOURCE_DIR}/src/effects/Effect.cpp PROPERTIES COMPILE_OPTIONS -O1)

@@ -33,7 +33,8 @@ bool PluralRulesTable::Knows(std::string_view code) {
 
 std::string PluralRulesTable::Category(std::string_view code, long long n) {
     // The rules read the number's digits: its sign does not count.
-    const unsigned long long i = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    const unsigned long long i =
+        n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
     return RuleOf(code, i);
 }
 

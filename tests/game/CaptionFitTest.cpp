@@ -30,7 +30,7 @@ struct Space {
 // buttons 180 apart; settings-menu captions at 22 under buttons 150 apart, scaled by 1.25; the dialog
 // texts inside frames 560 and 680 wide; the framework popup's button captions at 20, about 150 apart;
 // the report page's title on its ribbon, its buttons' captions at 28 (the question's two 180 apart, the
-// page's two 750 apart), and the question inside its 600-unit frame.
+// page's two 720 apart), and the question inside its 600-unit frame.
 const Space kSpaces[] = {
     {"Numbers up to", 36, 280},
     {"Problems", 36, 280},

@@ -187,6 +187,7 @@ TEST_F(ChildLockTest, GateHiddenEarlyDoesNothingAndALateCloseDoesNotStopIt) {
 }
 
 TEST_F(ChildLockTest, GateWithoutActionClosesEveryDialogAfterItsTime) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     MakeGate();
     MessageDialog& reset = Build<MessageDialog>(*root, "Reset");
     notification->resetWindow = Handle<MessageDialog>(reset);
@@ -197,6 +198,8 @@ TEST_F(ChildLockTest, GateWithoutActionClosesEveryDialogAfterItsTime) {
     Wait(1.2f);
     EXPECT_FALSE(reset.GetNode().ActiveSelf());
     EXPECT_FALSE(notification->someWindowOpen);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "'Reset (MessageDialog)' has invalid 'uiLabel' value"),
+              1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/render/FontCache.h"
 #include "platform/storage/MemoryPreferencesStore.h"
@@ -34,7 +35,12 @@ class GameFixture : public ::testing::Test {
         root = &engine.CreateNode("UI Root");
         root->AddComponent<WidgetRoot>();
         root->AddComponent<WidgetCamera>();
+        // The dialog registry without its reset question, which it reports.
+        LogCapture bare;
         notification = &Build<GameNotification>(*root, "Notification");
+        EXPECT_EQ(bare.Count(LogLevelKind::Error,
+                             "'Notification (GameNotification)' has invalid 'resetWindow' value"),
+                  1);
     }
     ~GameFixture() override {
         ProcessState::Reset();

@@ -16,6 +16,7 @@
 #include "game/TilebayTasksManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
 #include "platform/reflect/Reflection.h"
 #include "shell/EntryPointBase.h"
 #include "tasks/AnswerHistory.h"
@@ -27,14 +28,16 @@
 namespace ss {
 namespace {
 
-// Addition tasks with ids 0..count-1 (four by default): "#X1# plus #X2#".
+// Addition tasks with ids 0..count-1 (four by default): "#X1# plus #X2#"; the other forms' lists empty.
 std::string Database(int count = 4) {
     std::string doc = "{\"x1plusx2Tasks\":[";
     for (int i = 0; i < count; ++i)
         doc +=
             std::string(i ? "," : "") + "{\"id\":" + std::to_string(i) +
             ",\"activity\":\"X1PLUSX2Type\",\"type\":\"X1plusX2\",\"text\":\"#X1# plus #X2#\",\"icons\":[]}";
-    return doc + "]}";
+    return doc +
+           "],\"x1minusx2Tasks\":[],\"x1plusquestionTasks\":[],\"questionplusx1Tasks\":[],"
+           "\"x1minusquestionTasks\":[],\"questionminusx1Tasks\":[]}";
 }
 
 Handle<AudioClip> Clip(const std::string& name) {
@@ -80,6 +83,8 @@ class GamePageTest : public EquationFixture {
 
     /// Builds the page and enters it as navigation would.
     GamePage& Enter(GameTasksManagerBase& manager) {
+        // The page is built without the counting panel and the tutorial, and says so.
+        LogCapture parts;
         page = &Build<GamePage>(*root, "GamePage", [&](GamePage& p) {
             p.keyboard = Handle<Keyboard>(keyboard);
             p.controllButtons = Handle<ControllButtons>(buttons);
@@ -93,6 +98,10 @@ class GamePageTest : public EquationFixture {
         });
         page->OnNavigatedTo({});
         page->OnNavigatedToCompleted();
+        for (const char* part : {"movingPanel", "tutorialController"})
+            EXPECT_EQ(parts.Count(LogLevelKind::Error,
+                                  std::string("'GamePage (GamePage)' has invalid '") + part + "' value"),
+                      1);
         return *page;
     }
 
@@ -151,6 +160,7 @@ TEST_F(GamePageTest, EnteringChecksEveryReferenceWithItsLevel) {
         {"blockCollider", LogLevelKind::Error},
         {"tutorialController", LogLevelKind::Error},
         {"movingPanel", LogLevelKind::Error},
+        {"TasksManager", LogLevelKind::Error},
     };
     for (const auto& [field, level] : expected)
         EXPECT_EQ(log.Count(level, prefix + field + "' value"), 1) << field;
@@ -449,6 +459,7 @@ namespace ss {
 namespace {
 
 TEST_F(GamePageTest, BackKeyAsksForAPromotionOnlyOnTheBareMainScreen) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     Node& app = root->CreateChild("Application");
     app.SetActive(false);
     EntryPointBase& entry = app.AddComponent<EntryPointBase>();
@@ -475,6 +486,14 @@ TEST_F(GamePageTest, BackKeyAsksForAPromotionOnlyOnTheBareMainScreen) {
     EXPECT_FALSE(entry.BackNavigationByEscape);
     EXPECT_TRUE(Application::QuitRequested());
     EntryPointBase::ResetSlots();
+    EXPECT_EQ(
+        loggedErrors.Count(LogLevelKind::Error, "'GamePage (GamePage)' has invalid 'movingPanel' value"), 2);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "'GamePage (GamePage)' has invalid 'tutorialController' value"),
+              2);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "PromotionsHelper: the build '' is in no store of the catalog"),
+              1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
 #include "game/LanguageSwitch.h"
 #include "game/ParentsOptions.h"
 #include "platform/app/PlatformLanguage.h"
@@ -81,6 +82,7 @@ TEST_F(LanguageSwitchTest, CommandLineThenStoredChoiceThenDeviceThenEnglish) {
 }
 
 TEST_F(LanguageSwitchTest, TheChoiceIsStoredAndSurvivesARestart) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     platform_language::SetDeviceLanguage(PlatformLanguage::Italian);
     ASSERT_TRUE(LanguageSwitch::Start(""));
     EXPECT_EQ(ContentLanguage::Current(), "it");  // nothing stored: the device
@@ -113,6 +115,7 @@ TEST_F(LanguageSwitchTest, TheChoiceIsStoredAndSurvivesARestart) {
     EXPECT_EQ(ContentLanguage::Current(), "it");
     EXPECT_FALSE(LanguageSwitch::Choose("klingon"));
     EXPECT_EQ(ContentLanguage::Current(), "it");
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "LanguageSwitch: no content in language 'klingon'"), 1);
 }
 
 TEST_F(LanguageSwitchTest, ASwitchTakesEffectAtTheNextTaskAndKeepsTheProgress) {
@@ -205,6 +208,7 @@ TEST(PluralRules, EachLanguagesCategoriesComeFromCldr) {
 }
 
 TEST_F(LanguageSwitchTest, CaptionsCountInEachLanguageAndFallBackToEnglish) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     const char* seconds = "{0} second";
     EXPECT_EQ(Captions::Counted("pl", seconds, 1), "1 sekunda");
     EXPECT_EQ(Captions::Counted("pl", seconds, 3), "3 sekundy");
@@ -234,6 +238,7 @@ TEST_F(LanguageSwitchTest, CaptionsCountInEachLanguageAndFallBackToEnglish) {
         for (const char* n : {"two", "three", "four", "five", "six", "seven", "eight", "nine"})
             EXPECT_TRUE(Captions::Has(info.code, n)) << info.code << " " << n;
     }
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "Captions: no 'de' text for 'no such caption'"), 1);
 }
 
 }  // namespace

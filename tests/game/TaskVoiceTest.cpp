@@ -124,6 +124,7 @@ TEST(TaskVoice, RealTaskPlaysItsFiveClipsInOrderWhileWordsColourInOrder) {
 // The last phrase's clip replaced by bytes that decode to nothing: the phrase plays as silence of its
 // length, so its words still light up in their time, and the clip is not reported at every play.
 TEST(TaskVoice, UnreadablePhraseClipKeepsItsWordsTiming) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     const std::filesystem::path real = STARSUMS_BUILD_RESOURCES;
     const std::optional<JsonValue> database = JsonValue::Parse([&] {
         std::ifstream in(real / "Data" / "DataBase.json");
@@ -171,6 +172,7 @@ TEST(TaskVoice, UnreadablePhraseClipKeepsItsWordsTiming) {
     Audio::Close();
     Resources::SetFolder(STARSUMS_BUILD_RESOURCES);
     ResetGame();
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "Resources: 'Tasks/X1PLUSX2Type/2/Audio3' is damaged or not a Ogg Opus sound (Audio3.opus)"), 1);
 }
 
 }  // namespace

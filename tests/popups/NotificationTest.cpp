@@ -34,6 +34,7 @@ std::string WithOkAction(const std::string& action) {
 }
 
 TEST(NotificationReader, MalformedDocumentsAreLoggedAndGiveNothing) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     struct Case {
         const char* document;
         const char* logged;
@@ -75,9 +76,13 @@ TEST(NotificationReader, MalformedDocumentsAreLoggedAndGiveNothing) {
         EXPECT_EQ(NotificationReader::Read(c.document), nullptr);
         EXPECT_GE(log.CountContaining(LogLevelKind::Error, c.logged), 1);
     }
+    EXPECT_EQ(
+        loggedErrors.Count(LogLevelKind::Error, "Notification: the document holds no readable notification"),
+        2);
 }
 
 TEST(NotificationReader, ReadsBothKindsAndTakesTheFirstReadableOfAnArray) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     auto text = NotificationReader::Read(kText);
     auto* t = dynamic_cast<TextNotification*>(text.get());
     ASSERT_NE(t, nullptr);
@@ -106,6 +111,8 @@ TEST(NotificationReader, ReadsBothKindsAndTakesTheFirstReadableOfAnArray) {
             "background_x": "c"}})");
     ASSERT_NE(prefixed, nullptr);
     EXPECT_EQ(static_cast<ImageNotification&>(*prefixed).Prefix, "promo");
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "Notification: 'type' is missing or is not a string"),
+              1);
 }
 
 /// The started game entry with the framework's popup templates, on its start page.

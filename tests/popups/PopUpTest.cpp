@@ -294,6 +294,7 @@ TEST_F(PopUpTest, UnderAScaledPageThePictureStillFitsTheScreenInPixels) {
 }
 
 TEST_F(PopUpTest, MissingTemplatesAndPanelsAreLoggedAndNothingBreaks) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     LogCapture log;
     entry->PopUpTemplate = nullptr;
     EXPECT_EQ(page->CreatePopUp(), nullptr);
@@ -318,6 +319,11 @@ TEST_F(PopUpTest, MissingTemplatesAndPanelsAreLoggedAndNothingBreaks) {
     text->Close(nullptr);
     Frames(40);
     AssetStore::Destroy(picture);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "ImagePopUp: Init needs the popup's panel"), 1);
+    EXPECT_EQ(
+        loggedErrors.Count(LogLevelKind::Error,
+                           "NavigationControl: no simple picture popup template to create a popup from"),
+        1);
 }
 
 TEST_F(PopUpTest, InputPopupTakesOkTouchesOnlyWithText) {

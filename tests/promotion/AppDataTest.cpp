@@ -102,6 +102,7 @@ TEST_F(AppDataTest, RelatedAppsResolveIdNameAndIconForTheRunningStorePair) {
 }
 
 TEST_F(AppDataTest, ABuildsNonEmptyListReplacesTheDefaultOneAndAnEmptyOneDoesNot) {
+    LogCapture loggedErrors;       // the errors this test provokes, checked at its end
     buildName = "googlePlayFree";  // "relatedApps": [] there
     EXPECT_EQ(Ids(AppData::GetRelatedApps()), (Texts{"paid.full", "both.free.redirect"}));
     buildName = "googlePlayFull";
@@ -111,6 +112,7 @@ TEST_F(AppDataTest, ABuildsNonEmptyListReplacesTheDefaultOneAndAnEmptyOneDoesNot
     LogCapture log;
     EXPECT_EQ(Ids(AppData::GetOtherApps()), (Texts{"both.samsung"}));
     EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "Can not find app: ghost"), 1);
 }
 
 TEST_F(AppDataTest, GetAppsLogsAnUnknownAppStoreOrEmptyStoreAndAnswersNothing) {
@@ -176,6 +178,7 @@ TEST_F(AppDataTest, LanguagesOfTheAppOwningAnId) {
 }
 
 TEST_F(AppDataTest, MissingOrBrokenCatalogLeavesTheTablesEmptyAndIsReportedOnce) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     UseCatalog(std::nullopt);
     LogCapture log;
     EXPECT_TRUE(AppData::GetAllApps().empty());
@@ -192,6 +195,7 @@ TEST_F(AppDataTest, MissingOrBrokenCatalogLeavesTheTablesEmptyAndIsReportedOnce)
     UseCatalog(std::nullopt);  // also empties the tables
     AppData::ReadAddsData();
     EXPECT_TRUE(AppData::AllAppsData().empty());
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "Can not find AppsDataJson:AppsData"), 2);
 }
 
 TEST_F(AppDataTest, ReadingAgainRebuildsBothTables) {
@@ -206,6 +210,7 @@ TEST_F(AppDataTest, ReadingAgainRebuildsBothTables) {
 }
 
 TEST_F(AppDataTest, DamagedDocumentsAreLoggedAndAnswerNothing) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     struct Case {
         const char* text;
         const char* logged;
@@ -233,6 +238,8 @@ TEST_F(AppDataTest, DamagedDocumentsAreLoggedAndAnswerNothing) {
         EXPECT_FALSE(AppData::GetLanguages("me.free", "googlePlayFree"));
         EXPECT_TRUE(log.Contains(c.logged));
     }
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "AppData: AppsData gives no app"), 5);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "AppData: AppsData has no \"apps\" array"), 2);
 }
 
 // A catalog that gives no apps, or whose entries are damaged, is reported by its first reading alone:
@@ -309,6 +316,7 @@ TEST_F(AppDataTest, ValuesOfTheWrongTypeAreSkippedAndTheRestIsKept) {
 // The pages a build may open are the catalog's "pages"; a catalog naming none, one without the key, one
 // whose value is no list of strings and a missing catalog all open nothing.
 TEST_F(AppDataTest, PagesAreWhatTheCatalogNamesAndNothingOtherwise) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     const std::string apps = R"("buldsRelations": [], "apps": [])";
     const struct {
         std::optional<std::string> catalog;
@@ -328,6 +336,8 @@ TEST_F(AppDataTest, PagesAreWhatTheCatalogNamesAndNothingOtherwise) {
         EXPECT_EQ(AppData::MayOpen("store"), c.store);
         EXPECT_FALSE(AppData::MayOpen("news"));
     }
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "AppData: AppsData gives no app"), 4);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "Can not find AppsDataJson:AppsData"), 1);
 }
 
 }  // namespace ss

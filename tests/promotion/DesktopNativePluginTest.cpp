@@ -87,11 +87,35 @@ TEST_F(DesktopNativePluginTest, StorePagesOpenInTheBrowserAtTheWebPageOfTheRunni
 }
 
 TEST_F(DesktopNativePluginTest, IdsThatAreNoPackageIdsOpenNothing) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     for (const char* id : {"", "com.example app", "x&y=1", "a/../b", "id#frag", "com.example.app?q"}) {
         opened.clear();
         plugin.ShowOtherApp(id);
         EXPECT_TRUE(opened.empty()) << id;
     }
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DesktopNativePlugin: no store page of '' for the build 'googlePlayFull'"),
+              1);
+    EXPECT_EQ(
+        loggedErrors.Count(LogLevelKind::Error,
+                           "DesktopNativePlugin: no store page of 'a/../b' for the build 'googlePlayFull'"),
+        1);
+    EXPECT_EQ(loggedErrors.Count(
+                  LogLevelKind::Error,
+                  "DesktopNativePlugin: no store page of 'com.example app' for the build 'googlePlayFull'"),
+              1);
+    EXPECT_EQ(loggedErrors.Count(
+                  LogLevelKind::Error,
+                  "DesktopNativePlugin: no store page of 'com.example.app?q' for the build 'googlePlayFull'"),
+              1);
+    EXPECT_EQ(
+        loggedErrors.Count(LogLevelKind::Error,
+                           "DesktopNativePlugin: no store page of 'id#frag' for the build 'googlePlayFull'"),
+        1);
+    EXPECT_EQ(
+        loggedErrors.Count(LogLevelKind::Error,
+                           "DesktopNativePlugin: no store page of 'x&y=1' for the build 'googlePlayFull'"),
+        1);
 }
 
 TEST_F(DesktopNativePluginTest, RatingAndPublisherListingOpenTheirPagesAndNothingIsInstalled) {

@@ -164,6 +164,7 @@ class StreamingTest : public LoaderTest {
 };
 
 TEST_F(StreamingTest, FindsAssetsByTheBeginningOfTheirLowerCasedName) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     Bundle("menu", {{"assets/resources/menu/bg2.png", 7}, {"assets/resources/menu/bg.png", 5}});
     Bundle("StreamingAssets", {});
     LogCapture log;
@@ -187,6 +188,7 @@ TEST_F(StreamingTest, FindsAssetsByTheBeginningOfTheirLowerCasedName) {
     EXPECT_EQ(log.Count(LogLevelKind::Info, "Unloading Bundle menu"), 1);
     EXPECT_TRUE(loader.GetLoadedAssetBundles().empty());
     EXPECT_TRUE(loader.LoadedFileNames().empty());
+    EXPECT_EQ(loggedErrors.CountContaining(LogLevelKind::Error, "/StreamingAssets/missing'"), 1);
 }
 
 TEST_F(StreamingTest, BrokenBundleIsNotListedAsLoaded) {

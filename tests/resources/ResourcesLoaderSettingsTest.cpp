@@ -268,6 +268,7 @@ TEST_F(SettingsTest, HidingAPageKeepsAPictureThatAMaterialOrAnEmitterStillDraws)
 }
 
 TEST_F(SettingsTest, MissingMaterialIsLoggedAndRulesNameEachFileAndItsMeta) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     Node& page = Node::Create("Page");
     page.SetActive(false);
     PageResources& list = page.AddComponent<PageResources>();
@@ -282,6 +283,8 @@ TEST_F(SettingsTest, MissingMaterialIsLoggedAndRulesNameEachFileAndItsMeta) {
     EXPECT_TRUE(log.Entries().empty());
     list.LoadAssets();
     EXPECT_EQ(log.Count(LogLevelKind::Error, "Missing material! A.png"), 1);
+    page.SetActive(false);  // the unload meets the missing material again
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "Missing material! A.png"), 2);
 }
 
 }  // namespace

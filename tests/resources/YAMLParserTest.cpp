@@ -77,6 +77,7 @@ TEST(YAMLParserSprites, TextWithoutListOrWithUnfinishedRecordGivesEmptyList) {
 }
 
 TEST(YAMLParserSprites, RecordWithInvalidNumberIsDroppedWithAnError) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     LogCapture log;
     auto sprites = YAMLParser::ParseSpritesRect(
         "sprites:\n"
@@ -89,6 +90,9 @@ TEST(YAMLParserSprites, RecordWithInvalidNumberIsDroppedWithAnError) {
     EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "'bad' dropped"), 1);
     EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "'huge' dropped"), 1);
     EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "invalid value in sprite meta line '  x: 1.5'"), 1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "YAMLParser: invalid value in sprite meta line '  width: 99999999999'"),
+              1);
 }
 
 TEST(YAMLParserSize, FirstLineAnywhereGivesTheValue) {

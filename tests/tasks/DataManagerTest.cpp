@@ -133,6 +133,7 @@ TEST_F(DataManagerTest, ResetPathOverWholeFormsStartsFromThePlayersFirstForm) {
 }
 
 TEST_F(DataManagerTest, NothingToChooseEvenAfterResetEndsWithAnError) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     int resets = 0;
     Player().Reseted.Add([&] { ++resets; });
     for (int f = 0; f < 6; ++f) Player().AddCheckBoxData(static_cast<A>(f), false);
@@ -144,17 +145,22 @@ TEST_F(DataManagerTest, NothingToChooseEvenAfterResetEndsWithAnError) {
     const std::vector<GameTask> subset = {{A::X1MINUSX2Type, {0}}};
     const std::vector<CheckBoxesData> boxes = {{A::X1PLUSX2Type, true}};
     EXPECT_EQ(Manager().GetTaskFor(boxes, {}, &subset), nullptr);
+    EXPECT_EQ(
+        loggedErrors.Count(LogLevelKind::Error, "DataManager: no task to choose from the enabled forms"), 2);
 }
 
 TEST_F(DataManagerTest, MissingDatabaseIsLoggedAndOffersNothing) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     Resources::RegisterTemplate("Data/DataBase", [](Node&) {});
     LogCapture log;
     EXPECT_EQ(Manager().Database(), nullptr);
     EXPECT_GE(log.Count(LogLevelKind::Error, "DataManager: failed to find database"), 1);
     EXPECT_TRUE(Manager().GetRange(A::X1PLUSX2Type).empty());
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "DataManager: failed to find database"), 3);
 }
 
 TEST_F(DataManagerTest, MalformedDocumentsKeepWhatIsValid) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     struct Case {
         std::string document;
         std::string logged;
@@ -181,11 +187,35 @@ TEST_F(DataManagerTest, MalformedDocumentsKeepWhatIsValid) {
         EXPECT_EQ(db.X1PlusX2TaskList().size(), c.plusTasks) << c.document;
         engine.Destroy(node);
     }
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: task x1plusx2Tasks[1] has no integer id, or an unknown activity "
+                                 "'Nope' or type 'X1plusX2'; it is left out"),
+              1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: task x1plusx2Tasks[2] has no integer id, or an unknown activity "
+                                 "'X1PLUSX2Type' or type 'X1plusX2'; it is left out"),
+              1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'questionminusx1Tasks'"),
+              2);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'questionplusx1Tasks'"),
+              2);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'x1minusquestionTasks'"),
+              2);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'x1minusx2Tasks'"),
+              1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'x1plusquestionTasks'"),
+              2);
 }
 
 // A database that cannot be read, or only in part, says nothing about what the child has done: no stored
 // completion is dropped and nothing is reset, however little it offers.
 TEST_F(DataManagerTest, DamagedOrPartlyReadDatabaseLeavesTheProgressAlone) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     const std::string oneTask = R"({"id": 0, "activity": "X1PLUSX2Type", "type": "X1plusX2", "text": "a"})";
     std::string badType = Document();
     const std::string third = R"({"id":3,"activity":"X1PLUSX2Type","type":"X1plusX2")";
@@ -212,9 +242,35 @@ TEST_F(DataManagerTest, DamagedOrPartlyReadDatabaseLeavesTheProgressAlone) {
         EXPECT_FALSE(Player().GameComplete());
         EXPECT_EQ(Player().CompletedTasksData().size(), 2u);
     }
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: task x1plusx2Tasks[3] has no integer id, or an unknown activity "
+                                 "'X1PLUSX2Type' or type 'Times'; it is left out"),
+              1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'questionminusx1Tasks'"),
+              1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'questionplusx1Tasks'"),
+              1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'x1minusquestionTasks'"),
+              1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'x1minusx2Tasks'"),
+              1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'x1plusquestionTasks'"),
+              1);
+    EXPECT_EQ(
+        loggedErrors.Count(LogLevelKind::Error,
+                           "DataBase: the database document is not a JSON object: "
+                           "[json.exception.parse_error.101] parse error at line 1, column 20: syntax error "
+                           "while parsing value - unexpected end of input; expected '[', '{', or a literal"),
+        1);
 }
 
 TEST_F(DataManagerTest, DuplicateIdKeepsTheFirstTaskOfThatId) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     UseDocument(R"({"x1plusx2Tasks": [{"id": 5, "activity": "X1PLUSX2Type", "type": "X1plusX2", "text": "a"},
                                        {"id": 5, "activity": "X1PLUSX2Type", "type": "X1plusX2", "text": "b"},
                                        {"id": 6, "activity": "X1PLUSX2Type", "type": "X1plusX2", "text": "c"}]})");
@@ -227,6 +283,21 @@ TEST_F(DataManagerTest, DuplicateIdKeepsTheFirstTaskOfThatId) {
     ASSERT_EQ(range.size(), 2u);
     EXPECT_EQ(range[0]->GetTaskText().Template(), "a");
     EXPECT_EQ(range[1]->Id(), 6);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'questionminusx1Tasks'"),
+              1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'questionplusx1Tasks'"),
+              1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'x1minusquestionTasks'"),
+              1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'x1minusx2Tasks'"),
+              1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'x1plusquestionTasks'"),
+              1);
 }
 
 // The prototype the maps point into goes with a scene change; the manager finds the database again.

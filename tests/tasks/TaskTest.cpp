@@ -184,12 +184,18 @@ TEST_F(TaskTest, MissingNumberClipsAreLoggedAndSlotsKept) {
 }
 
 TEST_F(TaskTest, TaskNameIsFormSlashId) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     Engine engine;
     DataBase& db = engine.CreateNode("db").AddComponent<DataBase>();
     db.ReadDocument(R"({"questionplusx1Tasks": [{"id": 12, "activity": "QUESTIONPLUSX1Type",
                         "type": "X2minusX1", "text": "? + #X1# = #X2#"}]})");
     ASSERT_EQ(db.QuestionPlusX1TaskList().size(), 1u);
     EXPECT_EQ(db.QuestionPlusX1TaskList()[0].GetTaskName(), "QUESTIONPLUSX1Type/12");
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "DataBase: the database document has no list 'questionminusx1Tasks'"), 1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "DataBase: the database document has no list 'x1minusquestionTasks'"), 1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "DataBase: the database document has no list 'x1minusx2Tasks'"), 1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "DataBase: the database document has no list 'x1plusquestionTasks'"), 1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "DataBase: the database document has no list 'x1plusx2Tasks'"), 1);
 }
 
 }  // namespace

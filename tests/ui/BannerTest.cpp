@@ -164,6 +164,7 @@ class PlainBanner : public UIChildLockBannerBase {
 };
 
 TEST_F(BannerTest, AnotherButtonKeepsABannerOfItsOwnKindAndRemakesOneOfAnotherKind) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     // Two templates that make the same kind of banner, and one of another kind on a layer of its own.
     static const ObjectTemplate balloonA("Balloon A",
                                          [](Node& root) { root.AddComponent<UIChildLockBannerBalloon>(); });
@@ -201,6 +202,9 @@ TEST_F(BannerTest, AnotherButtonKeepsABannerOfItsOwnKindAndRemakesOneOfAnotherKi
     Frames(1);
     EXPECT_FALSE(balloon);
     Touch(PointerPhase::Ended, third.GetNode());
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "UIChildLockBannerBalloon: the banner 'Balloon A' has no panel"),
+              1);
 }
 
 TEST_F(BannerTest, ABannerTemplateWithoutAPanelIsLoggedAndDoesNotBreakTheButton) {

@@ -109,6 +109,7 @@ TEST_F(LayoutFiguresTest, CornerLayoutScalesFromTheReferenceScreenAndGrowsItsTou
 }
 
 TEST_F(LayoutFiguresTest, CornerLayoutFailuresAreLoggedAndLeaveTheWidget) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     LogCapture log;
     Node& bare = root->CreateChild("Bare");
     bare.AddComponent<UICornerLayout>();
@@ -117,6 +118,7 @@ TEST_F(LayoutFiguresTest, CornerLayoutFailuresAreLoggedAndLeaveTheWidget) {
     UICornerLayout& middle = Corner(Position::LeftMiddle, BoxColliderExtension::None);
     EXPECT_EQ(middle.GetTransform().LocalPosition(), Vec3::Zero());
     EXPECT_EQ(middle.GetNode().GetComponent<Widget>()->Size(), Vec2(100, 100));
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "UICornerLayout: no corner for position 4"), 1);
 }
 
 TEST_F(LayoutFiguresTest, NotchMovesTheWidgetOutOfTheCutOut) {

@@ -123,6 +123,7 @@ TEST_F(LocalizerTest, WithoutTargetAnErrorAndNothingWritten) {
 }
 
 TEST_F(LocalizerTest, EveryKindReachesItsField) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     Texture& picture = AssetStore::Create<Texture>();
     picture.SetName("flag");
     Curve curve{{{0, 0, 0, 0}, {1, 2, 0, 0}}};
@@ -159,6 +160,10 @@ TEST_F(LocalizerTest, EveryKindReachesItsField) {
     l.Init();
     EXPECT_EQ(Reflection::ToText(Reflection::Get(widget, "texture")), "flag");
     AssetStore::Destroy(picture);
+    EXPECT_EQ(
+        loggedErrors.Count(LogLevelKind::Error,
+                           "ComponentLockalizer: set the target component and the target field of 'Flag'"),
+        1);
 }
 
 // The hold-to-unlock balloon counts in the application's language: the unit word in the plural form

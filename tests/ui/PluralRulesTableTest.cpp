@@ -1,5 +1,3 @@
-#include "ui/PluralRulesTable.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "ui/PluralRules.h"
+#include "ui/PluralRulesTable.h"
 
 namespace ss {
 namespace {
@@ -29,7 +28,8 @@ TEST(PluralRulesTable, AgreesWithIcuForEveryShippedLanguage) {
             ASSERT_EQ(PluralRulesTable::Category(c, n), PluralRules::Category(c, n)) << c << " " << n;
         for (long long n = 1000000; n <= 1000000000000LL; n *= 10) {
             ASSERT_EQ(PluralRulesTable::Category(c, n), PluralRules::Category(c, n)) << c << " " << n;
-            ASSERT_EQ(PluralRulesTable::Category(c, n + 1), PluralRules::Category(c, n + 1)) << c << " " << n + 1;
+            ASSERT_EQ(PluralRulesTable::Category(c, n + 1), PluralRules::Category(c, n + 1))
+                << c << " " << n + 1;
         }
         EXPECT_EQ(PluralRulesTable::Forms(c), PluralRules::Forms(c)) << c;
     }

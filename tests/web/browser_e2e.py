@@ -151,7 +151,9 @@ def main():
     browser = cdp.Browser(1280, 800)
     try:
         # The native game's own scripts, run inside the page.
-        for name in ("game_correct_answer.script", "game_wrong_answer.script", "back_key_dialogs.script"):
+        # (scripts that need a build linking to a store, "# pages:", or other options are left to the native run)
+        for name in ("first_screen.script", "game_correct_answer.script", "game_wrong_answer.script",
+                     "wrong_answers_flash_every_time.script"):
             checks.run(f"script {name}", lambda name=name: run_script(browser, server, name))
 
         def progress_after_reload():
@@ -198,12 +200,7 @@ def main():
         def back_key_and_gates():
             open_game(browser, server)
             until(browser, f"expect {GAME} GamePage.currentActivity none")
-            # The heart opens the parents' question; the back key closes it.
-            browser.tap(*node_point(browser, f"{GAME}/Controls/RateUs"))
-            until(browser, f"expect {GAME}/Dialogs/QuestionDialog activeSelf true", 3)
-            browser.key("Escape", "Escape", 27)
-            until(browser, f"expect {GAME}/Dialogs/QuestionDialog activeSelf false", 3)
-            # The held gear: a finger held on it opens the menu, a tap does not.
+            # The held gear: a tap opens nothing, a finger held on it opens the menu.
             gear = node_point(browser, f"{GAME}/Controls/Settings")
             browser.tap(*gear)
             time.sleep(0.5)
@@ -212,33 +209,26 @@ def main():
             time.sleep(2.7)
             browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
             until(browser, f"expect {GAME}/Controls ControllButtons.inMenu true", 3)
-            # The parents' question behind the heart: a wrong product opens nothing, the right one opens the
-            # store page. The field and the check button are touched; digits come from the keyboard.
-            browser.evaluate("window.open = (url) => { window.starsumsOpened = url; return null; }")
-            line(browser, "key Escape")
+            # A dialog over the menu, opened by touch; the browser's Escape key (the back key) closes it,
+            # and a second press closes the menu.
+            time.sleep(0.5)
+            browser.tap(*node_point(browser, f"{GAME}/Controls/Menu/Range"))
+            until(browser, f"expect {GAME}/Dialogs/RangeDialog activeSelf true", 3)
+            browser.key("Escape", "Escape", 27)
+            until(browser, f"expect {GAME}/Dialogs/RangeDialog activeSelf false", 3)
+            line(browser, f"expect {GAME}/Controls ControllButtons.inMenu true")
+            browser.key("Escape", "Escape", 27)
             until(browser, f"expect {GAME}/Controls ControllButtons.inMenu false", 3)
-            for right in (False, True):
-                browser.tap(*node_point(browser, f"{GAME}/Controls/RateUs"))
-                until(browser, f"expect {GAME}/Dialogs/QuestionDialog activeSelf true", 3)
-                dump = json.loads(line(browser, "dump -"))
-                label = find(dump, f"{GAME}/Dialogs/QuestionDialog/Text".split("/"))
-                text = next(c["fields"]["text"] for c in label["components"] if "text" in c.get("fields", {}))
-                words = {w: i for i, w in enumerate(["zero", "one", "two", "three", "four", "five", "six",
-                                                      "seven", "eight", "nine", "ten"])}
-                numbers = [words[w] for w in re.findall(r"[a-z]+", re.search(r"What is (.*)\?", text).group(1))
-                           if w in words]
-                product = numbers[0] * numbers[1] if right else numbers[0] * numbers[1] + 1
-                browser.tap(*node_point(browser, f"{GAME}/Dialogs/QuestionDialog/Answer"))
-                for digit in str(product):
-                    browser.key(digit, f"Digit{digit}", ord(digit))
-                time.sleep(0.2)
-                browser.tap(*node_point(browser, f"{GAME}/Dialogs/QuestionDialog/Check"))
-                until(browser, f"expect {GAME}/Dialogs/QuestionDialog activeSelf false", 3)
-                opened = browser.evaluate("window.starsumsOpened || ''")
-                if bool(opened) != right:
-                    raise AssertionError(f"the {'right' if right else 'wrong'} product {product} for '{text}' "
-                                         f"opened {opened or 'nothing'}")
-        checks.run("touch: the back key closes a dialog, both parents' gates pass", back_key_and_gates)
+            # The parents' page behind the held gear, by touch.
+            browser.touch([gear], "touchStart")
+            time.sleep(2.7)
+            browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+            until(browser, f"expect {GAME}/Controls ControllButtons.inMenu true", 3)
+            time.sleep(0.5)
+            browser.tap(*node_point(browser, f"{GAME}/Controls/Menu/Parents"))
+            until(browser, "expect Game/Application/ParentsPage activeInHierarchy true", 3)
+            browser.screenshot(os.path.join(shots, "web-parents-page.png"))
+        checks.run("touch: the held gear opens the menu, the back key closes a dialog, the parents' page opens", back_key_and_gates)
 
         def hidden_tab_pauses():
             run_script(browser, server, "first_screen.script")

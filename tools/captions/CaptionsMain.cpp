@@ -4,6 +4,7 @@
 //
 //   starsums_captions --po assets/po/de.po --language de --output .../Languages/de/Captions.json
 //   starsums_captions --template assets/po/StarSums.pot --language en --output .../Languages/en/Captions.json
+//   starsums_captions --forms pl     the plural categories a translation gives forms for, in order
 //
 // An untranslated or fuzzy text is left out (the game then shows English and logs it). A counted text
 // with another number of forms than the language's categories, or a Plural-Forms header that disagrees
@@ -125,6 +126,13 @@ int HeaderPlurals(const std::vector<Entry>& entries) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--forms") {
+        const std::vector<std::string> forms = ss::PluralRules::Forms(argv[2]);
+        std::cout << "nplurals=" << forms.size() << ":";
+        for (const std::string& form : forms) std::cout << " " << form;
+        std::cout << "\n";
+        return 0;
+    }
     std::string po, templ, code, output;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];

@@ -57,12 +57,21 @@ Label& LeftText(Node& parent, const std::string& name, const std::string& text, 
     return l;
 }
 
+/// A label that wraps within `box` (local units) and prints smaller where its words need it: captions that
+/// run long in some languages keep to their place.
+Label& Fit(Label& label, Vec2 box) {
+    label.SetOverflow(Label::Overflow::ShrinkContent);
+    label.SetSize(box);
+    return label;
+}
+
 // --- the three windows of bars ---
 
 void BuildWindow(Node& body, ReportPage& page, int w) {
     Node& column = SceneKit::Child(body, "Window" + std::to_string(w), {kColumnX[static_cast<size_t>(w)], 0});
     Rect(column, "Card", {0, 143}, {316, 294}, Color::White(), 2);
-    Label& header = SceneKit::Text(column, "Header", "", 26, SceneKit::Deep, {0, kHeaderY}, 4);
+    Label& header =
+        Fit(SceneKit::Text(column, "Header", "", 26, SceneKit::Deep, {0, kHeaderY}, 4), {296, 40});
     page.headers[static_cast<size_t>(w)] = Handle<Label>(header);
     for (int f = 0; f < ReportPage::Forms; ++f) {
         const float y = kFirstRowY - static_cast<float>(f) * kRowPitch;
@@ -95,14 +104,14 @@ void BuildLines(Node& body, ReportPage& page) {
     Localized::Caption(SceneKit::Text(body, "MissedTitle", Tr("Most often wrong"), 26, SceneKit::Red, {0, -26}, 4));
     for (int i = 0; i < AnswerReport::MissedShown; ++i) {
         const float x = i < 5 ? -470.0f : 12.0f;
-        const float y = -58.0f - static_cast<float>(i % 5) * 28.0f;
+        const float y = -52.0f - static_cast<float>(i % 5) * 26.0f;
         Label& line =
             LeftText(body, "Missed" + std::to_string(i), "", kSmallTextSize, SceneKit::Ink, {x, y}, 4);
         page.missedLines.emplace_back(line);
     }
     // Narrower than the page: the two buttons below stand beside it, not on it.
-    Rect(body, "AdviceCard", {0, -210}, {680, 46}, Color::Hex(0xFFE9A8), 2);
-    Label& advice = SceneKit::Text(body, "Advice", "", 24, SceneKit::Ink, {0, -210}, 4);
+    Rect(body, "AdviceCard", {0, -205}, {620, 74}, Color::Hex(0xFFE9A8), 2);
+    Label& advice = Fit(SceneKit::Text(body, "Advice", "", 22, SceneKit::Ink, {0, -205}, 4), {600, 70});
     page.advice = Handle<Label>(advice);
     Label& range = SceneKit::Text(body, "RangeLine", "", 20, SceneKit::Deep, {0, -243}, 4);
     page.rangeLine = Handle<Label>(range);
@@ -148,10 +157,11 @@ void BuildChildren(Node& node, ReportPage& page) {
 void BuildButtons(Node& body, ReportPage& page) {
     Atlas* ui = SceneKit::UiAtlas();
     // High enough that their captions stay on the frame, inside its rim.
-    Node& back = SceneKit::Button(body, "Back", ui, "btn_back", {-375, -258}, 4, &page, "Close");
-    Localized::Caption(SceneKit::Caption(back, Tr("Back"), kCaptionBelow - 16, kCaptionSize));
-    Node& clear = SceneKit::Button(body, "Clear", ui, "btn_no", {375, -258}, 4, &page, "AskClear");
-    Localized::Caption(SceneKit::Caption(clear, Tr("Clear history"), kCaptionBelow - 16, kCaptionSize));
+    Node& back = SceneKit::Button(body, "Back", ui, "btn_back", {-360, -258}, 4, &page, "Close");
+    Fit(Localized::Caption(SceneKit::Caption(back, Tr("Back"), kCaptionBelow - 16, kCaptionSize)), {200, 40});
+    Node& clear = SceneKit::Button(body, "Clear", ui, "btn_no", {360, -258}, 4, &page, "AskClear");
+    Fit(Localized::Caption(SceneKit::Caption(clear, Tr("Clear history"), kCaptionBelow - 16, kCaptionSize)),
+        {200, 40});
 
     // The check box: the off picture, the on picture above it, the caption beside; the whole row is touched.
     SpriteWidget& off = SceneKit::Sprite(body, "Practise", ui, "toggle_off", {-200, -285}, 4);

@@ -10,13 +10,13 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include "platform/core/Application.h"
-#include "platform/core/Screen.h"
 #include "platform/app/SdlKeys.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/render/SdlRenderer.h"
 #endif
 
@@ -101,7 +101,8 @@ void BrowserHost::AnimationFrame(void* host) {
     auto& self = *static_cast<BrowserHost*>(host);
     const double now = emscripten_get_now();
     float delta = 1.0f / 60.0f;
-    if (self.lastFrameMs > 0) delta = std::min(kMaxFrameDelta, static_cast<float>((now - self.lastFrameMs) / 1000.0));
+    if (self.lastFrameMs > 0)
+        delta = std::min(kMaxFrameDelta, static_cast<float>((now - self.lastFrameMs) / 1000.0));
     self.lastFrameMs = now;
     if (Application::QuitRequested()) {
         emscripten_cancel_main_loop();

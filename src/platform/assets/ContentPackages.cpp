@@ -11,7 +11,11 @@ namespace ss {
 void ContentPackages::Want(std::string_view folder) {
 #ifdef __EMSCRIPTEN__
     const std::string name(folder);
-    EM_ASM({ if (Module["starsumsWant"]) Module["starsumsWant"](UTF8ToString($0)); }, name.c_str());
+    EM_ASM(
+        {
+            if (Module["starsumsWant"]) Module["starsumsWant"](UTF8ToString($0));
+        },
+        name.c_str());
 #else
     (void)folder;
 #endif

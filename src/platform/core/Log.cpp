@@ -38,7 +38,8 @@ void Log::Error(std::string_view message) {
 }
 
 void Log::Write(LogLevelKind level, std::string_view message) {
-    for (LogCapture* capture : Captures()) capture->entries.push_back({level, std::string(message)});
+    const auto looked = std::make_shared<bool>(false);
+    for (LogCapture* capture : Captures()) capture->entries.push_back({level, std::string(message), looked});
     if (echo && static_cast<int>(level) >= static_cast<int>(echoLevel)) {
         std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
     }
@@ -62,21 +63,38 @@ LogCapture::~LogCapture() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
+namespace {
+
+int CountMarking(const std::vector<LogEntry>& entries, const std::function<bool(const LogEntry&)>& matches) {
+    int n = 0;
+    for (const LogEntry& e : entries) {
+        if (!matches(e)) continue;
+        *e.looked = true;
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+const std::vector<LogEntry>& LogCapture::Entries() const {
+    for (const LogEntry& e : entries) *e.looked = true;
+    return entries;
+}
+
 int LogCapture::Count(LogLevelKind level, std::string_view message) const {
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const LogEntry& e) {
-        return e.level == level && e.message == message;
-    }));
+    return CountMarking(entries, [&](const LogEntry& e) { return e.level == level && e.message == message; });
 }
 
 int LogCapture::CountContaining(LogLevelKind level, std::string_view fragment) const {
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const LogEntry& e) {
+    return CountMarking(entries, [&](const LogEntry& e) {
         return e.level == level && e.message.find(fragment) != std::string::npos;
-    }));
+    });
 }
 
 bool LogCapture::Contains(std::string_view fragment) const {
-    return std::any_of(entries.begin(), entries.end(),
-                       [&](const LogEntry& e) { return e.message.find(fragment) != std::string::npos; });
+    return CountMarking(entries,
+                        [&](const LogEntry& e) { return e.message.find(fragment) != std::string::npos; }) > 0;
 }
 
 }  // namespace ss

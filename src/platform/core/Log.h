@@ -2,6 +2,7 @@
 // The engine's log: three levels, written to standard error, and readable by tests through a capture.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@ enum class LogLevelKind { Info, Warning, Error };
 struct LogEntry {
     LogLevelKind level;
     std::string message;
+    /// Shared by every capture's copy of the entry: set once a capture's query has matched it (or its
+    /// entries were read), so that a test can tell the lines it looked at from those it did not.
+    std::shared_ptr<bool> looked = std::make_shared<bool>(false);
 };
 
 class Log {
@@ -30,7 +34,8 @@ class Log {
 };
 
 /// Collects every log entry written while it lives. Captures nest: the innermost and all outer
-/// captures see each entry.
+/// captures see each entry. Its queries mark the entries they match as looked at; reading Entries()
+/// marks all of them.
 class LogCapture {
   public:
     LogCapture();
@@ -38,7 +43,9 @@ class LogCapture {
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<LogEntry>& Entries() const { return entries; }
+    const std::vector<LogEntry>& Entries() const;
+    /// The entries without marking them (for the test runner's own check).
+    const std::vector<LogEntry>& Unlooked() const { return entries; }
     /// Number of entries of `level` whose text equals `message` exactly.
     int Count(LogLevelKind level, std::string_view message) const;
     /// Number of entries of `level` whose text contains `fragment`.

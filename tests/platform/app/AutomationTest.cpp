@@ -15,6 +15,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/reflect/Reflection.h"
@@ -262,6 +263,7 @@ TEST_F(AutomationTest, ScreenshotWritesAPngInTheOutputFolder) {
 // A write that fails part-way (here the file size limit, as a full disk would) leaves an earlier file of
 // that name whole and nothing half-written beside it.
 TEST_F(AutomationTest, AFailedScreenshotOrDumpLeavesTheEarlierFileWhole) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     const auto folder = std::filesystem::path(STARSUMS_TEST_TMP) / "automation" / "kept";
     std::filesystem::remove_all(folder);
     ASSERT_TRUE(Line("screenshot kept/frame.png"));
@@ -292,6 +294,7 @@ TEST_F(AutomationTest, AFailedScreenshotOrDumpLeavesTheEarlierFileWhole) {
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
     EXPECT_EQ(files, 2u);
+    EXPECT_EQ(loggedErrors.CountContaining(LogLevelKind::Error, ": File too large"), 1);
 }
 
 TEST_F(AutomationTest, RunStopsAtTheFirstFailureOrWhenTheApplicationQuits) {

@@ -1,9 +1,9 @@
-#include "platform/app/BrowserHost.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "platform/app/BrowserHost.h"
 
 namespace ss {
 namespace {
@@ -16,9 +16,9 @@ TEST(BrowserHost, DrawingSizeFollowsThePageAndThePixelRatioWithinTheBudget) {
         double w, h, ratio;
         int wantW, wantH;
     } cases[] = {
-        {1280, 800, 1, 1280, 800},  {1024, 768, 2, 1753, 1315}, {1280, 800, 1.5, 1920, 1200},
-        {390, 844, 2, 780, 1688},   {390, 844, 3, 1032, 2233},  {1920, 1080, 2, 2024, 1138},
-        {0, 0, 1, 1, 1},            {800, 600, 0, 800, 600},    {800, 600, nan, 800, 600},
+        {1280, 800, 1, 1280, 800}, {1024, 768, 2, 1753, 1315}, {1280, 800, 1.5, 1920, 1200},
+        {390, 844, 2, 780, 1688},  {390, 844, 3, 1032, 2233},  {1920, 1080, 2, 2024, 1138},
+        {0, 0, 1, 1, 1},           {800, 600, 0, 800, 600},    {800, 600, nan, 800, 600},
     };
     for (const auto& c : cases) {
         int w = 0, h = 0;

@@ -11,6 +11,7 @@
 
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Log.h"
 
 namespace ss {
 namespace {
@@ -195,6 +196,7 @@ TEST(AudioClip, OpenedFileDecodesOnFirstUseLikeTheBytes) {
 
 // The built voice: a spoken number from the content build, stored as Ogg Opus.
 TEST(AudioClip, OpusClipReadsItsHeaderAtOpenAndDecodesOnFirstUse) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     const std::filesystem::path built =
         std::filesystem::path(STARSUMS_BUILD_RESOURCES) / "Numbers" / "7.opus";
     ASSERT_TRUE(std::filesystem::exists(built));
@@ -234,6 +236,7 @@ TEST(AudioClip, OpusClipReadsItsHeaderAtOpenAndDecodesOnFirstUse) {
     std::filesystem::remove(cut);
     AudioClip header;
     EXPECT_FALSE(header.OpenOpus(std::filesystem::temp_directory_path() / "no-such-clip.opus"));
+    EXPECT_EQ(loggedErrors.CountContaining(LogLevelKind::Error, "AudioClip: can't decode '' from '"), 1);
 }
 
 }  // namespace

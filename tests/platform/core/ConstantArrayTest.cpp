@@ -1,8 +1,8 @@
-#include "platform/core/ConstantArray.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
+
+#include "platform/core/ConstantArray.h"
 
 namespace ss {
 namespace {

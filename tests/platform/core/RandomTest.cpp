@@ -1,8 +1,8 @@
-#include "platform/core/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
+
+#include "platform/core/Random.h"
 
 namespace ss {
 namespace {
@@ -12,7 +12,9 @@ namespace {
 TEST(Random, MapsTheGeneratorsNumbersAsTheNativeLibraryDoes) {
     const struct {
         int min, maxExclusive;
-    } ranges[] = {{0, 1}, {0, 2}, {0, 3}, {1, 11}, {-5, 5}, {0, 21}, {0, 1000}, {0, 0x40000001}, {-2147483647, 2147483647}};
+    } ranges[] = {{0, 1},    {0, 2},          {0, 3},
+                  {1, 11},   {-5, 5},         {0, 21},
+                  {0, 1000}, {0, 0x40000001}, {-2147483647, 2147483647}};
     for (const auto& r : ranges) {
         std::mt19937 ours(7), theirs(7);
         std::uniform_int_distribution<int> d(r.min, r.maxExclusive - 1);

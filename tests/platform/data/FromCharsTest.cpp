@@ -1,9 +1,9 @@
-#include "platform/data/FromChars.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+
+#include "platform/data/FromChars.h"
 
 namespace ss {
 namespace {
@@ -12,10 +12,45 @@ namespace {
 // and on the value, for every shape of text the data files and scripts can hold.
 TEST(FromChars, PortableReadingAgreesWithTheStandardOne) {
     const char* cases[] = {
-        "0", "1", "-1", "3.25", "-0.5", ".5", "5.", "1e3", "1E-3", "2.5e+2", "1e", "1e+", "1ex", "12abc",
-        "007", "-", ".", "", "+1", " 1", "0x1p3", "inf", "-Infinity", "infinite", "nan", "NaN(123)",
-        "nan(", "1e400", "-1e400", "1e-400", "4.9e-324", "1.7976931348623157e308",
-        "123456789012345678901234567890", "0.1234567890123456789", "1,5", "1.2.3", "e5", "-e5", "--1",
+        "0",
+        "1",
+        "-1",
+        "3.25",
+        "-0.5",
+        ".5",
+        "5.",
+        "1e3",
+        "1E-3",
+        "2.5e+2",
+        "1e",
+        "1e+",
+        "1ex",
+        "12abc",
+        "007",
+        "-",
+        ".",
+        "",
+        "+1",
+        " 1",
+        "0x1p3",
+        "inf",
+        "-Infinity",
+        "infinite",
+        "nan",
+        "NaN(123)",
+        "nan(",
+        "1e400",
+        "-1e400",
+        "1e-400",
+        "4.9e-324",
+        "1.7976931348623157e308",
+        "123456789012345678901234567890",
+        "0.1234567890123456789",
+        "1,5",
+        "1.2.3",
+        "e5",
+        "-e5",
+        "--1",
     };
     for (const char* c : cases) {
         const std::string text = c;

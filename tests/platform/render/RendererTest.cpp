@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/Log.h"
 #include "platform/assets/ImageDecoder.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/NullRenderer.h"
@@ -75,6 +76,7 @@ class SdlRendererTest : public ::testing::Test {
 };
 
 TEST(NullRenderer, CountsFramesAndCommands) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     NullRenderer r;
     DrawList list;
     list.Add(Quad({0, 0, 1, 1}, Color::White()));
@@ -89,6 +91,7 @@ TEST(NullRenderer, CountsFramesAndCommands) {
     EXPECT_EQ(r.CommandsThisFrame(), 1);
     EXPECT_EQ(r.LastClearColor(), Color::Black());
     EXPECT_FALSE(r.SaveScreenshot("/tmp/never.png"));
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "NullRenderer: no pixels to save in /tmp/never.png"), 1);
 }
 
 TEST_F(SdlRendererTest, SolidQuadAndTextLineTouchOnlyTheirRectangles) {
@@ -206,6 +209,7 @@ TEST_F(SdlRendererTest, TextCacheKeepsWithinItsBudgetButNeverDropsWhatTheFrameDr
 }
 
 TEST_F(SdlRendererTest, ScreenshotIsAReadablePng) {
+    LogCapture loggedErrors;  // the errors this test provokes, checked at its end
     list.Add(Quad({0, 0, 10, 10}, Color(1, 0, 0)));
     const std::filesystem::path file = std::filesystem::path(STARSUMS_TEST_TMP) / "render" / "shot.png";
     std::filesystem::create_directories(file.parent_path());
@@ -224,6 +228,7 @@ TEST_F(SdlRendererTest, ScreenshotIsAReadablePng) {
     const std::uint8_t* last = p + ((kH - 1) * kW + (kW - 1)) * 4;
     EXPECT_EQ((Rgba{last[0], last[1], last[2], last[3]}), kClear);
     EXPECT_FALSE(renderer->SaveScreenshot("/nonexistent-folder/x.png"));
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "SdlRenderer: cannot save the screenshot /nonexistent-folder/x.png: No such file or directory"), 1);
 }
 
 }  // namespace
