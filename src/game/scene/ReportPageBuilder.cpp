@@ -14,6 +14,7 @@
 #include "platform/widgets/Toggle.h"
 #include "shell/PageBase.h"
 #include "tasks/AnswerReport.h"
+#include "tasks/ProblemForms.h"
 
 namespace ss {
 namespace {
@@ -31,10 +32,6 @@ constexpr float kHeaderY = 268;
 constexpr float kFirstRowY = 222;
 constexpr float kRowPitch = 40;
 constexpr float kBarHeight = 24;
-
-constexpr std::array<Activities, ReportPage::Forms> kForms = {
-    Activities::X1PLUSX2Type,       Activities::X1MINUSX2Type,       Activities::X1PLUSQUESTIONType,
-    Activities::QUESTIONPLUSX1Type, Activities::X1MINUSQUESTIONType, Activities::QUESTIONMINUSX1Type};
 
 // --- pieces ---
 
@@ -62,7 +59,7 @@ void BuildWindow(Node& body, ReportPage& page, int w) {
     for (int f = 0; f < ReportPage::Forms; ++f) {
         const float y = kFirstRowY - static_cast<float>(f) * kRowPitch;
         Node& row = SceneKit::Child(column, "Row" + std::to_string(f), {0, y});
-        LeftText(row, "Form", AnswerReport::FormShape(kForms[static_cast<size_t>(f)]), 16, SceneKit::Ink,
+        LeftText(row, "Form", AnswerReport::FormShape(kProblemForms[static_cast<size_t>(f)].form), 16, SceneKit::Ink,
                  {-150, 0}, 4);
         // The bar's track, then the right part (green) and the wrong part (red) laid end to end from its
         // left.
