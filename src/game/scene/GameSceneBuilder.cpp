@@ -74,13 +74,9 @@ void ConfigureEntry(EntryPointBase& entry) {
     entry.NewsNotify = false;
     entry.ShowExternalLinks = true;
     entry.ShowSplashScreen = false;
-    entry.PopUpTemplate = &FrameworkTemplates::TextPopUp();
+    FrameworkTemplates::FillEntry(entry);
     // Promotion posters fill the screen: their buttons sit on the poster.
     entry.ImagePopUpTemplate = &FrameworkTemplates::PosterPopUp();
-    entry.InputPopUpTemplate = &FrameworkTemplates::InputPopUp();
-    entry.ChildLockTemplate = &FrameworkTemplates::ChildLockBanner();
-    entry.SplashScreenTemplate = &FrameworkTemplates::SplashScreen();
-    entry.LoadingSplashScreenTemplate = &FrameworkTemplates::LoadingPage();
     entry.MoreGamesTemplate = &MoreGamesBuilder::Page();
     // The back key on the main screen offers the sibling apps, one poster each, before it quits.
     entry.ShowPromotion = true;
