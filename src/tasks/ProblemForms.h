@@ -33,10 +33,10 @@ struct ProblemForm {
 
 // In the order of their values (0 to 5), which is also the order of the database's lists.
 inline constexpr std::array<ProblemForm, 6> kProblemForms{{
-    {Activities::X1PLUSX2Type, "X1PLUSX2Type", "x1plusx2Tasks", "X1plusX2", 0, "Sums", "a + b = ?", "{a} + {b} = ?",
-     "3 + 5 = ?"},
-    {Activities::X1MINUSX2Type, "X1MINUSX2Type", "x1minusx2Tasks", "X1minusX2", 4, "Differences", "a \u2212 b = ?",
-     "{a} \u2212 {b} = ?", "8 \u2212 3 = ?"},
+    {Activities::X1PLUSX2Type, "X1PLUSX2Type", "x1plusx2Tasks", "X1plusX2", 0, "Sums", "a + b = ?",
+     "{a} + {b} = ?", "3 + 5 = ?"},
+    {Activities::X1MINUSX2Type, "X1MINUSX2Type", "x1minusx2Tasks", "X1minusX2", 4, "Differences",
+     "a \u2212 b = ?", "{a} \u2212 {b} = ?", "8 \u2212 3 = ?"},
     {Activities::X1PLUSQUESTIONType, "X1PLUSQUESTIONType", "x1plusquestionTasks", "X2minusX1", 5,
      "Missing-addend sums", "a + ? = c", "{a} + ? = {b}", "3 + ? = 8"},
     {Activities::QUESTIONPLUSX1Type, "QUESTIONPLUSX1Type", "questionplusx1Tasks", "X2minusX1", 2,

@@ -36,8 +36,11 @@ TEST_F(FrameworkTemplatesTest, FillEntryPutsTheKitsTemplateOfEachKindInItsSlot) 
          [](const Node& n) { return n.GetComponentInChildren<UIChildLockBannerBase>(true) != nullptr; }},
         {"SplashScreenTemplate", entry->SplashScreenTemplate, &FrameworkTemplates::SplashScreen(),
          [](const Node& n) { return n.GetComponentInChildren<SplashScreenPageBase>(true) != nullptr; }},
-        {"LoadingSplashScreenTemplate", entry->LoadingSplashScreenTemplate, &FrameworkTemplates::LoadingPage(),
-         [](const Node& n) { return n.GetComponentInChildren<LoadingPageSplashScreenBase>(true) != nullptr; }},
+        {"LoadingSplashScreenTemplate", entry->LoadingSplashScreenTemplate,
+         &FrameworkTemplates::LoadingPage(),
+         [](const Node& n) {
+             return n.GetComponentInChildren<LoadingPageSplashScreenBase>(true) != nullptr;
+         }},
     };
     for (const Slot& slot : slots) {
         SCOPED_TRACE(slot.name);

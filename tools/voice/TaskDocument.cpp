@@ -31,7 +31,8 @@ std::string Str(const nlohmann::ordered_json& object, const char* key) {
 const std::vector<TaskDocument::ListForm>& TaskDocument::Lists() {
     static const std::vector<ListForm> lists = [] {
         std::vector<ListForm> all;
-        for (const ss::ProblemForm& row : ss::kProblemForms) all.push_back({row.list.data(), row.name.data()});
+        for (const ss::ProblemForm& row : ss::kProblemForms)
+            all.push_back({row.list.data(), row.name.data()});
         return all;
     }();
     return lists;

@@ -59,8 +59,8 @@ void BuildWindow(Node& body, ReportPage& page, int w) {
     for (int f = 0; f < ReportPage::Forms; ++f) {
         const float y = kFirstRowY - static_cast<float>(f) * kRowPitch;
         Node& row = SceneKit::Child(column, "Row" + std::to_string(f), {0, y});
-        LeftText(row, "Form", AnswerReport::FormShape(kProblemForms[static_cast<size_t>(f)].form), 16, SceneKit::Ink,
-                 {-150, 0}, 4);
+        LeftText(row, "Form", AnswerReport::FormShape(kProblemForms[static_cast<size_t>(f)].form), 16,
+                 SceneKit::Ink, {-150, 0}, 4);
         // The bar's track, then the right part (green) and the wrong part (red) laid end to end from its
         // left.
         Node& bar = SceneKit::Child(row, "Bar", {-14, 0});
