@@ -42,6 +42,7 @@
 #include "platform/storage/UserDataPaths.h"
 #include "promotion/NativePluginFactory.h"
 #include "resources/SpriteMetaReader.h"
+#include "startup/ReflectedTypes.h"
 #include "tasks/AnswerHistory.h"
 #include "tasks/DataBase.h"
 #include "tasks/ReportCommand.h"
@@ -263,6 +264,7 @@ bool LanguageInstalled(const std::string& code) {
 
 /// The preferences, the language and the scene to start with, before the scene's first frame.
 void PrepareScene(const ss::CommandLine& options, ss::Engine& engine) {
+    ss::RegisterReflectedTypes();
     InstallPreferences(options);
     ss::LanguageSwitch::Start(options.language);  // the code was checked before
     // A window sends the player to store pages in the browser; headless runs only log where they would go.

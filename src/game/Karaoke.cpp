@@ -71,9 +71,10 @@ constexpr Range kPunctuation[] = {
 
 }  // namespace
 
-Karaoke::Karaoke() {
-    static const bool registered = (KaraokeFields::Register(), true);
-    (void)registered;
+Karaoke::Karaoke() = default;
+
+void Karaoke::RegisterType() {
+    KaraokeFields::Register();
 }
 
 // --- timing files ---

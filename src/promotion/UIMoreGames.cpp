@@ -9,15 +9,13 @@
 
 namespace ss {
 
-UIMoreGames::UIMoreGames() {
-    static const bool registered = [] {
-        Reflection::Register<UIMoreGames>("UIMoreGames")
-            .Member<std::vector<Handle<Sprite>>>("Icons", &UIMoreGames::Icons, true)
-            .Method("EnableForCustomLoading", [](UIMoreGames& m) { m.EnableForCustomLoading(); })
-            .Method("DisableForCustomLoading", [](UIMoreGames& m) { m.DisableForCustomLoading(); });
-        return true;
-    }();
-    (void)registered;
+UIMoreGames::UIMoreGames() = default;
+
+void UIMoreGames::RegisterType() {
+    Reflection::Register<UIMoreGames>("UIMoreGames")
+        .Member<std::vector<Handle<Sprite>>>("Icons", &UIMoreGames::Icons, true)
+        .Method("EnableForCustomLoading", [](UIMoreGames& m) { m.EnableForCustomLoading(); })
+        .Method("DisableForCustomLoading", [](UIMoreGames& m) { m.DisableForCustomLoading(); });
 }
 
 void UIMoreGames::Init(bool /*showAllInOne*/) {

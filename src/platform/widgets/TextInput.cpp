@@ -6,9 +6,7 @@
 
 namespace ss {
 
-TextInput::TextInput() {
-    EnsureWidgetReflection();
-}
+TextInput::TextInput() = default;
 
 void TextInput::SetValue(const std::string& v) {
     std::string next = v;
