@@ -9,12 +9,14 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3
   # engine layer
   libsqlite3-dev nlohmann-json3-dev
-  libsdl2-dev libsdl2-ttf-dev libpng-dev libstb-dev libbox2d-dev
+  libsdl2-dev libsdl2-ttf-dev libpng-dev libjpeg62-turbo-dev libstb-dev libbox2d-dev
   fonts-sil-andika
   # content pipeline: voice and art
   flite1-dev espeak-ng libespeak-ng-dev sox librsvg2-bin
   # voices stored as Ogg Opus: encoded at build time, decoded by the game
   libopusenc-dev libopusfile-dev
+  # captions: plural rules (ICU's CLDR data) and the translators' PO files (template, checks)
+  libicu-dev gettext
   # looking at the game without a display
   xvfb xauth imagemagick xdotool x11-apps
   # installing and packaging: the checks on the desktop entry, the metadata and the manual page,

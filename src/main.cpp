@@ -18,6 +18,7 @@
 
 #include "gallery/GalleryScene.h"
 #include "game/LanguageSwitch.h"
+#include "game/ParentsOptions.h"
 #include "game/ModuleFile.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/StartupScene.h"
@@ -25,6 +26,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/DemoScene.h"
 #include "platform/app/HeadlessHost.h"
+#include "platform/app/PlatformLanguage.h"
 #include "platform/app/ScriptReader.h"
 #include "platform/app/WindowHost.h"
 #include "platform/assets/Asset.h"
@@ -38,14 +40,18 @@
 #include "platform/render/FontCache.h"
 #include "platform/storage/MemoryPreferencesStore.h"
 #include "platform/storage/Preferences.h"
+#include "platform/storage/SqliteFiles.h"
+#include "platform/storage/SqliteDatabase.h"
 #include "platform/storage/SqlitePreferencesStore.h"
 #include "platform/storage/UserDataPaths.h"
 #include "promotion/NativePluginFactory.h"
 #include "resources/SpriteMetaReader.h"
 #include "startup/ReflectedTypes.h"
 #include "tasks/AnswerHistory.h"
+#include "tasks/ContentLanguage.h"
 #include "tasks/DataBase.h"
 #include "tasks/ReportCommand.h"
+#include "ui/Captions.h"
 #include "wiring/FrameworkDemoScene.h"
 
 namespace {
@@ -164,16 +170,30 @@ std::filesystem::path PreferencesFileOf(const ss::CommandLine& options, bool cre
     return folder.empty() ? folder : folder / ss::UserDataPaths::PreferencesFileName;
 }
 
-void InstallPreferences(const ss::CommandLine& options) {
+/// False, with one line on stderr and nothing changed, when another game runs on the preferences file.
+bool InstallPreferences(const ss::CommandLine& options) {
     const std::filesystem::path file = PreferencesFileOf(options, true);
     if (file.empty()) {
         ss::Preferences::Use(std::make_unique<ss::MemoryPreferencesStore>());
         ss::AnswerHistory::Use(ss::AnswerHistory::InMemory());
-        return;
+        return true;
     }
-    ss::Preferences::Use(std::make_unique<ss::SqlitePreferencesStore>(file));
-    // The answer history lives beside the preferences, in its own file.
-    ss::AnswerHistory::Use(ss::AnswerHistory::OpenFile(ss::AnswerHistory::FileBeside(file)));
+    auto store = std::make_unique<ss::SqlitePreferencesStore>(file);
+    if (store->InUseElsewhere()) {
+        std::fprintf(stderr,
+                     "starsums: the game is already running with the preferences file %s; this start "
+                     "changes nothing (close the other game first)\n",
+                     file.c_str());
+        return false;
+    }
+    ss::Preferences::Use(std::move(store));
+    // The answer history lives beside the preferences, in its own file, and only where the preferences
+    // file itself may be kept: beside a device or a folder it stays in memory.
+    std::string refused;
+    ss::AnswerHistory::Use(ss::SqliteFiles::UsablePath(file, refused)
+                               ? ss::AnswerHistory::OpenFile(ss::AnswerHistory::FileBeside(file))
+                               : ss::AnswerHistory::InMemory());
+    return true;
 }
 
 /// Of the preferences file `file` and the history beside it, the ones not there yet, or the outermost
@@ -209,7 +229,31 @@ class NewFiles {
     std::vector<std::filesystem::path> missing;
 };
 
-/// --report: the history beside --prefs (or the user's preferences file), printed without a window.
+/// True when `code` (from --language) is empty, "system" or an installed content language.
+bool LanguageInstalled(const std::string& code) {
+    if (code.empty() || code == ss::ContentLanguage::SystemChoice) return true;
+    for (const ss::LanguageInfo& info : ss::ContentLanguage::Available())
+        if (info.code == code) return true;
+    return false;
+}
+
+/// The parent's stored language in the preferences file `prefs`, read without writing anything; empty
+/// when there is none (or no readable file).
+std::string StoredLanguage(const std::filesystem::path& prefs) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(prefs, ec)) return {};
+    std::string reason;
+    const auto db = ss::SqliteDatabase::OpenReadOnly(prefs, reason);
+    if (!db) return {};
+    ss::SqliteDatabase::Statement s = db->Prepare("SELECT value FROM preferences WHERE key = ?1");
+    if (!s) return {};
+    const std::string key = std::string(ss::ParentsOptions::LanguageName) + "Value";
+    sqlite3_bind_text(s.get(), 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    return sqlite3_step(s.get()) == SQLITE_ROW ? ss::SqliteDatabase::Text(s.get(), 0) : std::string();
+}
+
+/// --report: the history beside --prefs (or the user's preferences file), printed without a window, in
+/// the language a game would start in (--language, else the parent's choice, else the device's).
 int RunReport(const ss::CommandLine& options) {
     const std::filesystem::path prefs = options.prefsFile.empty() ? ss::UserDataPaths::PreferencesFile()
                                                                   : std::filesystem::path(options.prefsFile);
@@ -217,8 +261,20 @@ int RunReport(const ss::CommandLine& options) {
         std::fprintf(stderr, "starsums: no preferences file to report on (see --prefs)\n");
         return 1;
     }
+    ss::Resources::SetFolder(ResourcesFolder(options));
+    if (!LanguageInstalled(options.language)) {
+        std::fprintf(stderr, "starsums: no content in language '%s'\n", options.language.c_str());
+        return 2;
+    }
+    const std::string code = ss::ContentLanguage::Choose(options.language, StoredLanguage(prefs),
+                                                         ss::platform_language::DeviceLanguage());
+    ss::ReportWords words;
+    words.text = [code](std::string_view english) { return ss::Captions::Text(code, english); };
+    words.counted = [code](std::string_view english, long long n) {
+        return ss::Captions::Counted(code, english, n);
+    };
     return ss::ReportCommand::Run(prefs, options.reportFormat, options.reportDays,
-                                  ss::AnswerHistory::NowMilliseconds(), std::cout, std::cerr);
+                                  ss::AnswerHistory::NowMilliseconds(), std::cout, std::cerr, words);
 }
 
 // --- hosts ---
@@ -254,18 +310,11 @@ int RunScript(ss::Host& host, const ss::CommandLine& options, const std::optiona
     return automation.Run(reader);
 }
 
-/// True when `code` (from --language) is empty, "system" or an installed content language.
-bool LanguageInstalled(const std::string& code) {
-    if (code.empty() || code == ss::ContentLanguage::SystemChoice) return true;
-    for (const ss::LanguageInfo& info : ss::ContentLanguage::Available())
-        if (info.code == code) return true;
-    return false;
-}
 
 /// The preferences, the language and the scene to start with, before the scene's first frame.
-void PrepareScene(const ss::CommandLine& options, ss::Engine& engine) {
+bool PrepareScene(const ss::CommandLine& options, ss::Engine& engine) {
     ss::RegisterReflectedTypes();
-    InstallPreferences(options);
+    if (!InstallPreferences(options)) return false;
     ss::LanguageSwitch::Start(options.language);  // the code was checked before
     // A window sends the player to store pages in the browser; headless runs only log where they would go.
     ss::NativePluginFactory::UseVariant(options.headless ? ss::NativePluginFactory::Variant::Editor
@@ -278,6 +327,7 @@ void PrepareScene(const ss::CommandLine& options, ss::Engine& engine) {
         ss::BuildGalleryScene(engine);
     else
         ss::StartupScene::Load(engine);
+    return true;
 }
 
 int Run(const ss::CommandLine& options) {
@@ -319,13 +369,13 @@ int Run(const ss::CommandLine& options) {
     if (options.headless) {
         host = std::make_unique<ss::HeadlessHost>(engine);
         ss::Audio::Open(false);  // headless runs mix nothing
-        PrepareScene(options, engine);
+        if (!PrepareScene(options, engine)) return 1;
     } else if (options.script.empty()) {
         // The player's own start: the scene's first frames (the task database, the game scene's build)
         // run while the window opens. Should it not open, the files they opened go again: a run that
         // cannot open its window leaves no file behind.
         const NewFiles created(PreferencesFileOf(options, false));
-        PrepareScene(options, engine);
+        if (!PrepareScene(options, engine)) return 1;
         host = ss::WindowHost::OpenWhileStepping(engine, options.width, options.height, "StarSums", error);
         if (!host) {
             ss::Preferences::Use(nullptr);
@@ -335,7 +385,7 @@ int Run(const ss::CommandLine& options) {
     } else {
         // Under a script every frame is the script's to count: the scene starts once the window is open.
         host = ss::WindowHost::Open(engine, options.width, options.height, "StarSums", error);
-        if (host) PrepareScene(options, engine);
+        if (host && !PrepareScene(options, engine)) return 1;
     }
     if (!host) {
         std::fprintf(stderr,

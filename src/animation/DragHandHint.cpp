@@ -59,11 +59,19 @@ void DragHandHint::Update() {
 
 void DragHandHint::Play() {
     isAnimating = true;
+    // A travel still running belongs to the play before: it neither moves the hand nor ends this one.
+    if (Storyboard* old = travel.Get()) Engine::Current()->Destroy(*old);
+    travel.Reset();
     if (TargetObject) TargetPosition = WorldXY(*TargetObject);
     RefreshInit();
     PlaceRoot(InitPosition + AttachPointOffset);
     if (Node* object = ObjectToMove.Get()) Place(*object, InitPosition);
-    if (Animator* a = animator.Get()) a->SetTrigger("Press");
+    if (Animator* a = animator.Get()) {
+        // From the idle hand, whatever the play before had reached.
+        a->ResetTrigger("Unpress");
+        a->Play("Idle");
+        a->SetTrigger("Press");
+    }
 }
 
 void DragHandHint::Taken() {

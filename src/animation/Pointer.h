@@ -13,9 +13,9 @@ struct Pointer {
     /// The touch's finger id, or −1 for the mouse.
     int Id = 0;
     PointerActionEnum Action = PointerActionEnum::Down;
-    /// Screen position in pixels (as the input gives it), z = 0.
+    /// Screen position in pixels from the bottom-left corner (y counts up, unlike the raw input), z = 0.
     Vec3 Position;
-    /// Movement since the previous frame in pixels.
+    /// Movement since the previous frame in pixels, y up (a finger moving up gives a positive y).
     Vec2 Delta;
 };
 

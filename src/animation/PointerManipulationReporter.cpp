@@ -44,15 +44,15 @@ bool PointerManipulationReporter::IsPointInner(Vec3 point) const {
             root->WorldToScreen(t.TransformPoint({centre.x - size.x / 2, centre.y - size.y / 2, 0}));
         const Vec2 b =
             root->WorldToScreen(t.TransformPoint({centre.x + size.x / 2, centre.y + size.y / 2, 0}));
-        return std::min(a.x, b.x) < point.x && point.x < std::max(a.x, b.x) && std::min(a.y, b.y) < point.y &&
-               point.y < std::max(a.y, b.y);
+        const float down = static_cast<float>(Screen::Height()) - point.y;  // screen positions count y down
+        return std::min(a.x, b.x) < point.x && point.x < std::max(a.x, b.x) && std::min(a.y, b.y) < down &&
+               down < std::max(a.y, b.y);
     }
     const float W = static_cast<float>(Screen::Width()), H = static_cast<float>(Screen::Height());
     const Vec3 p = panel->GetNode().GetTransform().LocalPosition();
     const float left = centre.x + (W - size.x) * 0.5f + p.x;
     const float bottom = centre.y + (H - size.y) * 0.5f + p.y;
-    const float y = H - point.y;  // the input counts y down from the top edge
-    return left < point.x && point.x < left + size.x && bottom < y && y < bottom + size.y;
+    return left < point.x && point.x < left + size.x && bottom < point.y && point.y < bottom + size.y;
 }
 
 }  // namespace ss

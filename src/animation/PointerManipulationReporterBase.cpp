@@ -1,8 +1,21 @@
 #include "animation/PointerManipulationReporterBase.h"
 
 #include "platform/core/Input.h"
+#include "platform/core/Screen.h"
 
 namespace ss {
+namespace {
+
+// The input counts y down from the top edge; pointers count it up from the bottom edge.
+Vec3 UpPosition(Vec2 input) {
+    return {input.x, static_cast<float>(Screen::Height()) - input.y, 0};
+}
+
+Vec2 UpDelta(Vec2 input) {
+    return {input.x, 0.0f - input.y};  // no -0 for a pointer standing still
+}
+
+}  // namespace
 
 void PointerManipulationReporterBase::OnEnable() {
     _pointsCountEqualZero = true;
@@ -33,19 +46,18 @@ std::vector<Pointer> PointerManipulationReporterBase::CollectPointers() {
 std::vector<Pointer> PointerManipulationReporterBase::TouchPointers() const {
     std::vector<Pointer> pointers;
     for (const Touch& t : Input::Touches()) {
-        const Vec3 at{t.position.x, t.position.y, 0};
+        const Vec3 at = UpPosition(t.position);
         if (!IsPointInner(at)) continue;
         PointerActionEnum action = PointerActionEnum::Move;
         if (t.phase == TouchPhase::Began) action = PointerActionEnum::Down;
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) action = PointerActionEnum::Up;
-        pointers.push_back({t.fingerId, action, at, t.deltaPosition});
+        pointers.push_back({t.fingerId, action, at, UpDelta(t.deltaPosition)});
     }
     return pointers;
 }
 
 std::vector<Pointer> PointerManipulationReporterBase::MousePointers() {
-    const Vec2 m = Input::MousePosition();
-    const Vec3 at{m.x, m.y, 0};
+    const Vec3 at = UpPosition(Input::MousePosition());
     const bool held = Input::GetMouseButton();
     if (!held) {
         if (!_wasLMBDown) return {};

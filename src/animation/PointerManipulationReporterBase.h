@@ -21,7 +21,8 @@ class PointerManipulationReporterBase : public Component {
 
     ManipulatedEventHandler Manipulated;
 
-    /// Whether a screen point (pixels, as the input gives it) belongs to the area.
+    /// Whether a screen point (pixels from the bottom-left corner, y up, as a Pointer holds it) belongs
+    /// to the area.
     virtual bool IsPointInner(Vec3 point) const = 0;
     /// This frame's records; the touch list, or the mouse list when no touch is inside.
     std::vector<Pointer> CollectPointers();

@@ -9,6 +9,7 @@
 #include "animation/Vector3Animation.h"
 #include "effects/NodeExtendetMethods.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/core/Screen.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/SpringJoint2D.h"
@@ -107,7 +108,10 @@ void StripManager::Redraw() {
 }
 
 bool StripManager::NoActualTouches() {
-    return WidgetCamera::HeldTouchCount() == 0;
+    // Every finger counts, also one that went down beside the strip or on nothing at all.
+    for (const Touch& t : Input::Touches())
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return false;
+    return !Input::GetMouseButton();
 }
 
 bool StripManager::IsGliding() const {

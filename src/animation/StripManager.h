@@ -62,7 +62,7 @@ class StripManager : public Component {
     void SetRightSpringLocalPosition(Vec2 position);
     /// Lays the items out side by side from x = 0 and wires their presses and drags.
     void Redraw();
-    /// No finger and no mouse button holds anything.
+    /// No finger is on the screen (anywhere) and the mouse's left button is not held.
     static bool NoActualTouches();
 
     /// The drag factor of the queued drags (what a release now would throw with).

@@ -39,6 +39,9 @@ void TapHandHint::Update() {
 
 void TapHandHint::Play() {
     isAnimating = true;
+    // A travel still running belongs to the play before: it neither moves the hand nor ends this one.
+    if (Storyboard* old = travel.Get()) Engine::Current()->Destroy(*old);
+    travel.Reset();
     if (TargetObject) TargetPosition = WorldXY(*TargetObject);
     RefreshInit();
     PlaceRoot(InitPosition);

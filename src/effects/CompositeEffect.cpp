@@ -34,6 +34,8 @@ void CompositeEffect::PlayEffect(Vec3 where) {
 void CompositeEffect::Stop() {
     for (const auto& e : effects)
         if (Effect* child = e.Get()) child->Stop();
+    // Its own play ends too: a disable has already ended the routine that would count it out.
+    Effect::Stop();
 }
 
 }  // namespace ss

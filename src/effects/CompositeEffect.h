@@ -15,7 +15,7 @@ class CompositeEffect final : public Effect {
 
     /// The longest Duration among the children (0 for none).
     float Duration() override;
-    /// Stops each child; the composite's own routines and counters are left as they are.
+    /// Stops each child, then its own play (the effect is idle afterwards).
     void Stop() override;
 
   protected:

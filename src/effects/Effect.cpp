@@ -6,6 +6,23 @@
 #include "platform/reflect/Reflection.h"
 
 namespace ss {
+namespace {
+
+// Waits `seconds` of scaled time, or one frame when the play's length is unknown (0 or less).
+struct PlayWait {
+    float seconds = 0;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::CoHandle h) const noexcept {
+        if (seconds > 0) {
+            WaitForSeconds{seconds}.await_suspend(h);
+        } else {
+            NextFrame{}.await_suspend(h);
+        }
+    }
+    void await_resume() const noexcept {}
+};
+
+}  // namespace
 
 Effect::Effect() = default;
 
@@ -54,7 +71,17 @@ void Effect::Stop() {
 }
 
 void Effect::BeginPlay(Node* parent, Vec3 where) {
-    StartRoutine(PlayRoutine(Handle<Node>(parent), where));
+    isPlaying = true;
+    playCount += 1;
+    PlayEffect(parent, where);
+    const float duration = Duration();
+    if (duration <= 0 && prevPlayChange == PrevPlayChange::Continue) {
+        prevPlayChange = PrevPlayChange::Interrupt;
+        Log::Warning(
+            "'" + GetNode().Name() +
+            "' Effect may not be 'Continue' due to unknown effect duration, switched to 'Interrupt'");
+    }
+    StartRoutine(PlayRoutine(duration));
 }
 
 void Effect::PlayEffect(Node* parent, Vec3 where) {
@@ -67,22 +94,10 @@ void Effect::CountPlayEnded() {
     isPlaying = playCount > 0;
 }
 
-Routine Effect::PlayRoutine(Handle<Node> parent, Vec3 where) {
-    isPlaying = true;
-    playCount += 1;
-    PlayEffect(parent.Get(), where);
-    const float duration = Duration();
-    if (duration <= 0 && prevPlayChange == PrevPlayChange::Continue) {
-        prevPlayChange = PrevPlayChange::Interrupt;
-        Log::Warning(
-            "'" + GetNode().Name() +
-            "' Effect may not be 'Continue' due to unknown effect duration, switched to 'Interrupt'");
-    }
-    if (duration > 0) {
-        co_await WaitForSeconds{duration};
-    } else {
-        co_await NextFrame{};
-    }
+// The routine only waits, with one awaitable whichever the wait: clang 14's optimiser fails on a
+// coroutine that suspends at one of two awaits chosen by a branch.
+Routine Effect::PlayRoutine(float duration) {
+    co_await PlayWait{duration};
     CountPlayEnded();
 }
 

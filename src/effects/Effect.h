@@ -41,7 +41,7 @@ class Effect : public Component {
     void OnDisable() override;
     virtual void CheckReferences() {}
 
-    /// Starts the play routine.
+    /// Counts the play in, plays the kind, then waits Duration() seconds in a routine to count it out.
     virtual void BeginPlay(Node* parent, Vec3 where);
     /// Moves the effect under `parent` (keeping its world placement) and plays the kind at `where`.
     void PlayEffect(Node* parent, Vec3 where);
@@ -50,7 +50,7 @@ class Effect : public Component {
     void CountPlayEnded();
 
   private:
-    Routine PlayRoutine(Handle<Node> parent, Vec3 where);
+    Routine PlayRoutine(float duration);
 };
 
 }  // namespace ss

@@ -201,12 +201,21 @@ class EffectStatus : public Component {
     }
 };
 
-void Row(Node& content, const std::string& name, const std::string& caption, float y, Effect& effect) {
+/// `here`: the effect plays its inner effect under itself, so it plays at its own origin rather than at
+/// its local position (which would add that offset twice).
+void Row(Node& content, const std::string& name, const std::string& caption, float y, Effect& effect,
+         bool here = false) {
     Node& row = content.CreateChild(name);
     GalleryKit::TextAt(row, "Name", caption, {-360, y}, 26);
     Handle<Effect> e(effect);
-    OnClick(GalleryKit::Button(row, "Play", "Play", {-150, y}, {130, 54}, GalleryKit::Green()), [e] {
-        if (Effect* x = e.Get()) x->Play();
+    OnClick(GalleryKit::Button(row, "Play", "Play", {-150, y}, {130, 54}, GalleryKit::Green()), [e, here] {
+        Effect* x = e.Get();
+        if (!x) return;
+        if (here) {
+            x->Play(nullptr, {0, 0, 0});
+        } else {
+            x->Play();
+        }
     });
     OnClick(GalleryKit::Button(row, "Stop", "Stop", {0, y}, {130, 54}, GalleryKit::Red()), [e] {
         if (Effect* x = e.Get()) x->Stop();
@@ -255,7 +264,7 @@ void BuildEffectsPage(Node& content) {
     LoopedEffect& loop = EffectNode<LoopedEffect>(show, "Looped", {kShowX, kTop - 3 * kStep}, false);
     loop.effect = Handle<Effect>(beat);
     loop.loopDelay = 0.5f;
-    Row(content, "LoopedRow", "Looped", kTop - 3 * kStep, loop);
+    Row(content, "LoopedRow", "Looped", kTop - 3 * kStep, loop, true);
 
     // A popper of confetti with the celebration's sound, together.
     CompositeEffect& party =

@@ -4,6 +4,7 @@
 #include "effects/NodeExtendetMethods.h"
 #include "gallery/GalleryKit.h"
 #include "platform/core/Node.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/WidgetRoot.h"
 
@@ -42,8 +43,9 @@ void PointerDemo::OnManipulated(PointerManipulationReporterBase&, const std::vec
         text += std::string(ActionName(p.Action)) + " id " + std::to_string(p.Id) +
                 GalleryKit::Format(" dx %.0f", p.Delta.x) + GalleryKit::Format(" dy %.0f", p.Delta.y);
         if (!root) continue;
-        const Vec3 local =
-            parent->GetTransform().InverseTransformPoint(root->ScreenToWorld({p.Position.x, p.Position.y}));
+        // Pointers count y up; the root's screen positions count it down.
+        const Vec2 screen{p.Position.x, static_cast<float>(Screen::Height()) - p.Position.y};
+        const Vec3 local = parent->GetTransform().InverseTransformPoint(root->ScreenToWorld(screen));
         const Color colour = p.Action == PointerActionEnum::Down ? GalleryKit::Green()
                              : p.Action == PointerActionEnum::Up ? GalleryKit::Red()
                                                                  : GalleryKit::Yellow();

@@ -7,6 +7,22 @@
 
 namespace ss {
 
+namespace {
+
+std::string ColorName(CheckBoxColor c) {
+    switch (c) {
+        case CheckBoxColor::Red:
+            return "Red";
+        case CheckBoxColor::Green:
+            return "Green";
+        case CheckBoxColor::Grey:
+            break;
+    }
+    return "Grey";
+}
+
+}  // namespace
+
 CheckBoxItem::CheckBoxItem() = default;
 
 void CheckBoxItem::RegisterType() {
@@ -17,19 +33,9 @@ void CheckBoxItem::RegisterType() {
         .Member<std::string>("redSpriteName", &CheckBoxItem::redSpriteName)
         .Member<std::string>("greenSpriteName", &CheckBoxItem::greenSpriteName)
         .Field<std::string>(
-            "checkBoxColor",
-            [](const CheckBoxItem& c) {
-                switch (c.checkBoxColor) {
-                    case CheckBoxColor::Red:
-                        return std::string("Red");
-                    case CheckBoxColor::Green:
-                        return std::string("Green");
-                    case CheckBoxColor::Grey:
-                        break;
-                }
-                return std::string("Grey");
-            },
-            nullptr)
+            "checkBoxColor", [](const CheckBoxItem& c) { return ColorName(c.checkBoxColor); }, nullptr)
+        .Field<std::string>(
+            "shown", [](const CheckBoxItem& c) { return ColorName(c.Shown()); }, nullptr)
         .Method("OnClick", [](CheckBoxItem& c) { c.OnClick(); })
         .Method("Paint", [](CheckBoxItem& c) { c.Paint(); })
         .Method("Clear", [](CheckBoxItem& c) { c.Clear(); });
@@ -78,6 +84,28 @@ void CheckBoxItem::Paint() {
 }
 
 void CheckBoxItem::Clear() {
+    ShowSprite(defaultSpriteName);
+}
+
+CheckBoxColor CheckBoxItem::Shown() const {
+    const SpriteWidget* s = _uiSprite.Get();
+    if (!s || s->SpriteName() == defaultSpriteName) return CheckBoxColor::Grey;
+    if (s->SpriteName() == redSpriteName) return CheckBoxColor::Red;
+    if (s->SpriteName() == greenSpriteName) return CheckBoxColor::Green;
+    return CheckBoxColor::Grey;
+}
+
+void CheckBoxItem::Show(CheckBoxColor colour) {
+    switch (colour) {
+        case CheckBoxColor::Red:
+            ShowSprite(redSpriteName);
+            return;
+        case CheckBoxColor::Green:
+            ShowSprite(greenSpriteName);
+            return;
+        case CheckBoxColor::Grey:
+            break;
+    }
     ShowSprite(defaultSpriteName);
 }
 

@@ -34,6 +34,10 @@ class CheckBoxItem : public Component, public ITouchHandler {
     void Paint();
     /// Uncolours the box.
     void Clear();
+    /// The colour the box shows: Grey while uncoloured.
+    CheckBoxColor Shown() const;
+    /// Shows `colour` whatever colour is chosen (Grey uncolours): puts back a box as it was.
+    void Show(CheckBoxColor colour);
 
   protected:
     void Awake() override;

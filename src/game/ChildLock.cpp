@@ -22,14 +22,14 @@ constexpr std::array<ChildLock::Numbers, 8> kNumbers = {
     ChildLock::Numbers::two, ChildLock::Numbers::three, ChildLock::Numbers::four,  ChildLock::Numbers::five,
     ChildLock::Numbers::six, ChildLock::Numbers::seven, ChildLock::Numbers::eight, ChildLock::Numbers::nine,
 };
-constexpr std::array<std::string_view, 8> kNames = {"two", "three", "four",  "five",
-                                                    "six", "seven", "eight", "nine"};
+constexpr std::array<std::string_view, 8> kNames = {Tr("two"), Tr("three"), Tr("four"),  Tr("five"),
+                                                    Tr("six"), Tr("seven"), Tr("eight"), Tr("nine")};
 
 // The store is named generically: on the desktop the right answer opens the app's page in whichever
 // store serves this build.
 std::string Question(std::string_view a, std::string_view b) {
     return Captions::Format(
-        Localized::Text("To rate the app on its store page,\nanswer this question:\nWhat is {0} times {1}?"),
+        Localized::Text(Tr("To rate the app on its store page,\nanswer this question:\nWhat is {0} times {1}?")),
         {Localized::Text(a), Localized::Text(b)});
 }
 
@@ -45,7 +45,10 @@ void ChildLock::RegisterType() {
             "answer", [](const ChildLock& c) { return static_cast<int>(c.answer); }, nullptr)
         .Method("Show", [](ChildLock& c) { c.Show(); })
         .Method("CheckAnswer", [](ChildLock& c) { c.CheckAnswer(); })
-        .Method("CLose", [](ChildLock& c) { c.CLose(); });
+        .Method("CLose", [](ChildLock& c) { c.CLose(); })
+        .Method("DeleteLast", [](ChildLock& c) { c.DeleteLast(); });
+    for (int digit = 0; digit <= 9; ++digit)
+        type.Method("Digit" + std::to_string(digit), [digit](ChildLock& c) { c.PressDigit(digit); });
 }
 
 ChildLock::Numbers ChildLock::GetRandomEnum() {
@@ -96,6 +99,23 @@ void ChildLock::Update() {
 
 void ChildLock::CLose() {
     Dialog::Close();
+}
+
+void ChildLock::PressDigit(int digit) {
+    TextInput* field = input.Get();
+    if (!field || digit < 0 || digit > 9) return;
+    std::string value = field->Value();
+    if (field->characterLimit > 0 && static_cast<int>(value.size()) >= field->characterLimit) return;
+    value += static_cast<char>('0' + digit);
+    field->SetValue(value);
+}
+
+void ChildLock::DeleteLast() {
+    TextInput* field = input.Get();
+    if (!field || field->Value().empty()) return;
+    std::string value = field->Value();
+    value.pop_back();
+    field->SetValue(value);
 }
 
 }  // namespace ss

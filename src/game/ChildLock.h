@@ -42,6 +42,11 @@ class ChildLock : public Dialog {
     void CheckAnswer();
     /// Bound: closes without answering.
     void CLose();
+    /// Bound to the dialog's own digit keys ("Digit0" to "Digit9"): adds a digit to the answer, up to the
+    /// field's limit. The keys work by touch or mouse where no keyboard is at hand.
+    void PressDigit(int digit);
+    /// Bound to the pad's erase key ("DeleteLast").
+    void DeleteLast();
 
     /// A member drawn uniformly from the engine's shared random source.
     static Numbers GetRandomEnum();

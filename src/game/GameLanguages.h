@@ -10,7 +10,8 @@ struct GameLanguage {
     /// The language's code, as stored in the options and named by content folders ("en"), or "system"
     /// for the device's language.
     std::string code;
-    /// Its name in its own language, as the parents' page shows it ("English").
+    /// Its name in its own language, as the parents' page shows it ("English"); for "system", the English
+    /// caption that the page shows in the current language.
     std::string caption;
 };
 

@@ -32,7 +32,7 @@ namespace ss {
 
 namespace {
 
-constexpr const char* kResetQuestion = "Reset achievements?";
+constexpr const char* kResetQuestion = Tr("Reset achievements?");
 constexpr const char* kKaraokeSuffix = "/Audio1";
 
 bool Check(const Component& c, std::string_view name, bool present, LogLevel level) {
@@ -166,7 +166,7 @@ Task* GamePage::ChooseReview(GameTasksManagerBase& manager, const std::vector<Ch
     if (manager.GetTasks() || review.Empty() || !OptionsProvider::Instance().PractiseMissed()) return nullptr;
     auto enabled = [&](const ReviewQueue::Key& key) {
         for (const CheckBoxesData& box : boxes)
-            if (box.Key() == key.form) return box.Value() && DataManager::Instance().Find(key.form, key.id);
+            if (box.Key() == key.form) return box.Value() && DataManager::Instance().Holds(key.form, key.id);
         return false;
     };
     const auto due = review.Next(enabled);

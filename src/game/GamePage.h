@@ -19,6 +19,7 @@
 #include "game/IModule.h"
 #include "game/Keyboard.h"
 #include "game/Number.h"
+#include "ui/Captions.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Node.h"
 #include "shell/PageBase.h"
@@ -104,7 +105,7 @@ class GamePage : public PageBase, public IModule {
     /// Shown instead of a task when there is none to play; hidden again once there is one.
     Handle<Label> noTasksMessage;
     static constexpr const char* NoTasksText =
-        "There are no tasks to play: the task database is missing or damaged.";
+        Tr("There are no tasks to play: the task database is missing or damaged.");
     /// Seconds of scaled time after a correct answer.
     float delayBetweenTask = 1;
     /// Replaceable through SetTasksManager.

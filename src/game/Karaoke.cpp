@@ -1,6 +1,9 @@
 #include "game/Karaoke.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -103,6 +106,7 @@ void Karaoke::Run(const std::vector<Handle<Label>>& labels, const std::string& t
     _currentWord.clear();
     _isRunning = false;
     _currentPhraseId = 0;
+    _currentWordIndex = -1;
     _currentPhrase = nullptr;
     if (Source) Source->SetPlaybackTime(0);
     // A wait still pending from an earlier Run would start this one early.
@@ -118,6 +122,7 @@ Routine Karaoke::StartAfterDelay() {
 
 void Karaoke::Stop() {
     _currentPhraseId = 0;
+    _currentWordIndex = -1;
     _isRunning = false;
     _currentPhrase = nullptr;
     // Stopping within the first second must not be undone when the wait ends.
@@ -179,26 +184,56 @@ bool Karaoke::IsPunctuationLabel(std::string_view text) {
 
 // --- per-frame step ---
 
+namespace {
+
+// Where word `index` of `phrase` begins, with the phrase's time spread over its words by length.
+float WordStart(const Phrase& phrase, int32_t index) {
+    if (index <= 0 || phrase.TotalCharacters() <= 0) return phrase.StartTime();
+    const auto before = static_cast<float>(phrase.WordsLength()[static_cast<std::size_t>(index - 1)]);
+    return phrase.StartTime() + phrase.Duration() * before / static_cast<float>(phrase.TotalCharacters());
+}
+
+}  // namespace
+
+void Karaoke::ColourWordsUpTo(int32_t index, float time) {
+    if (!_currentPhrase) return;
+    const std::vector<std::string>& words = _currentPhrase->Words();
+    index = std::min(index, static_cast<int32_t>(words.size()) - 1);
+    for (int32_t i = _currentWordIndex + 1; i <= index; ++i) {
+        const std::string& word = words[static_cast<std::size_t>(i)];
+        if (word == _currentWord) continue;
+        _currentWord = word;
+        if (!_labels.empty() && _labels.front() && IsPunctuationLabel(_labels.front()->Text())) FillLabel();
+        FillLabel();
+        // How long after the word began, on the audio clock, it lit: what a listener sees as lag.
+        const float began = i == 0 ? _currentPhrase->StartTime() : WordStart(*_currentPhrase, i);
+        Log::Info("Karaoke: '" + word + "' of " + _currentTaskName + " lit " +
+                  std::to_string(static_cast<int>(std::lround((time - began) * 1000))) +
+                  " ms after it began");
+    }
+    _currentWordIndex = std::max(_currentWordIndex, index);
+}
+
 void Karaoke::Update() {
-    if (!_isRunning || !Source || !Source->IsPlaying()) return;
+    if (!_isRunning || !Source) return;
+    // A clip that ended by itself counts as heard to its end, also when its last words fell between two
+    // frames; a clip that was stopped colours nothing more.
+    const bool ended = Source->PlayedToEnd();
+    if (!Source->IsPlaying() && !ended) return;
     const AudioClip* clip = Source->Clip().Get();
     if (!clip || clip->Name().find(AudioClipPrefix) == std::string::npos) return;
-    if (_previousAudioClipName != clip->Name()) _currentPhrase = GetPhrase();
-    if (!_currentPhrase) return;
-    const float t = Source->PlaybackTime();
-    if (_currentPhrase->StartTime() <= t && t <= _currentPhrase->EndTime()) {
-        const int32_t index = GetWordIndex(t);
-        if (index >= 0) {
-            const std::string& word = _currentPhrase->Words()[static_cast<std::size_t>(index)];
-            if (word != _currentWord) {
-                _currentWord = word;
-                if (!_labels.empty() && _labels.front() && IsPunctuationLabel(_labels.front()->Text()))
-                    FillLabel();
-                FillLabel();
-            }
-        }
+    if (_previousAudioClipName != clip->Name()) {
+        _currentPhrase = GetPhrase();
+        _currentWordIndex = -1;
     }
-    if (t > _currentPhrase->EndTime()) {
+    if (!_currentPhrase) return;
+    // The highlight follows the audio position, not the frames: every phrase and word the position has
+    // passed since the last frame is coloured now.
+    const float t = ended ? std::numeric_limits<float>::infinity() : Source->PlaybackTime();
+    const float heard = ended ? clip->Length() : t;
+    while (t > _currentPhrase->EndTime()) {
+        // A phrase without duration has no spoken position, now or afterwards.
+        if (_currentPhrase->Duration() > 0) ColourWordsUpTo(std::numeric_limits<int32_t>::max(), heard);
         const auto found = Phrases().find(_currentTaskName);
         const std::size_t count = found == Phrases().end() ? 0 : found->second.size();
         if (static_cast<std::size_t>(_currentPhraseId) < count) ++_currentPhraseId;  // held at the end
@@ -208,8 +243,13 @@ void Karaoke::Update() {
             while (!_labels.empty()) FillLabel();
             return;
         }
-        _currentPhrase = GetPhrase();
+        const Phrase* next = GetPhrase();
+        if (next == _currentPhrase) return;  // the clip's last phrase is over: wait for the next clip
+        _currentPhrase = next;
+        _currentWordIndex = -1;
+        if (!_currentPhrase) return;
     }
+    if (_currentPhrase->StartTime() <= t) ColourWordsUpTo(GetWordIndex(t), t);
 }
 
 }  // namespace ss

@@ -71,11 +71,16 @@ class Karaoke : public Component {
   private:
     friend struct KaraokeFields;
     Routine StartAfterDelay();
+    /// Colours one label per change of the spoken word from the last word seen up to word `index` of the
+    /// current phrase: a frame that comes late (a window stepping slowly) catches up with the audio.
+    /// `time` is the audio position (seconds of the clip) the colouring is shown at.
+    void ColourWordsUpTo(int32_t index, float time);
 
     std::vector<Handle<Label>> _labels;      // still to be coloured, in reading order
     const Phrase* _currentPhrase = nullptr;  // points into Phrases(), which never drops an entry
     int32_t _currentClipId = 1;
     int32_t _currentPhraseId = 0;
+    int32_t _currentWordIndex = -1;  // the last word of the current phrase seen spoken, -1 before its first
     std::string _currentTaskName;
     std::string _currentWord;
     std::string _previousWord;

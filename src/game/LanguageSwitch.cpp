@@ -21,9 +21,6 @@ bool Installed(std::string_view code) {
 
 bool LanguageSwitch::Start(std::string_view commandLine) {
     if (!commandLine.empty() && !Installed(commandLine)) return false;
-    if (!commandLine.empty())
-        ParentsOptions::Instance().SetLanguage(
-            commandLine == ContentLanguage::SystemChoice ? "" : std::string(commandLine));
     const std::string code = ContentLanguage::Choose(commandLine, ParentsOptions::Instance().Language(),
                                                      platform_language::DeviceLanguage());
     ContentLanguage::SetCurrent(code);

@@ -15,7 +15,7 @@ class AppLocalizer;
 class LanguageSwitch {
   public:
     /// The language a run starts in: `commandLine` (a code or "system"), else the parent's stored choice,
-    /// else the device's; a command-line choice is stored as the parent's. False (nothing changes) when
+    /// else the device's. A command-line choice holds for this run only and is never stored. False (nothing changes) when
     /// `commandLine` names a language that is not installed.
     static bool Start(std::string_view commandLine);
 

@@ -1,8 +1,8 @@
 #include "game/Localized.h"
 
+#include "platform/reflect/Reflection.h"
 #include "platform/widgets/Label.h"
 #include "tasks/ContentLanguage.h"
-#include "ui/Captions.h"
 
 namespace ss {
 
@@ -15,10 +15,14 @@ std::string Localized::Counted(std::string_view english, long long n) {
 }
 
 Label& Localized::Caption(Label& label) {
-    Captions::Localize(label);
-    // Shown in the current language from the start, also while its node waits inactive to be shown.
-    label.SetText(Text(label.Text()));
+    Caption(label, label.Text());
     return label;
+}
+
+void Localized::Caption(Component& target, const std::string& english) {
+    Captions::Localize(target, english);
+    // Shown in the current language from the start, also while its node waits inactive to be shown.
+    Reflection::Set(target, "text", FieldValue(Text(english)));
 }
 
 }  // namespace ss

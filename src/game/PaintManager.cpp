@@ -23,12 +23,14 @@ void PaintManager::Start() {
 void PaintManager::OnGreenPaint() {
     if (TweenScale* t = greenButton.Get()) t->PlayForward();
     if (TweenScale* t = redButton.Get()) t->PlayReverse();
+    chosen = CheckBoxColor::Green;
     EventSender::SendEvent(SetChekBoxColor, CheckBoxColor::Green);
 }
 
 void PaintManager::OnRedPaint() {
     if (TweenScale* t = redButton.Get()) t->PlayForward();
     if (TweenScale* t = greenButton.Get()) t->PlayReverse();
+    chosen = CheckBoxColor::Red;
     EventSender::SendEvent(SetChekBoxColor, CheckBoxColor::Red);
 }
 

@@ -25,9 +25,14 @@ class PaintManager : public Component {
     void OnGreenPaint();
     /// Bound: red chosen.
     void OnRedPaint();
+    /// The colour chosen last (Grey before the first choice).
+    CheckBoxColor Chosen() const { return chosen; }
 
   protected:
     void Start() override;
+
+  private:
+    CheckBoxColor chosen = CheckBoxColor::Grey;
 };
 
 }  // namespace ss

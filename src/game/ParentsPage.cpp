@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "game/GameLanguages.h"
@@ -10,6 +11,7 @@
 #include "game/ParentsOptions.h"
 #include "platform/reflect/EnumTable.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/ScrollView.h"
 #include "shell/EntryPointBase.h"
 #include "shell/NavigationControllerBase.h"
 #include "shell/UIButtonSimple.h"
@@ -44,6 +46,12 @@ void ParentsPage::Awake() {
     if (SettingsHelper* settings = helper.Get()) BuildRows(*settings);
 }
 
+void ParentsPage::Update() {
+    if (!std::exchange(openAtTop, false)) return;
+    if (SettingsHelper* settings = helper.Get())
+        if (ScrollView* scroll = settings->ScrollView.Get()) scroll->ScrollToStart();
+}
+
 void ParentsPage::BuildRows(SettingsHelper& settings) {
     AddTitle(settings);
     AddVolume(settings);
@@ -55,13 +63,13 @@ void ParentsPage::BuildRows(SettingsHelper& settings) {
 }
 
 void ParentsPage::AddTitle(SettingsHelper& settings) {
-    if (auto* title = settings.AddControl<SettingsTitle>()) title->Label = Localized::Text("For grown-ups");
+    if (auto* title = settings.AddControl<SettingsTitle>()) title->Label = Tr("For grown-ups");
 }
 
 void ParentsPage::AddVolume(SettingsHelper& settings) {
     auto* slider = settings.AddControl<SettingsSlider>();
     if (!slider) return;
-    slider->Label = Localized::Text("Sound volume");
+    slider->Label = Tr("Sound volume");
     slider->Min = 0;
     slider->Max = 1;
     slider->InitValue(ParentsOptions::Instance().SoundVolume());
@@ -74,7 +82,7 @@ void ParentsPage::AddVolume(SettingsHelper& settings) {
 void ParentsPage::AddSpokenTasks(SettingsHelper& settings) {
     auto* box = settings.AddControl<SettingsCheckbox>();
     if (!box) return;
-    box->Label = Localized::Text("Read the tasks aloud");
+    box->Label = Tr("Read the tasks aloud");
     box->InitValue(ParentsOptions::Instance().SpokenTasks());
     box->OnChange.Add([](bool spoken) { ParentsOptions::Instance().SetSpokenTasks(spoken); });
 }
@@ -89,7 +97,7 @@ void ParentsPage::AddLanguage(SettingsHelper& settings) {
         group->RadiobuttonsLabels[static_cast<std::int64_t>(i)] = languages[i].caption;
         if (languages[i].code == stored) chosen = static_cast<std::int64_t>(i);
     }
-    group->Title = Localized::Text("Language");
+    group->Title = Tr("Language");
     group->InitValue(EnumValue(typeid(LanguageChoice), chosen));
     group->OnChange.Add([languages](const EnumValue& value) {
         const auto i = static_cast<std::size_t>(value.Number());
@@ -100,7 +108,7 @@ void ParentsPage::AddLanguage(SettingsHelper& settings) {
 void ParentsPage::AddPractiseMissed(SettingsHelper& settings) {
     auto* box = settings.AddControl<SettingsCheckbox>();
     if (!box) return;
-    box->Label = "Practise what was missed";
+    box->Label = Tr("Practise what was missed");
     box->InitValue(OptionsProvider::Instance().PractiseMissed());
     box->OnChange.Add([](bool on) { OptionsProvider::Instance().SetPractiseMissed(on); });
 }
@@ -108,7 +116,7 @@ void ParentsPage::AddPractiseMissed(SettingsHelper& settings) {
 void ParentsPage::AddReport(SettingsHelper& settings) {
     if (!ReportPage) return;
     if (auto* row = settings.AddControl<SettingsRedirect>()) {
-        row->Label = Localized::Text("Progress report");
+        row->Label = Tr("Progress report");
         row->TargetPanel = ReportPage;
     }
 }
@@ -116,7 +124,9 @@ void ParentsPage::AddReport(SettingsHelper& settings) {
 void ParentsPage::AddBack(SettingsHelper& settings) {
     auto* row = settings.AddControl<SettingsButtonSimple>();
     if (!row) return;
-    if (row->Label) row->Label->SetText(Localized::Text("Back"));
+    if (row->Label) {
+        Localized::Caption(*row->Label, Tr("Back"));
+    }
     if (row->UiButtonSimple)
         row->UiButtonSimple->Click.Add([](UIButtonSimpleBase&) {
             if (auto& controller = EntryPointBase::NavigationController) controller->GoBack();

@@ -31,6 +31,9 @@ class ParentsPage : public Component {
   protected:
     /// The rows are made here, after the helper (added before this component) has registered its templates.
     void Awake() override;
+    /// Each visit starts at the top of the list, wherever the last one left it.
+    void OnEnable() override { openAtTop = true; }
+    void Update() override;
 
   private:
     void BuildRows(SettingsHelper& settings);
@@ -41,6 +44,7 @@ class ParentsPage : public Component {
     void AddLanguage(SettingsHelper& settings);
     void AddReport(SettingsHelper& settings);
     void AddBack(SettingsHelper& settings);
+    bool openAtTop = false;  // set when shown; the list is laid out and active by the next Update
 };
 
 }  // namespace ss

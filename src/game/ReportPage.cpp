@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/Localized.h"
 #include "platform/core/Node.h"
 #include "platform/reflect/Reflection.h"
 #include "platform/widgets/Label.h"
@@ -21,6 +22,14 @@
 
 namespace ss {
 namespace {
+
+/// The report's words in the game's current language.
+ReportWords Words() {
+    ReportWords words;
+    words.text = [](std::string_view english) { return Localized::Text(english); };
+    words.counted = [](std::string_view english, long long n) { return Localized::Counted(english, n); };
+    return words;
+}
 
 std::string Figures(const FormFigures& f) {
     if (f.done == 0) return "-";
@@ -41,19 +50,21 @@ size_t CodePoints(const std::string& text) {
 
 /// "5 + ? = 10 → empty, 6 · 8 + ? = 9 → 0  (5 of 7 wrong)": the newest wrong answers, grouped by the
 /// equation they answered, as many as fit one line of the page.
-std::string MissedLine(const MissedTask& task) {
+std::string MissedLine(const MissedTask& task, const ReportWords& words) {
     constexpr size_t kFits = 44;
     std::string line;
     std::string lastShown;
     for (const WrongAnswer& w : task.wrongAnswers) {
-        const std::string typed = w.typed.empty() ? "empty" : w.typed;
+        const std::string typed = w.typed.empty() ? AnswerReport::Word(Tr("empty"), words) : w.typed;
         const std::string part =
             w.shown == lastShown ? ", " + typed : (line.empty() ? "" : " · ") + w.shown + " → " + typed;
         if (!line.empty() && CodePoints(line + part) > kFits) break;
         line += part;
         lastShown = w.shown;
     }
-    return line + "  (" + std::to_string(task.wrong) + " of " + std::to_string(task.answers) + " wrong)";
+    return line + "  " +
+           AnswerReport::Fill(AnswerReport::Word(Tr("({0} of {1} wrong)"), words),
+                              {std::to_string(task.wrong), std::to_string(task.answers)});
 }
 
 void SetBar(const Handle<SpriteWidget>& bar, float length, float x) {
@@ -98,12 +109,13 @@ void ReportPage::Close() {
 void ReportPage::Refresh() {
     const AnswerReport report =
         AnswerReport::Build(AnswerHistory::Current().Database(), AnswerHistory::NowMilliseconds());
+    const ReportWords words = Words();
     for (int w = 0; w < Windows && w < static_cast<int>(report.windows.size()); ++w) {
         const ReportWindow& window = report.windows[static_cast<size_t>(w)];
-        std::string name = window.name;
-        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
         if (Label* header = headers[static_cast<size_t>(w)].Get())
-            header->SetText(name + ": " + std::to_string(window.Done()) + " done");
+            header->SetText(AnswerReport::Fill(Localized::Text(Tr("{0}: {1} done")),
+                                               {AnswerReport::WindowTitle(window, words),
+                                                std::to_string(window.Done())}));
         // Bars of one window share a scale: the form done most fills the whole length.
         int64_t most = 1;
         for (const FormFigures& f : window.forms) most = std::max(most, f.done);
@@ -123,11 +135,13 @@ void ReportPage::Refresh() {
         Label* line = missedLines[i].Get();
         if (!line) continue;
         if (i < report.missed.size())
-            line->SetText(MissedLine(report.missed[i]));
+            line->SetText(MissedLine(report.missed[i], words));
         else
-            line->SetText(i == 0 && report.missed.empty() ? "Nothing answered wrongly yet." : "");
+            line->SetText(i == 0 && report.missed.empty() && report.problem.empty()
+                              ? Localized::Text(Tr("Nothing answered wrongly yet."))
+                              : "");
     }
-    if (Label* a = advice.Get()) a->SetText(report.advice);
+    if (Label* a = advice.Get()) a->SetText(AnswerReport::Say(report.adviceSentence, words));
 }
 
 // --- clearing ---

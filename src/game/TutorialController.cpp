@@ -58,6 +58,7 @@ void TutorialController::Awake() {
 
 void TutorialController::PlayTutorial() {
     GameNotification::Instance().someWindowOpen = true;
+    if (playing == 0) RememberPanel();  // a second copy would remember the first one's painting
     if (const RoutineId id = StartRoutine(Tutorial())) {
         running.push_back(id);
         ++playing;
@@ -73,8 +74,7 @@ void TutorialController::StopTutorial() {
     SetActive(hand, false);
     if (MovingPanel* panel = movingPanel.Get()) panel->MoveDefault();
     SetActive(blockPanel, false);
-    ClearBoxes();
-    if (PaintManager* paint = paintManager.Get()) paint->OnGreenPaint();
+    RestorePanel();
     GameNotification::Instance().someWindowOpen = false;
 }
 
@@ -96,9 +96,31 @@ void TutorialController::PlayHandTap() {
     }
 }
 
-void TutorialController::ClearBoxes() {
-    for (const auto* box : {&checkBoxItem1, &checkBoxItem2, &checkBoxItem3, &checkBoxItem4})
-        if (CheckBoxItem* b = box->Get()) b->Clear();
+std::array<const Handle<CheckBoxItem>*, 4> TutorialController::Boxes() const {
+    return {&checkBoxItem1, &checkBoxItem2, &checkBoxItem3, &checkBoxItem4};
+}
+
+void TutorialController::RememberPanel() {
+    const auto items = Boxes();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const CheckBoxItem* b = items[i]->Get();
+        boxesBefore[i] = b ? b->Shown() : CheckBoxColor::Grey;
+    }
+    const PaintManager* paint = paintManager.Get();
+    chosenBefore = paint ? paint->Chosen() : CheckBoxColor::Grey;
+}
+
+void TutorialController::RestorePanel() {
+    const auto items = Boxes();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (CheckBoxItem* b = items[i]->Get()) b->Show(boxesBefore[i]);
+    PaintManager* paint = paintManager.Get();
+    if (!paint) return;
+    if (chosenBefore == CheckBoxColor::Red) {
+        paint->OnRedPaint();
+    } else {
+        paint->OnGreenPaint();
+    }
 }
 
 Routine TutorialController::Tutorial() {
@@ -136,9 +158,8 @@ Routine TutorialController::Tutorial() {
     if (MovingPanel* panel = movingPanel.Get(); panel && !wasIn) panel->MovePanel();
     co_await WaitForSeconds{1};
     SetActive(blockPanel, false);
-    ClearBoxes();
-    if (PaintManager* paint = paintManager.Get()) paint->OnGreenPaint();
     if (playing > 0) --playing;
+    if (playing == 0) RestorePanel();
     EventSender::SendEvent(Finished);
     // The game page waits while a game window is marked open; nothing else would clear the mark.
     GameNotification::Instance().someWindowOpen = false;

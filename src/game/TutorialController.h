@@ -1,13 +1,16 @@
 #pragma once
 // The counting-aid tutorial: an animated hand opens the check-box panel, paints two boxes green and two
-// red, and puts everything back, in a fixed script of 15 seconds.
+// red, and puts everything back, in a fixed script of 15 seconds. It runs on the child's own boxes, so
+// "back" is as the child had them: the boxes' colours and the chosen colour are restored at the end.
 
+#include <array>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Node.h"
+#include "tasks/CheckBoxColor.h"
 
 namespace ss {
 
@@ -57,7 +60,13 @@ class TutorialController : public Component {
     Routine Tutorial();
     void MoveTo(const Handle<Node>& target);
     void PlayHandTap();
-    void ClearBoxes();
+    std::array<const Handle<CheckBoxItem>*, 4> Boxes() const;
+    /// Remembers the four boxes and the chosen colour as the child left them.
+    void RememberPanel();
+    /// Puts the boxes and the chosen colour back as remembered.
+    void RestorePanel();
+    std::array<CheckBoxColor, 4> boxesBefore{};
+    CheckBoxColor chosenBefore = CheckBoxColor::Grey;
     std::vector<RoutineId> running;  // every copy started; stopping a finished one does nothing
     int playing = 0;                 // copies of the script that have not ended
 };

@@ -129,22 +129,25 @@ void AppData::ResetTables() {
     LastRefusedCatalog().reset();
 }
 
+bool AppData::CatalogRefused() {
+    return MutableAllAppsData().empty() && LastRefusedCatalog().has_value();
+}
+
 void AppData::ReadAddsData() {
     std::optional<std::string> text = PromotionContext::CatalogText();
-    // Every lookup reads the catalog again while the tables are empty; the same missing or broken catalog
-    // is said once, a changed one again.
-    const bool saidBefore = LastRefusedCatalog().has_value() && *LastRefusedCatalog() == text;
+    // Every lookup reads the catalog again while the tables are empty; a catalog that gave no apps is
+    // said once (what its reading found), a changed one again.
+    if (LastRefusedCatalog().has_value() && *LastRefusedCatalog() == text) return;
     if (!text) {
-        if (!saidBefore) Log::Error("Can not find AppsDataJson:" + std::string(AppsDataJson));
+        Log::Error("Can not find AppsDataJson:" + std::string(AppsDataJson));
         LastRefusedCatalog().emplace(text);
         return;
     }
     std::string reason;
     std::optional<JsonValue> document = JsonValue::Parse(*text, &reason);
     if (!document || !document->IsObject()) {
-        if (!saidBefore)
-            Log::Error("AppData: " + std::string(AppsDataJson) + " is not a JSON object" +
-                       (document ? std::string() : ": " + reason));
+        Log::Error("AppData: " + std::string(AppsDataJson) + " is not a JSON object" +
+                   (document ? std::string() : ": " + reason));
         LastRefusedCatalog().emplace(text);
         return;
     }
@@ -158,6 +161,9 @@ void AppData::ReadAddsData() {
     apps.clear();
     for (const JsonValue& object : DocumentArray(*document, "apps"))
         if (std::optional<AppData> app = ReadApp(object)) apps.push_back(std::move(*app));
+    if (!apps.empty()) return;
+    Log::Error("AppData: " + std::string(AppsDataJson) + " gives no app");
+    LastRefusedCatalog().emplace(std::move(text));
 }
 
 AppBuildData AppData::ParsBuildData(const JsonValue& object, std::string_view where) {
@@ -191,7 +197,7 @@ std::optional<AppBuildData> AppData::GetAppBuildData(std::string_view shortName)
 std::optional<AppBuildData> AppData::GetAppBuildData(std::string_view shortName, std::string_view buildName) {
     const AppData* app = Find(shortName);
     if (!app) {
-        Log::Warning("Can not find app in AppData.");
+        if (!CatalogRefused()) Log::Warning("Can not find app in AppData.");
         return std::nullopt;
     }
     const AppBuildData* build = app->Build(buildName);
@@ -215,7 +221,7 @@ std::string AppData::GetIdOrRedirectId(std::string_view appShortName, std::strin
     if (buildName.empty()) return {};
     const AppData* app = Find(appShortName);
     if (!app) {
-        Log::Warning("Can not find app in AppData.");
+        if (!CatalogRefused()) Log::Warning("Can not find app in AppData.");
         return {};
     }
     const AppBuildData* build = app->Build(buildName);
@@ -223,7 +229,8 @@ std::string AppData::GetIdOrRedirectId(std::string_view appShortName, std::strin
 }
 
 std::string AppData::GetVersionId(std::string_view appShortName, std::string BuildsRelation::*relation) {
-    if (BuildsRelation::AllBuilds().empty()) ReadAddsData();
+    // Apps without build relations are a catalog read already: reading it again would change nothing.
+    if (BuildsRelation::AllBuilds().empty() && AllAppsData().empty()) ReadAddsData();
     const BuildsRelation::Table& builds = BuildsRelation::AllBuilds();
     auto entry = builds.find(PromotionContext::BuildName());
     if (entry == builds.end()) return {};
@@ -279,8 +286,9 @@ std::vector<AppBuildData> AppData::GetApps(std::string_view currentApp, std::str
                                            const Selector& selector) {
     const AppData* found = Find(currentApp);
     if (!found) {
-        Log::Error("Can not find application:'" + std::string(currentApp) +
-                   "' Insert correct shortName for Application.");
+        if (!CatalogRefused())
+            Log::Error("Can not find application:'" + std::string(currentApp) +
+                       "' Insert correct shortName for Application.");
         return {};
     }
     if (store.empty()) {
@@ -330,7 +338,7 @@ std::optional<std::vector<std::string>> AppData::GetLanguages(std::string_view i
             return std::nullopt;
         }
     }
-    Log::Warning("Can not find app in AppData.");
+    if (!CatalogRefused()) Log::Warning("Can not find app in AppData.");
     return std::nullopt;
 }
 

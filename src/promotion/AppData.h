@@ -43,8 +43,11 @@ class AppData {
     static AppBuildData ParsBuildData(const JsonValue& object, std::string_view where = "build data");
     /// Empties both tables, so that the next lookup reads the catalog again (tests, a new run).
     static void ResetTables();
-    /// The text of the catalog last found missing (nothing inside) or broken, so that it is logged once.
+    /// The text of the catalog last found missing (nothing inside), broken or without apps, so that it
+    /// is reported once.
     static std::optional<std::optional<std::string>>& LastRefusedCatalog();
+    /// The tables are empty because the catalog was refused: its reading said why, lookups say nothing.
+    static bool CatalogRefused();
 
     // Lookups by app and build.
 

@@ -2,6 +2,7 @@
 
 #include "effects/NodeExtendetMethods.h"
 #include "platform/canvas/EventSystem.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/Reflection.h"
 #include "promotion/AppData.h"
@@ -40,7 +41,37 @@ void UIMoreGames::AddItem(int itemIndex, const AppBuildData& app, bool /*isLast*
     if (UIMoreGamesItem* item = node->GetComponent<UIMoreGamesItem>()) {
         item->SetIcon(app.Icon);
         item->SetLink(app.Id);
+        // A child who cannot read yet knows an app by its picture; a parent looks for its name.
+        item->SetLabel(app.Name);
     }
+}
+
+void UIMoreGames::OnEnable() {
+    if (Node* notice = CannotOpenNotice.Get()) notice->SetActive(false);
+    notOpened =
+        Application::UrlNotOpened().Add([self = Handle<UIMoreGames>(*this)](const std::string& address) {
+            if (UIMoreGames* page = self.Get()) page->ShowCannotOpen(address);
+        });
+}
+
+void UIMoreGames::OnDisable() {
+    Application::UrlNotOpened().Remove(notOpened);
+    notOpened = 0;
+    hiding = 0;  // the node's routines stop with it
+}
+
+void UIMoreGames::ShowCannotOpen(const std::string& /*address*/) {
+    Node* notice = CannotOpenNotice.Get();
+    if (!notice) return;
+    notice->SetActive(true);
+    if (hiding != 0) StopRoutine(hiding);
+    hiding = StartRoutine(HideNoticeLater());
+}
+
+Routine UIMoreGames::HideNoticeLater() {
+    co_await WaitForSeconds{noticeSeconds};
+    hiding = 0;
+    if (Node* notice = CannotOpenNotice.Get()) notice->SetActive(false);
 }
 
 void UIMoreGames::EnableForCustomLoading() {

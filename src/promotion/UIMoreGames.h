@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/assets/Sprite.h"
+#include "platform/core/Event.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Node.h"
 #include "promotion/UIMoreGamesBase.h"
@@ -25,6 +26,10 @@ class UIMoreGames : public UIMoreGamesBase {
     std::vector<Handle<Sprite>> Icons;
     Handle<UIMoreGamesItem> IKAButton;
     Handle<Node> ReserveEventSystem;
+    /// Shown for a few seconds when an app's page could not be opened (no browser or store on this
+    /// device); hidden otherwise. Optional.
+    Handle<Node> CannotOpenNotice;
+    float noticeSeconds = 4;
 
     using UIMoreGamesBase::Init;
     /// Fills the page from the catalog (the argument is not used).
@@ -39,6 +44,16 @@ class UIMoreGames : public UIMoreGamesBase {
     void EnableForCustomLoading();
     /// Switches the spare event system off, then hides the page.
     void DisableForCustomLoading();
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void ShowCannotOpen(const std::string& address);
+    Routine HideNoticeLater();
+    ListenerId notOpened = 0;
+    RoutineId hiding = 0;
 };
 
 }  // namespace ss

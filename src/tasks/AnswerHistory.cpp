@@ -71,6 +71,10 @@ std::unique_ptr<AnswerHistory>& Slot() {
 
 bool AnswerHistory::HasReadableSchema(const SqliteDatabase& db, std::string& reason) {
     const int64_t version = db.QueryInt("PRAGMA user_version", -1);
+    if (version < 0) {
+        reason = db.ErrorMessage();  // not a database at all, say
+        return false;
+    }
     if (version != SchemaVersion) {
         reason = "schema version " + std::to_string(version) + ", this release reads " +
                  std::to_string(SchemaVersion);
@@ -94,6 +98,13 @@ bool AnswerHistory::HasReadableSchema(const SqliteDatabase& db, std::string& rea
 }
 
 bool AnswerHistory::PrepareSchema(SqliteDatabase& db, std::string& reason, bool& keepInMemory) {
+    // The file is read and, when new, made inside one write transaction: a program making the tables at
+    // the same moment is waited for, and its tables are then read, never taken for damage. On failure the
+    // transaction is left to the connection's closing, so that its error still tells busy from damaged.
+    if (!db.Exec("BEGIN IMMEDIATE")) {
+        reason = "schema: " + db.ErrorMessage();
+        return false;
+    }
     const int64_t version = db.QueryInt("PRAGMA user_version", -1);
     const int64_t tables = db.QueryInt("SELECT count(*) FROM sqlite_schema", -1);
     if (version < 0 || tables < 0) {
@@ -101,13 +112,13 @@ bool AnswerHistory::PrepareSchema(SqliteDatabase& db, std::string& reason, bool&
         return false;
     }
     if (version == 0 && tables == 0) {
-        if (!db.Exec("BEGIN IMMEDIATE") || !db.Exec(kCreate) || !db.Exec("COMMIT")) {
+        if (!db.Exec(kCreate) || !db.Exec("COMMIT")) {
             reason = "create table: " + db.ErrorMessage();
-            db.Exec("ROLLBACK");
             return false;
         }
         return true;
     }
+    db.Exec("COMMIT");  // nothing was written
     if (version > SchemaVersion) {
         // Written by a later release: not ours to change.
         reason = "schema version " + std::to_string(version) + " is newer than this release's " +
@@ -168,8 +179,10 @@ bool AnswerHistory::Prepared() {
 
 bool AnswerHistory::Record(const AnswerRecord& r) {
     auto fail = [&](const char* what) {
-        Log::Error(std::string(kOwner) + ": could not store an answer (" + what + ": " + db->ErrorMessage() +
-                   ")");
+        if (!failing)
+            Log::Error(std::string(kOwner) + ": could not store an answer (" + what + ": " +
+                       db->ErrorMessage() + "); answers that cannot be stored after it are not logged");
+        failing = true;
         if (db->Raw() && !sqlite3_get_autocommit(db->Raw())) db->Exec("ROLLBACK");
         if (insert) sqlite3_reset(insert.get());
         if (trim) sqlite3_reset(trim.get());
@@ -205,6 +218,12 @@ bool AnswerHistory::Record(const AnswerRecord& r) {
     sqlite3_reset(trim.get());
 
     if (!db->Exec("COMMIT")) return fail("commit");
+    // As the preferences do: fold the log into the file at every answer, so that it never grows past one
+    // answer's pages (SQLite's own checkpoint waits for about 4 MB). One that cannot run now is left to
+    // the next answer; the answer is durable in the log either way.
+    sqlite3_wal_checkpoint_v2(db->Raw(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (failing) Log::Info(std::string(kOwner) + ": answers are stored again");
+    failing = false;
     return true;
 }
 

@@ -68,8 +68,10 @@ class AnswerHistory {
 
     // --- writing ---
 
-    /// Stores one answer and drops those beyond the newest `limit`, in one transaction. False (and
-    /// logged) when it could not be stored; the game goes on.
+    /// Stores one answer and drops those beyond the newest `limit`, in one transaction, then folds the
+    /// write-ahead log back into the file (it stays the size of one answer). False when it could not be
+    /// stored; the game goes on. The first failure is logged; the ones after it, until an answer is stored
+    /// again, are not (a full disk fails every answer).
     bool Record(const AnswerRecord& record);
     /// Deletes every answer. False (and logged) on failure.
     bool Clear();
@@ -102,6 +104,7 @@ class AnswerHistory {
     int64_t limit = MaxAnswers;
     SqliteDatabase::Statement insert;  // prepared once, reused for every answer
     SqliteDatabase::Statement trim;
+    bool failing = false;  // the last answer could not be stored (and that was logged)
 };
 
 }  // namespace ss

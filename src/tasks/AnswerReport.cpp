@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/data/Translatable.h"
 #include "platform/storage/SqliteDatabase.h"
 #include "tasks/AnswerHistory.h"
 #include "tasks/ProblemForms.h"
@@ -15,6 +16,7 @@ namespace ss {
 namespace {
 
 constexpr int32_t kAllDays = std::numeric_limits<int32_t>::min();
+constexpr int32_t kNoEnd = std::numeric_limits<int32_t>::max();
 
 void BindText(sqlite3_stmt* s, int index, std::string_view text) {
     sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -34,12 +36,19 @@ FormFigures* FiguresOf(ReportWindow& window, Activities form) {
 
 // --- window figures ---
 
-/// Done and right per form from `firstDay` on, summed from the day totals.
-void CountWindow(const SqliteDatabase& db, ReportWindow& window) {
+/// The window's last day: today for a dated one, none for all time.
+int32_t LastDay(const ReportWindow& window, int32_t today) {
+    return window.firstDay ? today : kNoEnd;
+}
+
+/// Done and right per form from `firstDay` to `lastDay`, summed from the day totals.
+void CountWindow(const SqliteDatabase& db, ReportWindow& window, int32_t lastDay) {
     SqliteDatabase::Statement s = db.Prepare(
-        "SELECT form, sum(answered), sum(correct) FROM day_totals WHERE local_day >= ?1 GROUP BY form");
+        "SELECT form, sum(answered), sum(correct) FROM day_totals WHERE local_day >= ?1 AND local_day <= ?2 "
+        "GROUP BY form");
     if (!s) return;
     sqlite3_bind_int(s.get(), 1, window.firstDay.value_or(kAllDays));
+    sqlite3_bind_int(s.get(), 2, lastDay);
     while (sqlite3_step(s.get()) == SQLITE_ROW) {
         const auto form = FormOf(s.get(), 0);
         FormFigures* figures = form ? FiguresOf(window, *form) : nullptr;
@@ -54,15 +63,19 @@ void CountWindow(const SqliteDatabase& db, ReportWindow& window) {
 /// The median of the form's answer times in the window: the middle one (or the mean of the middle two)
 /// in the order of an index, reached with OFFSET. A narrow window walks the day index (only its own rows),
 /// a wide one the time index (already in order).
-double Median(const SqliteDatabase& db, Activities form, int32_t firstDay, int64_t count, int64_t formTotal) {
+double Median(const SqliteDatabase& db, Activities form, int32_t firstDay, int32_t lastDay, int64_t count,
+              int64_t formTotal) {
     if (count <= 0) return -1;
     const bool narrow = count * 3 < formTotal;
-    SqliteDatabase::Statement s = db.Prepare(
-        narrow ? "SELECT seconds FROM answers INDEXED BY answers_by_day WHERE local_day >= ?2 AND form = ?1 "
-                 "ORDER BY seconds LIMIT ?3 OFFSET ?4"
-               : "SELECT seconds FROM answers INDEXED BY answers_by_time WHERE form = ?1 AND local_day >= ?2 "
-                 "ORDER BY seconds LIMIT ?3 OFFSET ?4");
+    SqliteDatabase::Statement s =
+        db.Prepare(narrow ? "SELECT seconds FROM answers INDEXED BY answers_by_day WHERE local_day >= ?2 AND "
+                            "local_day <= ?5 "
+                            "AND form = ?1 ORDER BY seconds LIMIT ?3 OFFSET ?4"
+                          : "SELECT seconds FROM answers INDEXED BY answers_by_time WHERE form = ?1 AND "
+                            "local_day >= ?2 AND "
+                            "local_day <= ?5 ORDER BY seconds LIMIT ?3 OFFSET ?4");
     if (!s) return -1;
+    sqlite3_bind_int(s.get(), 5, lastDay);
     BindText(s.get(), 1, ActivityName(form));
     sqlite3_bind_int(s.get(), 2, firstDay);
     sqlite3_bind_int64(s.get(), 3, count % 2 == 0 ? 2 : 1);
@@ -78,14 +91,15 @@ double Median(const SqliteDatabase& db, Activities form, int32_t firstDay, int64
 
 // --- most-missed tasks ---
 
-std::vector<MissedTask> Missed(const SqliteDatabase& db, int32_t firstDay) {
+std::vector<MissedTask> Missed(const SqliteDatabase& db, int32_t firstDay, int32_t lastDay) {
     std::vector<MissedTask> out;
     SqliteDatabase::Statement s = db.Prepare(
         "SELECT form, task_id, sum(answered) - sum(correct) AS wrong, sum(answered) AS n FROM day_totals "
-        "WHERE local_day >= ?1 GROUP BY form, task_id HAVING wrong > 0 "
+        "WHERE local_day >= ?1 AND local_day <= ?3 GROUP BY form, task_id HAVING wrong > 0 "
         "ORDER BY wrong DESC, n ASC, form, task_id LIMIT ?2");
     if (!s) return out;
     sqlite3_bind_int(s.get(), 1, firstDay);
+    sqlite3_bind_int(s.get(), 3, lastDay);
     sqlite3_bind_int(s.get(), 2, AnswerReport::MissedShown);
     while (sqlite3_step(s.get()) == SQLITE_ROW) {
         const auto form = FormOf(s.get(), 0);
@@ -101,7 +115,7 @@ std::vector<MissedTask> Missed(const SqliteDatabase& db, int32_t firstDay) {
     // The newest wrong answers of each: the task index walked backwards, so LIMIT stops early.
     SqliteDatabase::Statement w = db.Prepare(
         "SELECT x1, x2, typed FROM answers INDEXED BY answers_by_task "
-        "WHERE form = ?1 AND task_id = ?2 AND correct = 0 AND local_day >= ?3 "
+        "WHERE form = ?1 AND task_id = ?2 AND correct = 0 AND local_day >= ?3 AND local_day <= ?5 "
         "ORDER BY local_day DESC, id DESC LIMIT ?4");
     if (!w) return out;
     for (MissedTask& task : out) {
@@ -110,6 +124,7 @@ std::vector<MissedTask> Missed(const SqliteDatabase& db, int32_t firstDay) {
         sqlite3_bind_int(w.get(), 2, task.taskId);
         sqlite3_bind_int(w.get(), 3, firstDay);
         sqlite3_bind_int(w.get(), 4, AnswerReport::WrongAnswersShown);
+        sqlite3_bind_int(w.get(), 5, lastDay);
         while (sqlite3_step(w.get()) == SQLITE_ROW) {
             task.wrongAnswers.push_back({AnswerReport::Shown(task.form, sqlite3_column_int(w.get(), 0),
                                                              sqlite3_column_int(w.get(), 1)),
@@ -121,14 +136,16 @@ std::vector<MissedTask> Missed(const SqliteDatabase& db, int32_t firstDay) {
 
 // --- advice ---
 
+
 /// The weakest form and range of the last 7 days, in words.
-std::string Advice(const SqliteDatabase& db, int32_t weekStart, int64_t total) {
-    if (total == 0) return "No answers yet: play a few tasks and the report fills in.";
+ReportSentence Advice(const SqliteDatabase& db, int32_t weekStart, int32_t today, int64_t total) {
+    if (total == 0) return {Tr("No answers yet: play a few tasks and the report fills in."), {}, {}};
     SqliteDatabase::Statement s = db.Prepare(
         "SELECT form, max_number, sum(answered), sum(correct) FROM day_totals WHERE local_day >= ?1 "
-        "GROUP BY form, max_number");
+        "AND local_day <= ?2 GROUP BY form, max_number");
     if (!s) return {};
     sqlite3_bind_int(s.get(), 1, weekStart);
+    sqlite3_bind_int(s.get(), 2, today);
     struct Group {
         Activities form;
         int32_t maxNumber;
@@ -153,20 +170,17 @@ std::string Advice(const SqliteDatabase& db, int32_t weekStart, int64_t total) {
             (g.right * weakest->done == weakest->right * g.done && g.done > weakest->done))
             weakest = g;
     }
-    if (weekDone == 0) return "Nothing was practised in the last 7 days.";
-    if (!judged)
-        return "Too few answers this week to tell yet: " + std::to_string(weekRight) + " of " +
-               std::to_string(weekDone) + " right.";
+    if (weekDone == 0) return {Tr("Nothing was practised in the last 7 days."), {}, {}};
+    if (!judged) return {Tr("Too few answers this week to tell yet: {0} of {1} right."), {}, {weekRight, weekDone}};
     if (!weakest)
-        return "Everything practised this week is going well: " + std::to_string(weekRight) + " of " +
-               std::to_string(weekDone) + " right.";
-    return AnswerReport::FormTitle(weakest->form) + " up to " + std::to_string(weakest->maxNumber) +
-           " are often wrong: " + std::to_string(weakest->right) + " of " + std::to_string(weakest->done) +
-           " right this week.";
+        return {Tr("Everything practised this week is going well: {0} of {1} right."), {}, {weekRight, weekDone}};
+    return {Tr("{0} up to {1} are often wrong: {2} of {3} right this week."),
+            weakest->form,
+            {weakest->maxNumber, weakest->right, weakest->done}};
 }
 
-ReportWindow MakeWindow(std::string name, std::optional<int32_t> firstDay) {
-    ReportWindow window{std::move(name), firstDay, {}};
+ReportWindow MakeWindow(std::string name, std::optional<int32_t> firstDay, int32_t span) {
+    ReportWindow window{std::move(name), span, firstDay, {}};
     for (const ProblemForm& row : kProblemForms) window.forms.push_back({row.form, 0, 0, -1});
     return window;
 }
@@ -190,34 +204,78 @@ AnswerReport AnswerReport::Build(const SqliteDatabase& db, int64_t nowMillisecon
     AnswerReport report;
     report.today = AnswerHistory::LocalDay(nowMilliseconds);
     report.days = days;
-    report.windows.push_back(MakeWindow("today", report.today));
-    report.windows.push_back(MakeWindow("last 7 days", report.today - 6));
+    report.windows.push_back(MakeWindow("today", report.today, 1));
+    report.windows.push_back(MakeWindow("last 7 days", report.today - 6, 7));
     if (days)
         report.windows.push_back(
-            MakeWindow("last " + std::to_string(*days) + " days", report.today - (*days - 1)));
+            MakeWindow("last " + std::to_string(*days) + " days", report.today - (*days - 1), *days));
     else
-        report.windows.push_back(MakeWindow("all time", std::nullopt));
+        report.windows.push_back(MakeWindow("all time", std::nullopt, 0));
+
+    std::string reason;
+    if (!AnswerHistory::HasReadableSchema(db, reason)) {
+        report.problem = reason;
+        report.adviceSentence = {Tr("The answer history cannot be read."), {}, {}};
+        report.advice = "The answer history cannot be read (" + reason + ").";
+        return report;
+    }
 
     // All-time totals per form choose each median's index.
-    ReportWindow all = MakeWindow("all", std::nullopt);
-    CountWindow(db, all);
+    ReportWindow all = MakeWindow("all", std::nullopt, 0);
+    CountWindow(db, all, kNoEnd);
     report.total = all.Done();
     for (ReportWindow& window : report.windows) {
-        CountWindow(db, window);
+        const int32_t lastDay = LastDay(window, report.today);
+        CountWindow(db, window, lastDay);
         for (FormFigures& f : window.forms)
-            f.medianSeconds =
-                Median(db, f.form, window.firstDay.value_or(kAllDays), f.done, FiguresOf(all, f.form)->done);
+            f.medianSeconds = Median(db, f.form, window.firstDay.value_or(kAllDays), lastDay, f.done,
+                                     FiguresOf(all, f.form)->done);
     }
-    report.missed = Missed(db, report.windows.back().firstDay.value_or(kAllDays));
-    report.advice = Advice(db, report.today - 6, report.total);
+    const ReportWindow& widest = report.windows.back();
+    report.missed = Missed(db, widest.firstDay.value_or(kAllDays), LastDay(widest, report.today));
+    report.adviceSentence = Advice(db, report.today - 6, report.today, report.total);
+    report.advice = Say(report.adviceSentence);
     return report;
 }
 
 // --- words ---
 
-std::string AnswerReport::FormTitle(Activities form) {
+std::string AnswerReport::FormTitle(Activities form, const ReportWords& words) {
     const ProblemForm* row = FindProblemForm(form);
-    return std::string(row ? row->title : "Tasks");
+    return Word(row ? row->title : Tr("Tasks"), words);
+}
+
+std::string AnswerReport::WindowTitle(const ReportWindow& window, const ReportWords& words) {
+    if (window.span == 0) return Word(Tr("All time"), words);
+    if (window.span == 1) return Word(Tr("Today"), words);
+    return Counted(TrCounted("Last {0} day", "Last {0} days"), "Last {0} days", window.span, words);
+}
+
+std::string AnswerReport::Say(const ReportSentence& sentence, const ReportWords& words) {
+    std::vector<std::string> arguments;
+    if (sentence.form) arguments.push_back(FormTitle(*sentence.form, words));
+    for (int64_t n : sentence.numbers) arguments.push_back(std::to_string(n));
+    return Fill(Word(sentence.text, words), arguments);
+}
+
+std::string AnswerReport::Fill(std::string text, const std::vector<std::string>& arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        for (std::size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + arguments[i].size()))
+            text.replace(at, mark.size(), arguments[i]);
+    }
+    return text;
+}
+
+std::string AnswerReport::Word(std::string_view english, const ReportWords& words) {
+    return words.text ? words.text(english) : std::string(english);
+}
+
+std::string AnswerReport::Counted(std::string_view english, std::string_view englishPlural, long long n,
+                                  const ReportWords& words) {
+    if (words.counted) return words.counted(english, n);
+    return Fill(std::string(n == 1 ? english : englishPlural), {std::to_string(n)});
 }
 
 std::string AnswerReport::FormShape(Activities form) {
@@ -225,7 +283,7 @@ std::string AnswerReport::FormShape(Activities form) {
     return std::string(row ? row->shape : "?");
 }
 
-std::string AnswerReport::Shown(Activities form, int32_t x1, int32_t x2) {
+std::string AnswerReport::Shown(Activities form, int64_t x1, int64_t x2) {
     const std::string a = std::to_string(x1), b = std::to_string(x2);
     const ProblemForm* row = FindProblemForm(form);
     if (!row) return a + " " + b;

@@ -1,9 +1,11 @@
 #include "tasks/DataBase.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
 
+#include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/Log.h"
@@ -35,6 +37,27 @@ Handle<T> LoadNamed(JsonView paths, std::size_t k, const Where& where, const cha
     return resource;
 }
 
+/// A clip of silence as long as the phrases of `timing` last (and a pause), named `name`: it stands in for a phrase
+/// clip that cannot be decoded, so that the phrase's words still light up in their time and the clips
+/// after it follow as they would.
+Handle<AudioClip> SilentStandIn(std::string_view name, const TextAsset* timing) {
+    double seconds = 0;
+    if (timing)
+        if (const std::optional<JsonValue> document = JsonValue::Parse(timing->Text())) {
+            const JsonView phrases = document->View().Get("data");
+            for (std::size_t i = 0; i < phrases.Size(); ++i)
+                seconds = std::max(seconds, phrases.At(i).Get("end").AsDouble());
+        }
+    // A little past the last word's end, as a spoken clip's closing pause: the karaoke moves on from a
+    // phrase once the clip has played beyond it.
+    constexpr int kRate = 16000;
+    constexpr double kPause = 0.25;
+    const auto frames = static_cast<std::size_t>((std::clamp(seconds, 0.0, 60.0) + kPause) * kRate);
+    AudioClip& clip = AssetStore::Create<AudioClip>(std::vector<std::int16_t>(frames, 0), kRate, 1);
+    clip.SetName(std::string(name));
+    return clip;
+}
+
 /// Clips and timing files the lists hold that are still loaded.
 std::size_t LiveResources(const DataBase::Lists& lists) {
     std::size_t live = 0;
@@ -56,6 +79,8 @@ struct DataBase::LastRead {
     Handle<TextAsset> document;
     Lists lists;
     std::size_t resources = 0;  // LiveResources(lists) when read
+    bool usable = false;
+    bool whole = false;
 };
 
 void DataBase::RegisterTemplate() {
@@ -70,12 +95,16 @@ void DataBase::RegisterTemplate() {
         }
         if (last->document.Get() == document && LiveResources(last->lists) == last->resources) {
             dataBase.lists = last->lists;
+            dataBase.usable = last->usable;
+            dataBase.whole = last->whole;
             return;
         }
         dataBase.ReadDocument(document->Text());
         last->document = document;
         last->lists = dataBase.lists;
         last->resources = LiveResources(last->lists);
+        last->usable = dataBase.usable;
+        last->whole = dataBase.whole;
     });
 }
 
@@ -90,6 +119,8 @@ std::vector<Task>* DataBase::ListOf(Activities form) {
 
 void DataBase::ReadDocument(std::string_view text) {
     for (std::vector<Task>& list : lists) list.clear();
+    usable = false;
+    whole = false;
     std::string reason;
     const std::optional<JsonValue> document = JsonValue::Parse(text, &reason);
     if (!document || !document->IsObject()) {
@@ -97,12 +128,15 @@ void DataBase::ReadDocument(std::string_view text) {
                    (reason.empty() ? "" : ": " + reason));
         return;
     }
+    usable = true;
+    whole = true;
     const JsonView root = document->View();
     for (const ProblemForm& form : kProblemForms) {
         const std::string_view listName = form.list;
         const JsonView records = root.Get(listName);
         if (!records.IsArray()) {
             Log::Error("DataBase: the database document has no list '" + std::string(listName) + "'");
+            whole = false;
             continue;
         }
         std::vector<Task>& list = *ListOf(form.form);
@@ -119,15 +153,23 @@ void DataBase::ReadDocument(std::string_view text) {
                 Log::Error("DataBase: task " + where() + " has no integer id, or an unknown activity '" +
                            std::string(activityName) + "' or type '" + std::string(typeName) +
                            "'; it is left out");
+                whole = false;
                 continue;
             }
             const JsonView clips = record.Get("clips");
             const JsonView timings = record.Get("timings");
-            TaskAudio audio(LoadNamed<AudioClip>(clips, 0, where, "clip"),
-                            LoadNamed<AudioClip>(clips, 1, where, "clip"),
-                            LoadNamed<AudioClip>(clips, 2, where, "clip"));
+            std::array<Handle<TextAsset>, TaskAudio::TIMINGS_COUNT> timingFiles;
             for (std::size_t k = 0; k < TaskAudio::TIMINGS_COUNT; ++k)
-                audio.GetTimingsData()[k] = LoadNamed<TextAsset>(timings, k, where, "timing file");
+                timingFiles[k] = LoadNamed<TextAsset>(timings, k, where, "timing file");
+            const auto clip = [&](std::size_t k) {
+                Handle<AudioClip> loaded = LoadNamed<AudioClip>(clips, k, where, "clip");
+                const std::string_view path = clips.At(k).AsStringView();
+                if (loaded || path.empty()) return loaded;
+                return SilentStandIn(path.substr(path.find_last_of('/') + 1),
+                                     k < timingFiles.size() ? timingFiles[k].Get() : nullptr);
+            };
+            TaskAudio audio(clip(0), clip(1), clip(2));
+            for (std::size_t k = 0; k < TaskAudio::TIMINGS_COUNT; ++k) audio.GetTimingsData()[k] = timingFiles[k];
             const JsonView iconList = record.Get("icons");
             std::vector<std::string> icons;
             icons.reserve(iconList.Size());

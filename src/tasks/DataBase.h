@@ -28,9 +28,17 @@ class DataBase : public Component {
 
     /// Fills the six lists from a database document. A document that is not a JSON object leaves every
     /// list empty; a missing list leaves that one empty; a task with a missing id or an unknown form or
-    /// rule is left out. Each is logged as an error. Clips load as audio clips, timing files as texts, by
-    /// path; one that cannot be loaded leaves its slot empty, with a warning.
+    /// rule is left out. Each is logged as an error, and leaves the database not `Whole`. Clips load as audio clips, timing files as texts, by
+    /// path; one that cannot be loaded leaves its slot empty, with a warning, except a clip, which is
+    /// replaced by silence as long as its timing file's phrases: the words still light up in their time.
     void ReadDocument(std::string_view text);
+
+    /// False until a document has been read as a JSON object: a database that is missing or damaged
+    /// offers no task, and nothing may be concluded from it about the player's progress.
+    bool Usable() const { return usable; }
+    /// True when the document was read whole: every list present and no task left out. Only a whole
+    /// database may tell which stored completions name no task.
+    bool Whole() const { return whole; }
 
     const std::vector<Task>& X1PlusX2TaskList() const { return lists[0]; }
     const std::vector<Task>& X1MinusX2TaskList() const { return lists[1]; }
@@ -51,6 +59,8 @@ class DataBase : public Component {
     struct LastRead;
 
     Lists lists;  // the document's lists "x1plusx2Tasks" to "questionminusx1Tasks"
+    bool usable = false;
+    bool whole = false;
 };
 
 }  // namespace ss

@@ -69,6 +69,8 @@ void DataManager::Load() {
     DataBase* db = Database();
     if (!db) return;
     loadedFrom = db;
+    // A damaged document offers nothing; the progress stays as stored until a database can be read.
+    if (!db->Usable()) return;
     for (const ProblemForm& row : kProblemForms) {
         TaskMap& map = *MapOf(row.form);
         for (Task& task : *db->ListOf(row.form)) {
@@ -80,12 +82,13 @@ void DataManager::Load() {
             map.ordered.push_back(&task);
         }
     }
-    // Stored progress may name tasks this database does not hold (another version, a damaged file):
-    // each would show a star for nothing.
-    PlayerInfo::Instance().DropCompletedTasks([this](Activities form, int32_t id) {
-        const TaskMap* map = MapOf(form);
-        return !map || map->byId.find(id) == map->byId.end();
-    });
+    // Stored progress may name tasks this database does not hold (another version): each would show a
+    // star for nothing. A database read only in part cannot tell, so its gaps drop nothing.
+    if (db->Whole())
+        PlayerInfo::Instance().DropCompletedTasks([this](Activities form, int32_t id) {
+            const TaskMap* map = MapOf(form);
+            return !map || map->byId.find(id) == map->byId.end();
+        });
     for (const ProblemForm& row : kProblemForms) {
         for (Task& task : *db->ListOf(row.form)) {
             const std::string name = task.GetTaskName();
@@ -109,21 +112,43 @@ void DataManager::DropDatabase() {
     dataBase.Reset();
     if (!db) return;
     // Moving the prototype out of its holder makes the template build a new one from the current
-    // language's document. The old one is kept, inactive, because the task on screen (and its answer)
-    // still comes from it until the next task is chosen.
+    // language's document. The task on screen is the one last handed out, and it (and its answer) stays
+    // valid until the next choice: the database it came from is kept, inactive, and every other database
+    // of an earlier language goes. So however often the language changes, one old database at most lives.
+    Engine* engine = Engine::Current();
     Node* holder = db->GetNode().Parent();
-    Node& retired = Node::Create("DataBase (previous language)");
-    retired.SetActive(false);
-    db->GetNode().SetParent(&retired);
-    if (Engine* engine = Engine::Current(); engine && holder && holder->ChildCount() == 0)
-        engine->Destroy(*holder);
+    Node* const keep = served ? &served->GetNode() : nullptr;
+    if (Node* old = retired.Get(); old && engine && (!keep || keep->Parent() != old)) {
+        engine->Destroy(*old);
+        retired.Reset();
+    }
+    if (keep == &db->GetNode()) {
+        Node& node = Node::Create("DataBase (previous language)");
+        node.SetActive(false);
+        db->GetNode().SetParent(&node);
+        retired = node;
+    } else if (engine) {
+        engine->Destroy(db->GetNode());
+    }
+    if (engine && holder && holder->ChildCount() == 0) engine->Destroy(*holder);
 }
 Task* DataManager::Find(Activities form, int32_t id) {
     EnsureLoaded();
     TaskMap* map = MapOf(form);
     if (!map) return nullptr;
     const auto found = map->byId.find(id);
-    return found == map->byId.end() ? nullptr : found->second;
+    return found == map->byId.end() ? nullptr : Served(found->second);
+}
+
+bool DataManager::Holds(Activities form, int32_t id) {
+    EnsureLoaded();
+    const TaskMap* map = MapOf(form);
+    return map && map->byId.count(id) > 0;
+}
+
+Task* DataManager::Served(Task* task) {
+    if (task) served = loadedFrom;
+    return task;
 }
 
 std::vector<Task*> DataManager::GetTasksByIndexes(const std::vector<Task*>& tasks,
@@ -147,7 +172,10 @@ std::vector<Task*> DataManager::GetRange(Activities activities, const std::vecto
 Task* DataManager::GetTaskFor(const std::vector<CheckBoxesData>& boxesData,
                               const std::vector<ActivityIdPair>& completedTasksData,
                               const std::vector<GameTask>* tasks) {
-    if (Task* task = Choose(boxesData, completedTasksData, tasks)) return task;
+    if (Task* task = Choose(boxesData, completedTasksData, tasks)) return Served(task);
+    // Finding nothing in a missing or partly read database says nothing about what the child has done.
+    const DataBase* db = loadedFrom.Get();
+    if (!db || !db->Whole()) return nullptr;
     PlayerInfo& player = PlayerInfo::Instance();
     {
         // The reset and the two flags reach the file together: a child who quits now keeps the flags.
@@ -158,7 +186,7 @@ Task* DataManager::GetTaskFor(const std::vector<CheckBoxesData>& boxesData,
         player.Save();
     }
     // Once only: with nothing to offer even after the reset, another round would find nothing either.
-    if (Task* task = Choose(player.CheckBoxData(), player.CompletedTasksData(), tasks)) return task;
+    if (Task* task = Choose(player.CheckBoxData(), player.CompletedTasksData(), tasks)) return Served(task);
     Log::Error("DataManager: no task to choose from the enabled forms");
     return nullptr;
 }

@@ -37,7 +37,8 @@ class DataManager {
     /// content language the database is first read again from that language's document.
     void Load();
     /// True when the content language has changed since the last Load: the next Load or choice reads the
-    /// new language's database. Tasks handed out before stay valid (the old database is kept).
+    /// new language's database. The task handed out last stays valid until the next switch after it (its
+    /// database is kept); other tasks of earlier databases do not.
     bool IsStale() const;
 
     /// The tasks of a form in database order, restricted to `indexes` like GetTasksByIndexes; empty for a
@@ -51,13 +52,16 @@ class DataManager {
     /// The next task, or nullptr. `tasks` is a module's subset (nullptr: every task of the enabled forms).
     /// When everything on offer is completed the player's progress is reset, both completion flags set,
     /// and the choice made once more over the player's own forms; when that finds nothing either, an
-    /// error is logged and nullptr returned. Linear in tasks plus completion records.
+    /// error is logged and nullptr returned. A missing, damaged or partly read database never resets the
+    /// progress: it gives nullptr. Linear in tasks plus completion records.
     Task* GetTaskFor(const std::vector<CheckBoxesData>& boxesData,
                      const std::vector<ActivityIdPair>& completedTasksData,
                      const std::vector<GameTask>* tasks = nullptr);
 
-    /// The task of a form with this id, or nullptr.
+    /// The task of a form with this id, handed out (see IsStale), or nullptr.
     Task* Find(Activities form, int32_t id);
+    /// True when the database holds a task of a form with this id; hands nothing out.
+    bool Holds(Activities form, int32_t id);
 
   private:
     DataManager() = default;
@@ -74,12 +78,16 @@ class DataManager {
     /// Reloads when the database component the maps point into is gone.
     void EnsureLoaded();
     void DropDatabase();
+    /// Notes that `task` (of the current database) is handed out, so its database outlives a switch.
+    Task* Served(Task* task);
     Task* Choose(const std::vector<CheckBoxesData>& boxesData,
                  const std::vector<ActivityIdPair>& completedTasksData, const std::vector<GameTask>* tasks);
 
     std::array<TaskMap, kProblemForms.size()> maps;  // by form, as the database's lists
     Handle<DataBase> dataBase;
     Handle<DataBase> loadedFrom;        // the component the maps were built from
+    Handle<DataBase> served;            // the database of the task last handed out (GetTaskFor, Find)
+    Handle<Node> retired;               // the one database of an earlier language still kept
     std::uint32_t languageVersion = 0;  // ContentLanguage::Version() of the last Load
 
     static std::unique_ptr<DataManager>& Slot();

@@ -8,6 +8,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/data/Translatable.h"
 #include "tasks/Activities.h"
 
 namespace ss {
@@ -22,7 +23,7 @@ struct ProblemForm {
     std::string_view rule;
     /// The place of the form in a new player's form list; the task selection walks that list in order.
     int defaultPosition;
-    /// The parents' report: the form's title and its shape.
+    /// The parents' report: the form's title (in English, translated where it is shown) and its shape.
     std::string_view title;
     std::string_view shape;
     /// A task as the report writes it, "{a}" and "{b}" standing for the task's two numbers.
@@ -33,18 +34,18 @@ struct ProblemForm {
 
 // In the order of their values (0 to 5), which is also the order of the database's lists.
 inline constexpr std::array<ProblemForm, 6> kProblemForms{{
-    {Activities::X1PLUSX2Type, "X1PLUSX2Type", "x1plusx2Tasks", "X1plusX2", 0, "Sums", "a + b = ?",
+    {Activities::X1PLUSX2Type, "X1PLUSX2Type", "x1plusx2Tasks", "X1plusX2", 0, Tr("Sums"), "a + b = ?",
      "{a} + {b} = ?", "3 + 5 = ?"},
-    {Activities::X1MINUSX2Type, "X1MINUSX2Type", "x1minusx2Tasks", "X1minusX2", 4, "Differences",
+    {Activities::X1MINUSX2Type, "X1MINUSX2Type", "x1minusx2Tasks", "X1minusX2", 4, Tr("Differences"),
      "a \u2212 b = ?", "{a} \u2212 {b} = ?", "8 \u2212 3 = ?"},
     {Activities::X1PLUSQUESTIONType, "X1PLUSQUESTIONType", "x1plusquestionTasks", "X2minusX1", 5,
-     "Missing-addend sums", "a + ? = c", "{a} + ? = {b}", "3 + ? = 8"},
+     Tr("Missing-addend sums"), "a + ? = c", "{a} + ? = {b}", "3 + ? = 8"},
     {Activities::QUESTIONPLUSX1Type, "QUESTIONPLUSX1Type", "questionplusx1Tasks", "X2minusX1", 2,
-     "Missing-first-addend sums", "? + a = c", "? + {a} = {b}", "? + 3 = 8"},
+     Tr("Missing-first-addend sums"), "? + a = c", "? + {a} = {b}", "? + 3 = 8"},
     {Activities::X1MINUSQUESTIONType, "X1MINUSQUESTIONType", "x1minusquestionTasks", "X1minusX2", 3,
-     "Missing-subtrahend differences", "a \u2212 ? = c", "{a} \u2212 ? = {b}", "8 \u2212 ? = 5"},
+     Tr("Missing-subtrahend differences"), "a \u2212 ? = c", "{a} \u2212 ? = {b}", "8 \u2212 ? = 5"},
     {Activities::QUESTIONMINUSX1Type, "QUESTIONMINUSX1Type", "questionminusx1Tasks", "X1plusX2", 1,
-     "Missing-start differences", "? \u2212 a = c", "? \u2212 {a} = {b}", "? \u2212 3 = 5"},
+     Tr("Missing-start differences"), "? \u2212 a = c", "? \u2212 {a} = {b}", "? \u2212 3 = 5"},
 }};
 
 /// The row of a form, or nullptr for a value that is no problem form.

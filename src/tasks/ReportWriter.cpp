@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/data/JsonValue.h"
+#include "platform/data/Translatable.h"
 #include "platform/storage/SqliteDatabase.h"
 
 namespace ss {
@@ -35,36 +36,49 @@ std::string Pad(std::string text, size_t width) {
     return text;
 }
 
-std::string TypedText(const std::string& typed) {
-    return typed.empty() ? "empty" : typed;
+std::string TypedText(const std::string& typed, const ReportWords& words) {
+    return typed.empty() ? AnswerReport::Word(Tr("empty"), words) : typed;
+}
+
+std::string Say(const char* english, const ReportWords& words, const std::vector<std::string>& arguments) {
+    return AnswerReport::Fill(AnswerReport::Word(english, words), arguments);
 }
 
 }  // namespace
 
 // --- text ---
 
-void ReportWriter::Text(const AnswerReport& report, std::ostream& out) {
-    out << "StarSums report for " << AnswerReport::DayText(report.today) << "\n\n";
+void ReportWriter::Text(const AnswerReport& report, std::ostream& out, const ReportWords& words) {
+    out << Say(Tr("StarSums report for {0}"), words, {AnswerReport::DayText(report.today)}) << "\n\n";
     for (const ReportWindow& window : report.windows) {
-        out << window.name << ": " << window.Done() << " done, " << window.Right() << " right ("
-            << Percent(window.Right(), window.Done()) << ")\n";
+        out << Say(Tr("{0}: {1} done, {2} right ({3})"), words,
+                   {AnswerReport::WindowTitle(window, words), std::to_string(window.Done()),
+                    std::to_string(window.Right()), Percent(window.Right(), window.Done())})
+            << "\n";
         for (const FormFigures& f : window.forms) {
             if (f.done == 0) continue;
             out << "  " << Pad(AnswerReport::FormShape(f.form), 11)
-                << Pad(AnswerReport::FormTitle(f.form), 32) << f.right << " of " << f.done << " right ("
-                << Percent(f.right, f.done) << "), median time " << Seconds(f.medianSeconds) << "\n";
+                << Pad(AnswerReport::FormTitle(f.form, words), 32)
+                << Say(Tr("{0} of {1} right ({2}), median time {3}"), words,
+                       {std::to_string(f.right), std::to_string(f.done), Percent(f.right, f.done),
+                        Seconds(f.medianSeconds)})
+                << "\n";
         }
     }
-    out << "\nMost often wrong (" << report.windows.back().name << "):\n";
-    if (report.missed.empty()) out << "  nothing\n";
+    out << "\n"
+        << Say(Tr("Most often wrong ({0}):"), words, {AnswerReport::WindowTitle(report.windows.back(), words)})
+        << "\n";
+    if (report.missed.empty()) out << "  " << AnswerReport::Word(Tr("nothing"), words) << "\n";
     for (const MissedTask& task : report.missed) {
-        out << "  " << ActivityName(task.form) << "/" << task.taskId << ": " << task.wrong << " wrong of "
-            << task.answers << "; wrong answers:";
+        out << "  " << ActivityName(task.form) << "/" << task.taskId << ": "
+            << Say(Tr("{0} wrong of {1}; wrong answers:"), words,
+                   {std::to_string(task.wrong), std::to_string(task.answers)});
         for (const WrongAnswer& w : task.wrongAnswers)
-            out << " " << w.shown << " -> " << TypedText(w.typed) << ";";
+            out << " " << w.shown << " -> " << TypedText(w.typed, words) << ";";
         out << "\n";
     }
-    out << "\nPractise next: " << report.advice << "\n";
+    out << "\n"
+        << Say(Tr("Practise next: {0}"), words, {AnswerReport::Say(report.adviceSentence, words)}) << "\n";
 }
 
 // --- JSON ---
@@ -127,7 +141,8 @@ std::string ReportWriter::CsvField(std::string_view text) {
     if (!value.empty() && (value[0] == '=' || value[0] == '+' || value[0] == '-' || value[0] == '@' ||
                            value[0] == '\t' || value[0] == '\r'))
         value.insert(value.begin(), '\'');
-    const bool quote = value.find_first_of(",\"\r\n") != std::string::npos ||
+    // ";" too: spreadsheets set to many European languages split cells on it.
+    const bool quote = value.find_first_of(",;\"\r\n") != std::string::npos ||
                        (!value.empty() && (value.front() == ' ' || value.back() == ' '));
     if (!quote) return value;
     std::string out = "\"";
@@ -152,12 +167,14 @@ std::string ReportWriter::LocalTimeText(int64_t unixMilliseconds) {
     return text;
 }
 
-bool ReportWriter::Csv(const SqliteDatabase& db, std::optional<int32_t> firstDay, std::ostream& out) {
+bool ReportWriter::Csv(const SqliteDatabase& db, std::optional<int32_t> firstDay, std::ostream& out,
+                       std::optional<int32_t> lastDay) {
     SqliteDatabase::Statement s = db.Prepare(
         "SELECT answered_at, form, task_id, x1, x2, max_number, typed, answer, correct, seconds, "
-        "voice_replayed, counting_used FROM answers WHERE local_day >= ?1 ORDER BY id");
+        "voice_replayed, counting_used FROM answers WHERE local_day >= ?1 AND local_day <= ?2 ORDER BY id");
     if (!s) return false;
     sqlite3_bind_int(s.get(), 1, firstDay.value_or(std::numeric_limits<int32_t>::min()));
+    sqlite3_bind_int(s.get(), 2, lastDay.value_or(std::numeric_limits<int32_t>::max()));
     out << "time,form,task_id,shown,x1,x2,range,typed,answer,correct,seconds,voice_replayed,counting_"
            "used\r\n";
     int step;
@@ -165,15 +182,15 @@ bool ReportWriter::Csv(const SqliteDatabase& db, std::optional<int32_t> firstDay
         sqlite3_stmt* r = s.get();
         const std::string formName = SqliteDatabase::Text(r, 1);
         const auto form = ActivityFromName(formName);
-        const int32_t x1 = sqlite3_column_int(r, 3), x2 = sqlite3_column_int(r, 4);
+        // Numbers as stored, whatever their size: a file from elsewhere may hold any.
+        const auto number = [r](int column) { return sqlite3_column_int64(r, column); };
+        const int64_t x1 = number(3), x2 = number(4);
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.2f", sqlite3_column_double(r, 9));
-        out << LocalTimeText(sqlite3_column_int64(r, 0)) << ',' << CsvField(formName) << ','
-            << sqlite3_column_int(r, 2) << ',' << CsvField(form ? AnswerReport::Shown(*form, x1, x2) : "")
-            << ',' << x1 << ',' << x2 << ',' << sqlite3_column_int(r, 5) << ','
-            << CsvField(SqliteDatabase::Text(r, 6)) << ',' << sqlite3_column_int(r, 7) << ','
-            << sqlite3_column_int(r, 8) << ',' << seconds << ',' << sqlite3_column_int(r, 10) << ','
-            << sqlite3_column_int(r, 11) << "\r\n";
+        out << LocalTimeText(sqlite3_column_int64(r, 0)) << ',' << CsvField(formName) << ',' << number(2)
+            << ',' << CsvField(form ? AnswerReport::Shown(*form, x1, x2) : "") << ',' << x1 << ',' << x2
+            << ',' << number(5) << ',' << CsvField(SqliteDatabase::Text(r, 6)) << ',' << number(7) << ','
+            << number(8) << ',' << seconds << ',' << number(10) << ',' << number(11) << "\r\n";
     }
     return step == SQLITE_DONE;
 }

@@ -16,11 +16,13 @@ class SqliteDatabase;
 
 class ReportWriter {
   public:
-    static void Text(const AnswerReport& report, std::ostream& out);
+    /// The report for a reader, in `words`' language (English when not set).
+    static void Text(const AnswerReport& report, std::ostream& out, const ReportWords& words = {});
     static void Json(const AnswerReport& report, std::ostream& out);
     /// Every answer from local day `firstDay` on (all when nothing), oldest first, under a header row.
     /// False when the history could not be read.
-    static bool Csv(const SqliteDatabase& db, std::optional<int32_t> firstDay, std::ostream& out);
+    static bool Csv(const SqliteDatabase& db, std::optional<int32_t> firstDay, std::ostream& out,
+                    std::optional<int32_t> lastDay = std::nullopt);
 
     /// One CSV field: quoted when it holds a comma, a quote, a line break or edge spaces (quotes doubled);
     /// a text that a spreadsheet would run as a formula (=, +, -, @, tab, CR first) starts with an

@@ -1,7 +1,9 @@
 #include "ui/Captions.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "platform/app/PlatformLanguage.h"
 #include "platform/assets/Resources.h"
@@ -18,6 +20,12 @@ namespace {
 std::map<std::string, std::optional<JsonValue>, std::less<>>& Tables() {
     static std::map<std::string, std::optional<JsonValue>, std::less<>> tables;
     return tables;
+}
+
+/// Per language, the keys asked for that it lacks: each reported once.
+std::map<std::string, std::vector<std::string>, std::less<>>& MissingKeys() {
+    static std::map<std::string, std::vector<std::string>, std::less<>> missing;
+    return missing;
 }
 
 const JsonValue* Table(std::string_view code) {
@@ -47,13 +55,20 @@ std::optional<JsonValue> Entry(std::string_view code, std::string_view key) {
     return table->Get(key);
 }
 
+void ReportMissing(std::string_view code, std::string_view key) {
+    if (code == Captions::FallbackCode || code.empty()) return;
+    std::vector<std::string>& keys = MissingKeys()[std::string(code)];
+    if (std::find(keys.begin(), keys.end(), key) != keys.end()) return;
+    keys.emplace_back(key);
+    Log::Error("Captions: no '" + std::string(code) + "' text for '" + std::string(key) + "'");
+}
+
 }  // namespace
 
 std::string Captions::Text(std::string_view code, std::string_view key) {
-    for (std::string_view c : {code, FallbackCode}) {
-        const auto entry = Entry(c, key);
-        if (entry && entry->IsString()) return entry->AsString();
-    }
+    const auto entry = Entry(code, key);
+    if (entry && entry->IsString()) return entry->AsString();
+    ReportMissing(code, key);
     return std::string(key);
 }
 
@@ -61,16 +76,33 @@ bool Captions::Has(std::string_view code, std::string_view key) {
     return Entry(code, key).has_value();
 }
 
+bool Captions::IsOwnText(std::string_view code, std::string_view text) {
+    const JsonValue* table = Table(code);
+    if (!table) return false;
+    for (const auto& [key, value] : table->Members()) {
+        if (value.IsString() && value.AsString() == text) return true;
+        if (!value.IsObject()) continue;
+        for (const auto& [form, counted] : value.Members())
+            if (counted.IsString() && counted.AsString() == text) return true;
+    }
+    return false;
+}
+
 std::string Captions::Counted(std::string_view code, std::string_view key, long long n) {
     const std::string number = std::to_string(n);
+    bool first = true;
     for (std::string_view c : {code, FallbackCode}) {
         const auto entry = Entry(c, key);
-        if (!entry || !entry->IsObject()) continue;
-        const std::string form(PluralRules::Name(PluralRules::Category(c, n)));
-        const std::string text = entry->GetString(form, entry->GetString("other"));
+        if (!entry || !entry->IsObject()) {
+            if (first) ReportMissing(c, key);
+            first = false;
+            continue;
+        }
+        const std::string text = entry->GetString(PluralRules::Category(c, n), entry->GetString("other"));
         if (!text.empty()) return Format(text, {number});
+        first = false;
     }
-    return number + " " + std::string(key);
+    return Format(std::string(key), {number});
 }
 
 std::string Captions::Format(std::string text, std::initializer_list<std::string_view> arguments) {
@@ -84,24 +116,39 @@ std::string Captions::Format(std::string text, std::initializer_list<std::string
     return text;
 }
 
-Label& Captions::Localize(Label& label) {
-    const std::string english = label.Text();
-    if (english.empty()) return label;
-    ComponentLockalizer& l = label.GetNode().AddComponent<ComponentLockalizer>();
-    l.TargetComponent = Handle<Component>(label);
-    l.TargetField = "text";
-    l.FieldType = FieldKind::String;
-    l.DefaultValue = SerializableValue::OfString(english);
+void Captions::Localize(Component& target, const std::string& english) {
+    if (english.empty()) return;
+    Node& node = target.GetNode();
+    ComponentLockalizer* l = nullptr;
+    for (ComponentLockalizer* existing : node.GetComponents<ComponentLockalizer>())
+        if (existing->TargetComponent.Get() == &target && existing->TargetField == "text") l = existing;
+    if (!l)
+        l = &node.AddComponent<ComponentLockalizer>(Handle<Component>(target), "text", FieldKind::String,
+                                                    SerializableValue::OfString(english));
+    l->DefaultValue = SerializableValue::OfString(english);
+    l->LanguageObjectPair.clear();
+    l->LocalizationValues.clear();
     for (PlatformLanguage language : platform_language::All()) {
         const std::string code(platform_language::Code(language));
         if (code != FallbackCode && Has(code, english))
-            l.SetValue(language, SerializableValue::OfString(Text(code, english)));
+            l->SetValue(language, SerializableValue::OfString(Text(code, english)));
     }
+    if (l->IsActiveAndEnabled()) l->Init();
+}
+
+Label& Captions::Localize(Label& label) {
+    Localize(label, label.Text());
     return label;
+}
+
+std::vector<std::string> Captions::Missing(std::string_view code) {
+    auto it = MissingKeys().find(code);
+    return it == MissingKeys().end() ? std::vector<std::string>{} : it->second;
 }
 
 void Captions::Reset() {
     Tables().clear();
+    MissingKeys().clear();
 }
 
 }  // namespace ss

@@ -17,6 +17,13 @@ namespace ss {
 class ComponentLockalizer : public Component {
     SS_COMPONENT(ComponentLockalizer)
 
+  public:
+    ComponentLockalizer() = default;
+    /// A lockalizer of `field` on `target`, set before its first OnEnable (AddComponent forwards these).
+    ComponentLockalizer(Handle<Component> target, std::string field, FieldKind kind, SerializableValue byDefault)
+        : DefaultValue(std::move(byDefault)), FieldType(kind), TargetField(std::move(field)),
+          TargetComponent(std::move(target)) {}
+
     /// The language source; the application entry's when not set.
     Handle<ss::AppLocalizer> AppLocalizer;
     SerializableValue DefaultValue;

@@ -1,32 +1,64 @@
 #include "ui/PluralRules.h"
 
-namespace ss {
+#include <unicode/locid.h>
+#include <unicode/plurrule.h>
+#include <unicode/unistr.h>
 
-PluralCategory PluralRules::Category(std::string_view code, long long n) {
-    const long long a = n < 0 ? -n : n;
-    if (code == "fr" || code == "pt") return a <= 1 ? PluralCategory::One : PluralCategory::Other;
-    if (code == "pl") {
-        if (a == 1) return PluralCategory::One;
-        const long long last = a % 10;
-        const long long lastTwo = a % 100;
-        if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) return PluralCategory::Few;
-        return PluralCategory::Many;
-    }
-    return a == 1 ? PluralCategory::One : PluralCategory::Other;
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace ss {
+namespace {
+
+std::mutex& Lock() {
+    static std::mutex lock;
+    return lock;
 }
 
-std::string_view PluralRules::Name(PluralCategory category) {
-    switch (category) {
-        case PluralCategory::One:
-            return "one";
-        case PluralCategory::Few:
-            return "few";
-        case PluralCategory::Many:
-            return "many";
-        case PluralCategory::Other:
-            return "other";
+/// The language's rules, made once per code; null when ICU cannot make any.
+const icu::PluralRules* RulesOf(std::string_view code) {
+    static std::map<std::string, std::unique_ptr<icu::PluralRules>, std::less<>> rules;
+    auto it = rules.find(code);
+    if (it == rules.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::PluralRules> made(
+            icu::PluralRules::forLocale(icu::Locale(std::string(code).c_str()), status));
+        if (U_FAILURE(status)) made.reset();
+        it = rules.emplace(std::string(code), std::move(made)).first;
     }
-    return "other";
+    return it->second.get();
+}
+
+std::string Select(const icu::PluralRules& rules, long long n) {
+    std::string name;
+    rules.select(static_cast<double>(n)).toUTF8String(name);
+    return name;
+}
+
+}  // namespace
+
+std::string PluralRules::Category(std::string_view code, long long n) {
+    const std::lock_guard<std::mutex> guard(Lock());
+    const icu::PluralRules* rules = RulesOf(code);
+    return rules ? Select(*rules, n) : std::string("other");
+}
+
+std::vector<std::string> PluralRules::Forms(std::string_view code) {
+    static const char* const kOrder[] = {"zero", "one", "two", "few", "many", "other"};
+    const std::lock_guard<std::mutex> guard(Lock());
+    const icu::PluralRules* rules = RulesOf(code);
+    std::vector<std::string> reached;
+    // Every CLDR rule for whole numbers repeats within 0..1,000,000 (the largest period is 10^6, for
+    // "many" in French and Spanish); the samples below reach each category at its smallest numbers.
+    for (long long n = 0; rules && n <= 1000; ++n) reached.push_back(Select(*rules, n));
+    for (long long n = 1000000; rules && n <= 1000000000; n *= 10) reached.push_back(Select(*rules, n));
+    std::vector<std::string> forms;
+    for (const char* name : kOrder)
+        if (std::find(reached.begin(), reached.end(), name) != reached.end()) forms.emplace_back(name);
+    if (forms.empty()) forms.emplace_back("other");
+    return forms;
 }
 
 }  // namespace ss

@@ -1,23 +1,22 @@
 #pragma once
-// Which plural form of a word goes with a whole number, per language (the forms a counted caption such
-// as "3 seconds" chooses from).
+// Which plural form of a word goes with a whole number, per language: the CLDR rules as ICU carries
+// them, so a language with other plural categories needs no code here. The forms are CLDR's category
+// names ("zero", "one", "two", "few", "many", "other"), the keys of a counted caption.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace ss {
 
-enum class PluralCategory { One, Few, Many, Other };
-
 class PluralRules {
   public:
-    /// The form for `n` in the language of ISO code `code` ("pl", "fr"); languages without rules here
-    /// use English's one/other.
-    ///   English, German, Italian, Spanish: one for 1, other otherwise.
-    ///   French, Portuguese (Brazil): one for 0 and 1, other otherwise.
-    ///   Polish: one for 1; few when the last digit is 2-4 and the last two are not 12-14; many otherwise.
-    static PluralCategory Category(std::string_view code, long long n);
-    /// "one", "few", "many" or "other": the keys of a counted caption.
-    static std::string_view Name(PluralCategory category);
+    /// The category of `n` in the language of code `code` ("pl", "fr", "pt" for Brazil's rules); a code
+    /// ICU does not know gets its root rules (everything "other").
+    static std::string Category(std::string_view code, long long n);
+    /// The categories whole numbers reach in `code`, in CLDR's order: a translation of a counted text
+    /// gives one form for each, in this order ("one", "few", "many" for Polish).
+    static std::vector<std::string> Forms(std::string_view code);
 };
 
 }  // namespace ss

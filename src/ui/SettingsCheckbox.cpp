@@ -4,6 +4,7 @@
 #include "platform/core/Node.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Label.h"
+#include "ui/Captions.h"
 #include "platform/widgets/Toggle.h"
 
 namespace ss {
@@ -28,6 +29,7 @@ void SettingsCheckbox::Start() {
     }
     _uiLabel = Handle<ss::Label>(*label);
     label->SetText(Label);
+    Captions::Localize(*label, Label);
 }
 
 void SettingsCheckbox::OnToggle(bool state) {

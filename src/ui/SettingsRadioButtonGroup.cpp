@@ -8,6 +8,7 @@
 #include "platform/core/Node.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Label.h"
+#include "ui/Captions.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/Toggle.h"
 #include "ui/UIList.h"
@@ -44,7 +45,10 @@ void SettingsRadioButtonGroup::Start() {
     }
     ss::Label* title = Label.Get();
     if (!title && ContentList) title = ContentList->GetNode().GetComponentInChildren<ss::Label>(true);
-    if (title) title->SetText(Title);
+    if (title) {
+        title->SetText(Title);
+        Captions::Localize(*title, Title);
+    }
     if (!ContentList) {
         Log::Error("SettingsRadioButtonGroup '" + GetNode().Name() + "': has no ContentList");
         return;
@@ -78,7 +82,10 @@ void SettingsRadioButtonGroup::MakeRows(const std::vector<EnumMember>& members) 
         }
         auto caption = RadiobuttonsLabels.find(member.value);
         const std::string text = caption != RadiobuttonsLabels.end() ? caption->second : member.name;
-        if (ss::Label* label = row->GetComponentInChildren<ss::Label>(true)) label->SetText(text);
+        if (ss::Label* label = row->GetComponentInChildren<ss::Label>(true)) {
+            label->SetText(text);
+            Captions::Localize(*label, text);
+        }
         row->SetName(std::to_string(i + 1) + ". " + text);
         if (i == 0)
             if (SpriteWidget* background = BackgroundOf(*row))

@@ -4,6 +4,7 @@
 #include "platform/core/Node.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Label.h"
+#include "ui/Captions.h"
 #include "shell/UIButtonNavigateTo.h"
 
 namespace ss {
@@ -12,6 +13,7 @@ void SettingsRedirect::Start() {
     if (ss::Label* label = GetNode().GetComponentInChildren<ss::Label>(true)) {
         _uiLabel = Handle<ss::Label>(*label);
         label->SetText(Label);
+        Captions::Localize(*label, Label);
     } else {
         Log::Error("SettingsRedirect '" + GetNode().Name() + "': can not find its Label");
     }

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/widgets/Label.h"
+#include "ui/Captions.h"
 #include "platform/widgets/Slider.h"
 
 namespace ss {
@@ -40,6 +41,7 @@ void SettingsSlider::Start() {
     }
     _uiLabel = Handle<ss::Label>(*label);
     label->SetText(Label);
+    Captions::Localize(*label, Label);
 }
 
 void SettingsSlider::OnSlide(float position) {

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/widgets/Label.h"
+#include "ui/Captions.h"
 
 namespace ss {
 
@@ -14,6 +15,7 @@ void SettingsTitle::Start() {
     }
     _uiLabel = Handle<ss::Label>(*label);
     label->SetText(Label);
+    Captions::Localize(*label, Label);
 }
 
 }  // namespace ss

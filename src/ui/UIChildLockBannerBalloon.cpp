@@ -109,6 +109,10 @@ void UIChildLockBannerBalloon::SetSeconds(unsigned seconds) {
     sprite->MakePixelPerfect();
 }
 
+namespace {
+constexpr const char* kSecondsCaption = TrCounted("{0} second", "{0} seconds");
+}  // namespace
+
 void UIChildLockBannerBalloon::SetSuffix(unsigned seconds) {
     SpriteWidget* sprite = Suffix.Get();
     if (!sprite) return;
@@ -121,10 +125,10 @@ void UIChildLockBannerBalloon::SetSuffix(unsigned seconds) {
                                  : std::string();
     Label* text = SuffixText.Get();
     const bool own =
-        text && !code.empty() && code != Captions::FallbackCode && Captions::Has(code, "seconds");
+        text && !code.empty() && code != Captions::FallbackCode && Captions::Has(code, kSecondsCaption);
     sprite->SetAlpha(own ? 0.0f : 1.0f);
     if (!text) return;
-    std::string word = own ? Captions::Counted(code, "seconds", seconds) : std::string();
+    std::string word = own ? Captions::Counted(code, kSecondsCaption, seconds) : std::string();
     const std::string number = std::to_string(seconds) + " ";
     if (word.starts_with(number)) word.erase(0, number.size());
     text->SetText(word);

@@ -20,7 +20,7 @@ class UIChildLockBannerBalloon : public UIChildLockBannerBalloonBase {
     Handle<SpriteWidget> Seconds;
     Handle<SpriteWidget> Suffix;
     /// The unit word as text, in place of the English suffix picture when the application's language has
-    /// its own counted word ("seconds" in the captions, with that language's plural forms).
+    /// its own counted word ("{0} second" in the captions, with that language's plural forms).
     Handle<Label> SuffixText;
 
     Panel* GetPanel() const { return _panel.Get(); }

@@ -126,9 +126,9 @@ void BuildTextPopUp(Node& root) {
     AnchorTo(message, box, Anchor::Side::Center, {0, 0.06f});
 
     Label *ok = nullptr, *cancel = nullptr, *later = nullptr;
-    Node& okNode = CaptionedButton(layout, "Ok", "btn_ok", "OK", box, {-0.24f, -0.3f}, &ok);
-    Node& cancelNode = CaptionedButton(layout, "Cancel", "btn_no", "Cancel", box, {0.24f, -0.3f}, &cancel);
-    Node& laterNode = CaptionedButton(layout, "Later", "btn_back", "Later", box, {0, -0.3f}, &later);
+    Node& okNode = CaptionedButton(layout, "Ok", "btn_ok", Tr("OK"), box, {-0.24f, -0.3f}, &ok);
+    Node& cancelNode = CaptionedButton(layout, "Cancel", "btn_no", Tr("Cancel"), box, {0.24f, -0.3f}, &cancel);
+    Node& laterNode = CaptionedButton(layout, "Later", "btn_back", Tr("Later"), box, {0, -0.3f}, &later);
     laterNode.SetActive(false);
 
     Node& cross = layout.CreateChild("Cross");
@@ -177,8 +177,8 @@ void BuildInputPopUp(Node& root) {
     input.textColor = kInk;
 
     Label *ok = nullptr, *cancel = nullptr;
-    Node& okNode = CaptionedButton(layout, "Ok", "btn_ok", "OK", box, {-0.2f, -0.3f}, &ok);
-    Node& cancelNode = CaptionedButton(layout, "Cancel", "btn_no", "Cancel", box, {0.2f, -0.3f}, &cancel);
+    Node& okNode = CaptionedButton(layout, "Ok", "btn_ok", Tr("OK"), box, {-0.2f, -0.3f}, &ok);
+    Node& cancelNode = CaptionedButton(layout, "Cancel", "btn_no", Tr("Cancel"), box, {0.2f, -0.3f}, &cancel);
 
     InputPopUp& popup = root.AddComponent<InputPopUp>();
     popup.Background = Handle<Widget>(background);

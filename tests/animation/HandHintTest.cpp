@@ -73,6 +73,38 @@ TEST_F(HandHintTest, TapAppearsTravelsToItsTargetObjectAndTaps) {
     EXPECT_FALSE(tap.IsAnimating());
 }
 
+// Play while the hand travels starts again from the start point: the old travel neither moves the hand
+// on nor ends the new play, and the new travel arrives after its full time.
+TEST_F(HandHintTest, PlayDuringTheTravelStartsAgainFromTheStart) {
+    Node& ball = engine.CreateNode("Ball");
+    TapHandHint& tap = *factory.CreateHint<TapHandHint>();
+    tap.Init({-200, 0}, {300, 0}, Seconds(0.5f));
+    DragHandHint& drag = *factory.CreateHint<DragHandHint>();
+    drag.Init({0, 0}, {400, 0}, Seconds(0.5f), &ball, false);
+    struct Case {
+        const char* name;
+        HandHintBase& hint;
+        Vec3 start, end;
+        float appear;  // the appear or press clip before the travel
+    };
+    for (const Case& c : {Case{"tap", tap, {-200, 0, 0}, {300, 0, 0}, 0.4f},
+                          Case{"drag", drag, {0, 0, 0}, {400, 0, 0}, 0.5f}}) {
+        SCOPED_TRACE(c.name);
+        c.hint.Play();
+        Wait(c.appear + 0.25f);
+        ASSERT_GT(World(Root(c.hint)).x, c.start.x);  // on its way
+        c.hint.Play();
+        Wait(0.1f);
+        EXPECT_EQ(World(Root(c.hint)), c.start);
+        Wait(c.appear + 0.25f - 0.1f);
+        EXPECT_GT(World(Root(c.hint)).x, c.start.x);  // the new travel runs
+        EXPECT_LT(World(Root(c.hint)).x, c.end.x);
+        Wait(0.3f);
+        EXPECT_EQ(World(Root(c.hint)), c.end);
+        c.hint.Stop();
+    }
+}
+
 TEST_F(HandHintTest, SwipeTurnsOrMirrorsTheHandForEachDirectionFromAFreshStart) {
     SwipeHandHint& swipe = *factory.CreateHint<SwipeHandHint>();
     Transform& hand = swipe.GetTransform();

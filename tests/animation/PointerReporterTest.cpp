@@ -15,13 +15,15 @@
 namespace ss {
 namespace {
 
-/// A reporter whose area is the screen rectangle x 100..300, y 100..300 (pixels, y down).
+/// A reporter whose area is the rectangle x 100..300, y 100..300 of pointer positions (pixels, y up).
 class BoxReporter : public PointerManipulationReporterBase {
     SS_COMPONENT(BoxReporter)
     bool IsPointInner(Vec3 p) const override { return p.x > 100 && p.x < 300 && p.y > 100 && p.y < 300; }
 };
 
-constexpr Vec2 kIn{200, 200}, kIn2{150, 250}, kOut{500, 500};
+// Input positions count y down: on the 800 pixels high screen of these tests, y 200 and 250 are
+// pointers at y 600 and 550, outside the area; y 600 and 550 are inside.
+constexpr Vec2 kIn{200, 600}, kIn2{150, 550}, kOut{500, 300};
 
 std::string Describe(const std::vector<Pointer>& pointers) {
     if (pointers.empty()) return "empty";
@@ -39,6 +41,7 @@ std::string Describe(const std::vector<Pointer>& pointers) {
 class PointerReporterTest : public ::testing::Test {
   protected:
     PointerReporterTest() {
+        Screen::SetSize(1000, 800);
         Input::Reset();
         reporter.Manipulated.Add(
             [this](PointerManipulationReporterBase&, const std::vector<Pointer>& pointers) {
@@ -85,9 +88,11 @@ TEST_F(PointerReporterTest, AClickWithinOneFrameStillGivesDownAndUp) {
 TEST_F(PointerReporterTest, AMouseDragThatLeavesEndsAndComingBackStartsANewPress) {
     const int m = Input::MouseId;
     EXPECT_EQ(Frame({{m, PointerPhase::Began, kIn}}), "-1:Down");
-    EXPECT_EQ(Frame({{m, PointerPhase::Moved, {230, 190}}}), "-1:Move");
+    EXPECT_EQ(Frame({{m, PointerPhase::Moved, {230, 590}}}), "-1:Move");  // right and up
     EXPECT_FLOAT_EQ(last[0].Delta.x, 30);
-    EXPECT_FLOAT_EQ(last[0].Delta.y, -10);
+    EXPECT_FLOAT_EQ(last[0].Delta.y, 10);
+    EXPECT_FLOAT_EQ(last[0].Position.x, 230);
+    EXPECT_FLOAT_EQ(last[0].Position.y, 210);
     EXPECT_EQ(Frame(), "-1:Move");
     EXPECT_FLOAT_EQ(last[0].Delta.x, 0);
     EXPECT_EQ(Frame({{m, PointerPhase::Moved, kOut}}), "-1:Up");
@@ -99,9 +104,10 @@ TEST_F(PointerReporterTest, TouchesInsideComeFirstAndTheMouseIsIgnoredThatFrame)
     const int m = Input::MouseId;
     EXPECT_EQ(Frame({{m, PointerPhase::Began, kIn}, {0, PointerPhase::Began, kIn}}), "0:Down");
     EXPECT_EQ(Frame({{1, PointerPhase::Began, kIn2}, {2, PointerPhase::Began, kOut}}), "0:Move 1:Down");
-    EXPECT_EQ(Frame({{0, PointerPhase::Moved, {210, 205}}}), "0:Move 1:Move");
+    EXPECT_EQ(Frame({{0, PointerPhase::Moved, {210, 640}}}), "0:Move 1:Move");  // right and down
     EXPECT_FLOAT_EQ(last[0].Delta.x, 10);
-    EXPECT_FLOAT_EQ(last[0].Delta.y, 5);
+    EXPECT_FLOAT_EQ(last[0].Delta.y, -40);
+    EXPECT_FLOAT_EQ(last[0].Position.y, 160);
     EXPECT_EQ(Frame({{0, PointerPhase::Ended, kIn}, {1, PointerPhase::Ended, kIn2}}), "0:Up 1:Up");
     // No touch inside any more (finger 2 is outside): now the held mouse counts.
     EXPECT_EQ(Frame(), "-1:Down");
@@ -143,14 +149,14 @@ TEST_F(ToolkitReporterTest, TheAreaIsThePanelsClipRectangleStrictlyInside) {
     auto& reporter = area.AddComponent<PointerManipulationReporter>();
     engine.Step(1.0f / 60);
     // left = 10 + (1000 - 200) / 2 + 100 = 510, bottom = 0 + (800 - 100) / 2 - 50 = 300 (y up): the
-    // rectangle is x 510..710 and, y down, 400..500.
+    // rectangle is x 510..710, y 300..400.
     struct Case {
         Vec3 point;
         bool inside;
     };
-    for (const Case& c : {Case{{600, 450, 0}, true}, Case{{511, 401, 0}, true}, Case{{510, 450, 0}, false},
-                          Case{{709, 499, 0}, true}, Case{{710, 450, 0}, false}, Case{{600, 400, 0}, false},
-                          Case{{600, 500, 0}, false}, Case{{400, 450, 0}, false}})
+    for (const Case& c : {Case{{600, 350, 0}, true}, Case{{511, 301, 0}, true}, Case{{510, 350, 0}, false},
+                          Case{{709, 399, 0}, true}, Case{{710, 350, 0}, false}, Case{{600, 300, 0}, false},
+                          Case{{600, 400, 0}, false}, Case{{400, 350, 0}, false}, Case{{600, 450, 0}, false}})
         EXPECT_EQ(reporter.IsPointInner(c.point), c.inside) << c.point.x << "," << c.point.y;
 }
 

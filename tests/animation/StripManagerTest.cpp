@@ -167,6 +167,25 @@ TEST_F(StripManagerTest, ReleasedPastTheLeftEndTheSpringPullsTheRowBack) {
     EXPECT_GE(RowX(), 0);
 }
 
+// Any finger on the screen, or the mouse's button held, keeps the springs off, wherever it is.
+TEST_F(StripManagerTest, APointerHeldAnywhereKeepsTheSpringsOff) {
+    for (const int id : {1, Input::MouseId}) {
+        SCOPED_TRACE(id);
+        StripManager& m = Build();
+        row->GetTransform().SetLocalPosition({250, 0, 0});
+        Input::QueuePointer({id, PointerPhase::Began, {5, 5}});  // on empty screen
+        Frame();
+        Wait(0.1f);
+        EXPECT_FALSE(m.LeftSpring->Enabled());
+        Input::QueuePointer({id, PointerPhase::Ended, {5, 5}});
+        Wait(0.1f);
+        EXPECT_TRUE(m.LeftSpring->Enabled());
+        engine.Destroy(m.GetNode());
+        items.clear();
+        Frame();
+    }
+}
+
 TEST_F(StripManagerTest, ReleasedPastTheRightEndTheOtherSpringPullsItBack) {
     StripManager& m = Build();
     row->GetTransform().SetLocalPosition({-1000, 0, 0});

@@ -160,6 +160,7 @@ TEST(HostileInput, ScriptFailuresEndTheRunWithTheirLine) {
     EXPECT_NE(full.errorLines[0].find("cannot save the screenshot /dev/full: No space left on device"),
               std::string::npos);
     EXPECT_EQ(full.errorLines[1], "script line 1: cannot save screenshot /dev/full");
+    EXPECT_TRUE(fs::is_character_file("/dev/full")) << "a device is written into, never replaced";
 }
 
 // Without a display the windowed run says so and leaves the player's data folder untouched.
@@ -261,6 +262,203 @@ TEST(HostileInput, MissingFeedbackSoundIsLoggedOnce) {
     ASSERT_EQ(outcome.errorLines.size(), 1u) << all;
     EXPECT_EQ(outcome.errorLines[0],
               "[error] GamePage: the sound 'Sounds/Correct' is missing from the resources");
+}
+
+}  // namespace ss
+
+#include <sqlite3.h>
+
+namespace ss {
+namespace {
+
+/// The rows of `file`'s preferences that hold the player's progress, as "key=value" lines.
+std::string StoredProgress(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::string rows;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT key, value FROM preferences WHERE key LIKE 'CompletedTasksName%' OR key "
+                           "LIKE 'ActivityIdPairsName%' OR key LIKE 'GameCompletedName%' OR key LIKE "
+                           "'TutorialCompletedName%' ORDER BY key",
+                           -1, &select, nullptr);
+        while (select && sqlite3_step(select) == SQLITE_ROW)
+            rows += std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 0))) + "=" +
+                    reinterpret_cast<const char*>(sqlite3_column_text(select, 1)) + "\n";
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+/// A preferences file holding two completed tasks of a round not yet played through.
+void WriteProgress(const fs::path& file) {
+    fs::remove(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
+                           "CHECK (kind IN ('int', 'float', 'string')), value NOT NULL);"
+                           "INSERT INTO preferences VALUES"
+                           " ('GameCompletedNameType', 'string', 'Boolean'), ('GameCompletedNameValue', 'int', 0),"
+                           " ('TutorialCompletedNameType', 'string', 'Boolean'),"
+                           " ('TutorialCompletedNameValue', 'int', 1),"
+                           " ('CompletedTasksNameType', 'string', 'String'),"
+                           " ('CompletedTasksNameValue', 'string',"
+                           "  '[{\"form\":\"X1PLUSX2Type\",\"id\":0},{\"form\":\"X1PLUSX2Type\",\"id\":1}]');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+// While no task database can be read (the base one, or the chosen language's), tapping Play shows that
+// there are no tasks and leaves the stored progress as it was.
+TEST(HostileInput, DamagedTaskDatabaseLeavesTheStoredProgressAlone) {
+    struct Case {
+        const char* name;
+        const char* damaged;  // the document made unreadable, under the resources folder
+        std::vector<std::string> args;
+    };
+    const std::vector<Case> cases = {
+        {"base database", "Data/DataBase.json", {}},
+        {"chosen language's database", "Languages/de/Data/DataBase.json", {"--language", "de"}},
+    };
+    const std::string script =
+        "frames 10\n"
+        "tap Game/Application/GamePage/Controls/Play\n"
+        "wait 1.5\n"
+        "expect Game/Application/GamePage/Field/NoTasks activeInHierarchy true\n"
+        "key Escape\n"
+        "frames 5\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = Folder() / ("damaged-progress-data");
+        fs::remove_all(data);
+        fs::copy(STARSUMS_BUILD_RESOURCES, data, fs::copy_options::recursive);
+        std::ofstream(data / c.damaged, std::ios::binary | std::ios::trunc) << R"({"x1plusx2Tasks": [)";
+        const fs::path prefs = Folder() / "progress.sqlite";
+        WriteProgress(prefs);
+        const std::string before = StoredProgress(prefs);
+        ASSERT_NE(before.find("CompletedTasksNameValue=[{"), std::string::npos) << before;
+        std::vector<std::string> args = {"--headless", "--prefs", prefs.string(), "--data", data.string(),
+                                         "--script", "-"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome outcome = RunStarsums(args, script);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(StoredProgress(prefs), before);
+    }
+}
+
+}  // namespace ss
+
+namespace ss {
+namespace {
+
+/// A game started headless on `prefs` whose script arrives through a pipe: it runs until Finish closes
+/// the pipe.
+class RunningGame {
+  public:
+    explicit RunningGame(const fs::path& prefs) {
+        int in[2];
+        if (pipe(in) != 0) return;
+        const char* exe = std::getenv("STARSUMS_EXE");
+        const std::string prefsArg = prefs.string();
+        child = fork();
+        if (child == 0) {
+            dup2(in[0], STDIN_FILENO);
+            close(in[0]);
+            close(in[1]);
+            if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(120);
+            execl(exe, exe, "--headless", "--prefs", prefsArg.c_str(), "--script", "-", nullptr);
+            _exit(121);
+        }
+        close(in[0]);
+        script = in[1];
+    }
+    ~RunningGame() {
+        if (script >= 0) Finish();
+    }
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+    /// Sends one script line.
+    void Send(const std::string& line) const {
+        const std::string text = line + "\n";
+        EXPECT_EQ(write(script, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
+    /// Ends the script; the game's exit status.
+    int Finish() {
+        close(script);
+        script = -1;
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+  private:
+    pid_t child = -1;
+    int script = -1;
+};
+
+}  // namespace
+
+// A second game on the preferences file of a game still running says so, ends, and changes nothing; the
+// first game goes on and saves as before.
+TEST(HostileInput, SecondGameOnAPreferencesFileInUseSaysSoAndChangesNothing) {
+    ASSERT_NE(std::getenv("STARSUMS_EXE"), nullptr) << "run through ctest";
+    const fs::path prefs = Folder() / "shared.sqlite";
+    WriteProgress(prefs);
+    RunningGame first(prefs);
+    first.Send("frames 30");
+    // The first game holds the file once it has opened it, which turns the file's journal into a log
+    // beside it.
+    const fs::path log = prefs.string() + "-wal";
+    for (int i = 0; i < 400 && !fs::exists(log); ++i) usleep(25'000);
+    ASSERT_TRUE(fs::exists(log));
+    const std::string before = StoredProgress(prefs);
+    const Outcome second = RunStarsums({"--headless", "--prefs", prefs.string(), "--script", "-"},
+                                       "frames 10\n"
+                                       "tap Game/Application/GamePage/Controls/Play\n"
+                                       "wait 1.5\n"
+                                       "tap Game/Application/GamePage/Field/Keypad/Key_5\n"
+                                       "tap Game/Application/GamePage/Field/Keypad/Key_Enter\n"
+                                       "wait 1.5\n");
+    EXPECT_EQ(second.status, 1);
+    ASSERT_EQ(second.errorLines.size(), 1u);
+    EXPECT_NE(second.errorLines[0].find("the game is already running with the preferences file " +
+                                        prefs.string()),
+              std::string::npos)
+        << second.errorLines[0];
+    EXPECT_EQ(StoredProgress(prefs), before);
+    first.Send("tap Game/Application/GamePage/Controls/Play");
+    first.Send("wait 1.5");
+    first.Send("tap Game/Application/GamePage/Field/Keypad/Key_5");
+    first.Send("tap Game/Application/GamePage/Field/Keypad/Key_Enter");
+    first.Send("expect Game/Application/GamePage GamePage.counter 1");
+    EXPECT_EQ(first.Finish(), 0);
+    EXPECT_NE(StoredProgress(prefs), before);  // the first game's answer reached the file
+}
+
+// The answer history is kept beside the preferences only where the preferences file itself may be: a
+// device or a folder given as the preferences file gets no history file beside it either.
+TEST(HostileInput, RefusedPreferencesPathGetsNoHistoryFileBesideIt) {
+    fs::create_directories(Folder() / "prefs-folder");
+    for (const fs::path& prefs : {Folder() / "prefs-folder", fs::path("/dev/null")}) {
+        SCOPED_TRACE(prefs.string());
+        const fs::path beside = prefs.string() + ".history.sqlite";
+        const Outcome outcome = RunStarsums({"--headless", "--prefs", prefs.string(), "--script", "-"},
+                                            "frames 10\n"
+                                            "tap Game/Application/GamePage/Controls/Play\n"
+                                            "wait 1.5\n"
+                                            "tap Game/Application/GamePage/Field/Keypad/Key_5\n"
+                                            "tap Game/Application/GamePage/Field/Keypad/Key_Enter\n"
+                                            "expect Game/Application/GamePage GamePage.counter 1\n");
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_FALSE(fs::exists(beside));
+        std::error_code ec;
+        for (const char* side : {"", "-wal", "-shm"}) fs::remove(beside.string() + side, ec);
+    }
 }
 
 }  // namespace ss

@@ -97,7 +97,15 @@ TEST(ReportCommand, AnswersPlayedHeadlessShowInTheReportOfTheSamePreferencesFile
 
     const Output text = Starsums("--report --prefs " + prefs.string());
     ASSERT_EQ(text.status, 0);
-    EXPECT_NE(text.text.find("today: 4 done, 2 right (50 %)"), std::string::npos) << text.text;
+    EXPECT_NE(text.text.find("Today: 4 done, 2 right (50 %)"), std::string::npos) << text.text;
+    // In the language asked for, every word of it.
+    const Output german = Starsums("--report --language de --prefs " + prefs.string());
+    ASSERT_EQ(german.status, 0);
+    for (const char* words : {"StarSums-Bericht vom ", "Heute: 4 gelöst, 2 richtig (50 %)", "Letzte 7 Tage: ",
+                              "Plusaufgaben", "von 4 richtig", "Als Nächstes üben: "})
+        EXPECT_NE(german.text.find(words), std::string::npos) << words << "\n" << german.text;
+    for (const char* english : {"report for", "Today", "done", "right (", "Practise next", "median"})
+        EXPECT_EQ(german.text.find(english), std::string::npos) << english << "\n" << german.text;
 }
 
 TEST(ReportCommand, AMissingHistoryIsAnEmptyReportAndADamagedOneAnError) {

@@ -141,6 +141,62 @@ TEST_F(EffectTest, StopOnDisableAndOnDestroyCancelsWhatRuns) {
     EXPECT_FALSE(SourceOf(inner).IsPlaying());  // and nothing plays it again
 }
 
+// A page hidden mid-play stops its effects' routines with the node: every kind is idle afterwards, so
+// that a Continue play is not refused for good once the page shows again, and an Interrupt play of a
+// group counts one play.
+TEST_F(EffectTest, HidingThePageMidPlayLeavesEveryKindIdle) {
+    Node& page = root.CreateChild("Page");
+    auto onPage = [&](Effect& e) -> Effect& {
+        e.GetNode().SetParent(&page);
+        return e;
+    };
+    SoundEffect& child = Sound(PrevPlayChange::Continue, 1);
+    onPage(child);
+    SoundEffect& loopInner = Sound(PrevPlayChange::Interrupt, 1);
+    onPage(loopInner);
+    struct Case {
+        const char* name;
+        Effect* effect;
+    };
+    const Case cases[] = {
+        {"sound", &onPage(Sound(PrevPlayChange::Continue, 1))},
+        {"composite", &onPage(Make<CompositeEffect>(
+                          "Group",
+                          [&](CompositeEffect& g) {
+                              g.effects = {Handle<Effect>(child)};
+                              g.prevPlayChange = PrevPlayChange::Continue;
+                          },
+                          false))},
+        {"loop", &onPage(Make<LoopedEffect>(
+                     "Loop", [&](LoopedEffect& l) { l.effect = Handle<Effect>(loopInner); }, false))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Effect& e = *c.effect;
+        e.Play();
+        Wait(0.2f);
+        ASSERT_TRUE(e.isPlaying);
+        page.SetActive(false);
+        EXPECT_FALSE(e.isPlaying);
+        EXPECT_EQ(e.playCount, 0);
+        page.SetActive(true);
+        e.Play();
+        EXPECT_TRUE(e.isPlaying);
+        EXPECT_EQ(e.playCount, 1);
+        e.Stop();
+        EXPECT_FALSE(e.isPlaying);
+        EXPECT_EQ(e.playCount, 0);
+    }
+
+    CompositeEffect& group = *static_cast<CompositeEffect*>(cases[1].effect);
+    group.prevPlayChange = PrevPlayChange::Interrupt;
+    group.Play();
+    group.Play();
+    EXPECT_EQ(group.playCount, 1);
+    Wait(1.1f);
+    EXPECT_FALSE(group.isPlaying);
+}
+
 TEST_F(EffectTest, PlayOnAnInactiveNodeDoesNothing) {
     SoundEffect& s = Sound(PrevPlayChange::Repeat);
     Node& parent = root.CreateChild("Hidden");

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "gallery/GalleryPages.h"
 #include "gallery/GalleryScene.h"
@@ -137,6 +138,34 @@ TEST_F(GalleryTest, ButtonsAndColourPagesWork) {
     Seconds(0.8f);
     EXPECT_NE(box->GetColor(), first);
     EXPECT_GT(box->GetColor().r, first.r) << "on its way from sky to red";
+}
+
+// Every effect of the effects page plays where it is shown: each node that a play moves stays on the
+// screen.
+TEST_F(GalleryTest, EveryEffectPlaysOnTheScreen) {
+    BuildGalleryScene(engine);
+    Seconds(0.5f);
+    Tap("Gallery/Application/Index/Effects");
+    Seconds(0.6f);
+    const std::string content = "Gallery/Application/Effects/Content/";
+    Node* show = engine.Find(content + "Show");
+    ASSERT_NE(show, nullptr);
+    for (const char* row : {"SoundRow", "RandomRow", "ParticleRow", "LoopedRow", "CompositeRow"}) {
+        SCOPED_TRACE(row);
+        Tap(content + row + "/Play");
+        Seconds(0.2f);
+        std::vector<const Node*> open{show};
+        while (!open.empty()) {
+            const Node* n = open.back();
+            open.pop_back();
+            for (std::size_t i = 0; i < n->ChildCount(); ++i) open.push_back(&n->Child(i));
+            if (n == show) continue;
+            const Vec2 at = WidgetCamera::ScreenCenterOf(*n);
+            EXPECT_TRUE(at.x >= 0 && at.x <= Screen::Width() && at.y >= 0 && at.y <= Screen::Height())
+                << n->Name() << " at " << at.x << "," << at.y;
+        }
+        Tap(content + row + "/Stop");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <map>
 #include <string>
+#include <vector>
 
 #include "GameFixture.h"
 #include "game/ChildLock.h"
@@ -89,6 +90,32 @@ TEST_F(ChildLockTest, TheFieldKeepsTheKeyboardWithACaretAndReturnChecksTheAnswer
     press(Key::Return);
     EXPECT_EQ(log.CountContaining(LogLevelKind::Info, "EditorNativePlugin.ShowOtherApp("), 1);
     EXPECT_FALSE(lock.GetNode().ActiveSelf());
+}
+
+// The dialog's own digit pad answers without a keyboard: its keys fill the field up to two digits and erase;
+// the pad's right answer opens the store like a typed one, and a wrong one closes the question.
+TEST_F(ChildLockTest, DigitPadEntersTheAnswerWithoutAKeyboard) {
+    ChildLock& lock = MakeQuestion();
+    lock.input->characterLimit = 2;
+    struct Case {
+        std::vector<int> presses;  // -1: the erase key
+        std::string value;
+        int opened;
+    };
+    const std::vector<Case> cases = {
+        {{4, 8}, "48", 1}, {{4, 8, 1}, "48", 1}, {{4, 7, -1, 8}, "48", 1},
+        {{8, 4}, "84", 0}, {{-1, -1}, "", 0},    {{4}, "4", 0},
+    };
+    for (const Case& c : cases) {
+        lock.Show(ChildLock::Numbers::six, ChildLock::Numbers::eight);
+        for (int key : c.presses) key < 0 ? lock.DeleteLast() : lock.PressDigit(key);
+        EXPECT_EQ(lock.input->Value(), c.value);
+        LogCapture log;
+        lock.CheckAnswer();
+        EXPECT_EQ(log.CountContaining(LogLevelKind::Info, "EditorNativePlugin.ShowOtherApp("), c.opened)
+            << c.value;
+        EXPECT_FALSE(lock.GetNode().ActiveSelf()) << c.value;
+    }
 }
 
 TEST_F(ChildLockTest, RandomQuestionsUseNumbersFromTwoToNineAndAskForTheirProduct) {

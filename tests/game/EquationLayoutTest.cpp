@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "platform/storage/MemoryPreferencesStore.h"
 #include "platform/storage/Preferences.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Table.h"
 #include "platform/widgets/WidgetRoot.h"
 #include "resources/SpriteMetaReader.h"
 #include "tasks/ContentLanguage.h"
@@ -31,6 +34,11 @@
 
 namespace ss {
 namespace {
+
+// Clear gaps, in pixels at 1280 x 800 (scaled with the page on other screens): between the equation and
+// the keypad, more than a key's rim; between a number and its picture, the width of a key's border.
+constexpr float kKeypadClearance = 36;
+constexpr float kPictureClearance = 6;
 
 struct Named {
     std::string path;
@@ -157,6 +165,95 @@ TEST_P(EquationLayoutTest, EveryTaskAtEveryRangeFitsItsArea) {
         }
     }
     EXPECT_GT(tasks, 3 * 60 * static_cast<int>(ContentLanguage::Available().size()));
+    output.Clear();
+}
+
+// Spacing over the whole database, every language and range: a full stop, comma, question or exclamation
+// mark stands against its word or picture (closer than half the gap between two words); a number keeps a
+// clear gap from the picture beside it; and the equation keeps clear of the keypad by more than a key's
+// rim, so that a word problem never seems to run into the keys.
+TEST_P(EquationLayoutTest, PunctuationClosesUpAndNumbersPicturesAndKeypadKeepTheirGaps) {
+    const GamePageBuilder::Parts& parts = GameSceneBuilder::LastParts();
+    OutputController& output = *parts.outputController;
+    const float fit = GameSceneBuilder::FitFactor(static_cast<float>(GetParam().first),
+                                                  static_cast<float>(GetParam().second));
+    // Design units at 1280 x 800, in pixels of this screen.
+    const float keypadGap = kKeypadClearance * fit;
+    const float pictureGap = kPictureClearance * fit;
+    std::vector<Named> keys;
+    Collect(*parts.pageNode->Find("Field/Keypad"), keys);
+    ASSERT_FALSE(keys.empty());
+    const auto distance = [](const ScreenRect& a, const ScreenRect& b) {
+        const float dx = std::max({0.0f, a.left - b.right, b.left - a.right});
+        const float dy = std::max({0.0f, a.top - b.bottom, b.top - a.bottom});
+        return std::max(dx, dy);
+    };
+    float closestToKeypad = 1e9f, closestPicture = 1e9f, widestPunctuation = -1e9f;
+    int punctuation = 0;
+    for (const LanguageInfo& language : ContentLanguage::Available()) {
+        SCOPED_TRACE(language.code);
+        ASSERT_TRUE(ContentLanguage::SetCurrent(language.code));
+        DataManager::ResetInstance();
+        for (const int maxNumber : {10, 15, 20}) {
+            for (Activities form : {Activities::X1PLUSX2Type, Activities::X1MINUSX2Type,
+                                    Activities::X1PLUSQUESTIONType, Activities::QUESTIONPLUSX1Type,
+                                    Activities::X1MINUSQUESTIONType, Activities::QUESTIONMINUSX1Type}) {
+                for (Task* task : DataManager::Instance().GetRange(form)) {
+                    task->InitText(maxNumber, maxNumber);
+                    output.Print(*task);
+                    engine.StepFrames(1);
+                    const std::string name =
+                        language.code + " " + task->GetTaskName() + " \"" + task->Text() + "\"";
+                    for (const auto& line : output.lines) {
+                        const Node& row = line->GetNode();
+                        const Table* table = row.GetComponent<Table>();
+                        ASSERT_NE(table, nullptr);
+                        const float wordGap = 2 * table->padding.x * row.GetTransform().LossyScale().x *
+                                              WidgetRoot::Of(row)->PixelsPerUnit();
+                        const Node* previous = nullptr;
+                        ScreenRect previousRect;
+                        for (std::size_t i = 0; i < row.ChildCount(); ++i) {
+                            const Node& item = row.Child(i);
+                            const auto rect = SceneDump::WidgetScreenRect(item);
+                            if (!item.ActiveInHierarchy() || !rect || item.Name() == OutputLine::FakeIconName)
+                                continue;
+                            for (const Named& key : keys) {
+                                closestToKeypad = std::min(closestToKeypad, distance(*rect, key.rect));
+                                EXPECT_GE(distance(*rect, key.rect), keypadGap)
+                                    << name << ": " << item.Name() << " is near " << key.path;
+                            }
+                            const Label* label = item.GetComponent<Label>();
+                            const Label* before = previous ? previous->GetComponent<Label>() : nullptr;
+                            if (previous && label && OutputLine::IsTrailingPunctuation(label->Text()) &&
+                                !(before && OutputLine::IsOperator(before->Text()))) {
+                                ++punctuation;
+                                const float gap = rect->left - previousRect.right;
+                                widestPunctuation = std::max(widestPunctuation, gap);
+                                EXPECT_LT(gap, wordGap / 2)
+                                    << name << ": \"" << label->Text() << "\" stands " << gap << " px apart";
+                            }
+                            const bool number = item.GetComponent<NumberLabel>() != nullptr;
+                            const bool picture = !label && !number;
+                            const bool previousNumber = previous && previous->GetComponent<NumberLabel>();
+                            const bool previousPicture = previous && !before && !previousNumber;
+                            if ((number && previousPicture) || (picture && previousNumber)) {
+                                const float gap = rect->left - previousRect.right;
+                                closestPicture = std::min(closestPicture, gap);
+                                EXPECT_GE(gap, pictureGap) << name << ": " << item.Name() << " touches "
+                                                           << previous->Name() << " (" << gap << " px)";
+                            }
+                            previous = &item;
+                            previousRect = *rect;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(punctuation, 100);
+    std::cout << "closest to the keypad " << closestToKeypad << " px (at least " << keypadGap
+              << "), number to picture " << closestPicture << " px (at least " << pictureGap
+              << "), widest gap before punctuation " << widestPunctuation << " px\n";
     output.Clear();
 }
 

@@ -112,6 +112,64 @@ TEST_F(KaraokeTest, ColoursOneLabelPerWordChangeAcrossThePhraseClips) {
     EXPECT_EQ(karaoke->LabelsLeft(), 0u);
 }
 
+// A window that steps slowly (5 or 3 frames a second while idle) must not fall behind the voice: at every
+// frame the lit words are the words the audio position has reached, through one-word phrases shorter than a
+// frame, a phrase clip that ends between two frames, and a task that opens with a number.
+TEST_F(KaraokeTest, LitWordsFollowTheAudioPositionAtAnyFrameRate) {
+    struct Timed {
+        const char* word;
+        float start, end;
+    };
+    // Clip 1 is silent (the text opens with a number); the timings are one word per phrase as the voices
+    // are built, with a 50 ms word and a last word that ends with its clip.
+    const std::vector<Timed> phrase2 = {{"sit", 0.31f, 0.56f}, {"on", 0.56f, 0.81f}, {"a", 0.81f, 0.86f},
+                                        {"bed", 0.86f, 1.19f}};
+    const std::vector<Timed> phrase3 = {{"fall", 0.11f, 0.46f}, {"off", 0.46f, 0.96f}, {"How", 0.96f, 1.26f},
+                                        {"many", 1.26f, 1.71f}, {"stay", 1.71f, 2.20f}};
+    const auto json = [](const std::vector<Timed>& words) {
+        std::string out = R"({"data":[)";
+        for (const Timed& w : words)
+            out += std::string(out.back() == '[' ? "" : ",") + R"({"content":")" + w.word + R"(","start":)" +
+                   std::to_string(w.start) + R"(,"end":)" + std::to_string(w.end) + "}";
+        return out + "]}";
+    };
+    for (const int fps : {60, 5, 3}) {
+        const std::string key = "Slow/" + std::to_string(fps);
+        Karaoke::ParseJSON(Text(json(phrase2)), key + "/Audio2");
+        Karaoke::ParseJSON(Text(json(phrase3)), key + "/Audio3");
+        labels.clear();
+        MakeLabels({"sit", "on", "a", "bed", ".", "fall", "off", ".", "How", "many", "stay", "?"});
+        karaoke->Run(labels, key + "/Audio1");
+        controller->Play(std::vector<Handle<AudioClip>>{Clip("Audio1", 0.05f), Clip("10", 0.4f),
+                                                        Clip("Audio2", 1.2f), Clip("8", 0.4f),
+                                                        Clip("Audio3", 2.2f)});
+        // The labels a listener has heard by position t of `clip`: a word counts from its start.
+        const auto heard = [&](const std::string& clip, float t) {
+            const auto upTo = [t](const std::vector<Timed>& words) {
+                int n = 0;
+                for (const Timed& w : words) n += w.start <= t;
+                return n;
+            };
+            if (clip == "Audio1" || clip == "10") return 0;
+            if (clip == "Audio2") return upTo(phrase2);
+            if (clip == "8") return 4;  // "sit on a bed"
+            const int n = upTo(phrase3);
+            return 4 + n + (n >= 1) + (n >= 3);  // each "." goes along with the word after it
+        };
+        bool heardAll = false;
+        for (int frame = 0; frame < 8 * fps && !heardAll; ++frame) {
+            engine.StepFrames(1, 1.0f / static_cast<float>(fps));
+            heardAll = Coloured() == static_cast<int>(labels.size());
+            if (!source->IsPlaying() || !source->Clip()) continue;
+            const std::string clip = source->Clip()->Name();
+            EXPECT_EQ(Coloured(), heard(clip, source->PlaybackTime()))
+                << fps << " fps, " << clip << " at " << source->PlaybackTime() << " s";
+        }
+        EXPECT_TRUE(heardAll) << fps << " fps";
+        EXPECT_FALSE(karaoke->IsRunning()) << fps << " fps";
+    }
+}
+
 TEST_F(KaraokeTest, UntimedClipsAndZeroLengthPhrasesColourNothing) {
     Karaoke::ParseJSON(Text(R"({"data":[{"content":"a","start":0.1,"end":0.1}]})"), "Still/0/Audio1");
     MakeLabels({"a", "b"});

@@ -164,6 +164,33 @@ TEST_F(TutorialTest, StopPutsEverythingBackAtOnceAndTheScriptGoesNoFurther) {
     EXPECT_EQ(finished, 0);
 }
 
+// The script paints the child's own boxes: whether it runs to its end or is stopped halfway, the boxes and
+// the chosen colour are as the child left them.
+TEST_F(TutorialTest, LeavesTheChildsBoxesAndColourAsItFoundThem) {
+    for (const float stopAt : {0.0f, 7.5f}) {
+        paint->OnGreenPaint();
+        boxes[0]->OnClick();
+        boxes[2]->OnClick();
+        paint->OnRedPaint();
+        boxes[1]->OnClick();
+        ASSERT_EQ(Boxes(), "grg.");
+        tutorial->PlayTutorial();
+        if (stopAt > 0) {
+            Wait(stopAt);
+            ASSERT_NE(Boxes(), "grg.");
+            tutorial->StopTutorial();
+        } else {
+            Wait(15.1f);
+            ASSERT_EQ(finished, 1);
+        }
+        EXPECT_EQ(Boxes(), "grg.") << stopAt;
+        EXPECT_EQ(paint->Chosen(), CheckBoxColor::Red) << stopAt;
+        boxes[3]->OnClick();  // the child's next tap paints with the colour the child chose
+        EXPECT_EQ(Boxes(), "grgr") << stopAt;
+        for (CheckBoxItem* b : boxes) b->Clear();
+    }
+}
+
 TEST_F(TutorialTest, MissingReferencesAreWarnings) {
     LogCapture log;
     Build<TutorialController>(*root, "Bare").PlayTutorial();

@@ -5,7 +5,8 @@
 # `appstreamcli validate --no-net`; 3. the manual page renders with `man -l` without a warning;
 # 4. `cmake --install` into OUTDIR/prefix gives the usual layout, and the installed executable, given no
 # --data, finds its resources under ../share/starsums and plays one task headless, with its fonts from
-# the system as a package installs it.
+# the system as a package installs it; 5. the installed desktop entry and metadata carry the name,
+# summary and description in every installed language.
 set -euo pipefail
 if [ $# -ne 3 ]; then
   echo "usage: $0 BUILD_DIR SOURCE_DIR OUTDIR" >&2
@@ -18,7 +19,7 @@ prefix=$out/prefix
 rm -rf "$prefix"
 fail() { echo "check-install: $*" >&2; exit 1; }
 
-desktop-file-validate "$src/packaging/org.starsums.StarSums.desktop" || fail "desktop entry is not valid"
+desktop-file-validate "$build/packaging/org.starsums.StarSums.desktop" || fail "desktop entry is not valid"
 appstreamcli validate --no-net "$build/packaging/org.starsums.StarSums.metainfo.xml" \
   || fail "AppStream metadata is not valid"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l --warnings -E UTF-8 "$build/packaging/starsums.6" 2>&1 >/dev/null)
@@ -31,6 +32,19 @@ for f in bin/starsums share/starsums/Data/DataBase.json share/starsums/Atlases/G
          share/icons/hicolor/256x256/apps/starsums.png share/man/man6/starsums.6.gz \
          share/doc/starsums/copyright; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
+done
+# Every installed language but English (the untranslated texts) in both files.
+desktop=$prefix/share/applications/org.starsums.StarSums.desktop
+metainfo=$prefix/share/metainfo/org.starsums.StarSums.metainfo.xml
+codes=$(grep -o '"code": *"[a-z]*"' "$src/assets/Languages.json" | sed 's/.*"\([a-z]*\)"$/\1/' | grep -vx en)
+[ -n "$codes" ] || fail "no languages listed in assets/Languages.json"
+for code in $codes; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$code\]=." "$desktop" || fail "the desktop entry has no $key[$code]"
+  done
+  for element in name summary p li; do
+    grep -q "<$element xml:lang=\"$code\">" "$metainfo" || fail "the metadata has no <$element> in '$code'"
+  done
 done
 # A package leaves the fonts to the system's font package (STARSUMS_SYSTEM_FONTS); play without them.
 rm -rf "$prefix/share/starsums/Fonts"

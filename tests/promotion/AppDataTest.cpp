@@ -235,6 +235,49 @@ TEST_F(AppDataTest, DamagedDocumentsAreLoggedAndAnswerNothing) {
     }
 }
 
+// A catalog that gives no apps, or whose entries are damaged, is reported by its first reading alone:
+// lookups of every kind, again and again, add no line of their own.
+TEST_F(AppDataTest, AnUnusableCatalogIsReportedOnceWhateverIsLookedUp) {
+    const std::vector<std::optional<std::string>> catalogs = {
+        std::nullopt,
+        std::string("{broken"),
+        std::string("{}"),
+        std::string(R"({"buldsRelations": [], "apps": [7, {"shortName": 5}]})"),
+    };
+    for (const std::optional<std::string>& text : catalogs) {
+        SCOPED_TRACE(text.value_or("(missing)"));
+        UseCatalog(text);
+        LogCapture log;
+        AppData::ReadAddsData();
+        const std::size_t reading = log.Entries().size();
+        EXPECT_GE(reading, 1u);
+        for (int round = 0; round < 2; ++round) {
+            AppData::ReadAddsData();
+            EXPECT_EQ(AppData::GetId(), "");
+            EXPECT_TRUE(AppData::GetRelatedApps().empty());
+            EXPECT_TRUE(AppData::GetOtherApps().empty());
+            EXPECT_EQ(AppData::GetAnyVersionId("me"), "");
+            EXPECT_EQ(AppData::GetIdOrRedirectId("me", "googlePlayFree"), "");
+            EXPECT_FALSE(AppData::GetLanguages("me.free", "googlePlayFree"));
+            EXPECT_FALSE(AppData::GetAppBuildData("me", "googlePlayFree"));
+        }
+        for (std::size_t i = reading; i < log.Entries().size(); ++i)
+            ADD_FAILURE() << log.Entries()[i].message;
+    }
+
+    // Apps without any build relation: looking versions up does not read (and report) the file again.
+    UseCatalog(R"({"buldsRelations": [3], "apps": [{"shortName": "me", "default": {"icon": 3}}]})");
+    LogCapture log;
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(AppData::GetAnyVersionId("me"), "");
+        EXPECT_EQ(AppData::GetFullVersionId("me"), "");
+    }
+    EXPECT_EQ(log.Count(LogLevelKind::Warning, "AppData: a build relation that is not an object is skipped"),
+              1);
+    EXPECT_EQ(
+        log.Count(LogLevelKind::Warning, "AppData: \"icon\" of \"me/default\" is not a string, ignored"), 1);
+}
+
 TEST_F(AppDataTest, ValuesOfTheWrongTypeAreSkippedAndTheRestIsKept) {
     UseCatalog(R"({
       "buldsRelations": [{"full": "googlePlayFull", "free": "googlePlayFree", "platform": 4},

@@ -11,6 +11,8 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/Image.h"
+#include "platform/canvas/Text.h"
+#include "platform/core/Application.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/Atlas.h"
@@ -192,6 +194,44 @@ TEST_F(MoreGamesTest, TouchingAnItemInAnAmazonFreeBuildOpensItThroughTheAmazonSt
     Frames(1);
     EXPECT_EQ(host->calls,
               std::vector<std::string>{"openAppInAmazonStore(com.brambleway.countcritters.amazon.free)"});
+}
+
+// The game's own page: every app shows its name under its icon, and a touch whose page cannot be opened
+// here (no browser or store) says so on screen for a few seconds instead of doing nothing visible.
+TEST_F(MoreGamesTest, ItemsShowTheirNamesAndATouchThatOpensNothingSaysSo) {
+    entry->MoreGamesTemplate = &MoreGamesBuilder::Page();
+    PromotionContext::SetCatalogSource(nullptr);
+    AppData::ResetTables();
+    NativePluginFactory::UseVariant(NativePluginFactory::Variant::Desktop);
+    bool opens = false;
+    Application::SetUrlOpener([&opens](const std::string&) { return opens; });
+    UIMoreGames& page = Open(MoreGamesBuilder::Page());
+    page.Init();
+    page.EnableForCustomLoading();
+    Frames(1);
+    const std::vector<std::string> names = {"Count Critters", "Shape Sprouts", "Letter Lanterns"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Node* item = page.ItemsList->Find("Item " + std::to_string(i + 1));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetComponent<UIMoreGamesItem>()->Label->GetText(), names[i]);
+    }
+    Node& notice = *page.CannotOpenNotice;
+    const auto touch = [&](const char* name) {
+        const Vec2 at = Canvas::ScreenCenterOf(*page.ItemsList->Find(name));
+        Input::QueuePointer({0, PointerPhase::Began, at});
+        Frames(1);
+        Input::QueuePointer({0, PointerPhase::Ended, at});
+        Frames(1);
+    };
+    EXPECT_FALSE(notice.ActiveSelf());
+    touch("Item 1");
+    EXPECT_TRUE(notice.ActiveSelf());
+    Frames(60 * 4 + 5);
+    EXPECT_FALSE(notice.ActiveSelf());
+    opens = true;
+    touch("Item 2");
+    EXPECT_FALSE(notice.ActiveSelf());
+    Application::SetUrlOpener(nullptr);
 }
 
 }  // namespace

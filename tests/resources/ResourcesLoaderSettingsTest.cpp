@@ -2,9 +2,11 @@
 
 #include "TestFiles.h"
 #include "platform/anim/SpriteRenderer.h"
+#include "platform/assets/Material.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/reflect/Reflection.h"
 #include "platform/widgets/Atlas.h"
 #include "platform/widgets/TextureWidget.h"
@@ -221,6 +223,48 @@ TEST_F(SettingsTest, HidingAPageReleasesOnlyItsOwnClaimOnAPicture) {
     second.GetNode().Parent()->SetActive(false);
     EXPECT_FALSE(shared);
     EXPECT_EQ(unloads.size(), 2u);
+}
+
+// A picture that a page hands back stays while a material of another list or a particle emitter still
+// draws from it; each case hides a page that shows the same file through a texture widget or a material.
+TEST_F(SettingsTest, HidingAPageKeepsAPictureThatAMaterialOrAnEmitterStillDraws) {
+    const std::string file = "Menu/background.png";
+    auto page = [&](const std::string& name, bool asMaterial) -> Node& {
+        Node& node = Node::Create(name);
+        node.SetActive(false);
+        auto& list = node.AddComponent<PageResources>();
+        if (asMaterial) {
+            ObjectToAttach target;
+            target.Material = &AssetStore::Create<Material>();
+            list.MaterialsToLoad = {Entry(file, {target})};
+        } else {
+            TextureWidget& widget = node.CreateChild("T").AddComponent<TextureWidget>();
+            list.ImagesToLoad = {Entry(file, {Target(widget, "texture")})};
+        }
+        node.SetActive(true);
+        return node;
+    };
+    for (const bool hiddenAsMaterial : {false, true}) {
+        SCOPED_TRACE(hiddenAsMaterial ? "material hidden" : "texture widget hidden");
+        Node& shown = page("Shown", true);
+        const AssetToLoad& entry = shown.GetComponent<PageResources>()->MaterialsToLoad[0];
+        Material* kept = entry.ObjectsToLoading[0].Material.Get();
+        ASSERT_NE(kept->MainTexture(), nullptr);
+        page("Hidden", hiddenAsMaterial).SetActive(false);
+        ASSERT_NE(kept->MainTexture(), nullptr);
+        EXPECT_EQ(kept->MainTexture()->Width(), 8);
+        shown.SetActive(false);
+        EXPECT_EQ(kept->MainTexture(), nullptr);
+    }
+
+    Node& sparks = Node::Create("Sparks");
+    ParticleEmitter& emitter = sparks.AddComponent<ParticleEmitter>();
+    const std::vector<Sprite*> sheet = Resources::LoadSprites("Menu/background");
+    ASSERT_FALSE(sheet.empty());
+    emitter.sprite = Handle<Sprite>(sheet[0]);
+    page("Hidden", false).SetActive(false);
+    ASSERT_TRUE(emitter.sprite) << "the emitter still draws it";
+    EXPECT_NE(emitter.sprite->GetTexture(), nullptr);
 }
 
 TEST_F(SettingsTest, MissingMaterialIsLoggedAndRulesNameEachFileAndItsMeta) {

@@ -151,7 +151,8 @@ TEST_F(StartUp, TheLoaderThatLoadTypeNames) {
         entry->LoadType = c.type;
         entry->InitResourcesLoader();
         ASSERT_NE(EntryPointBase::ResourcesLoader, nullptr);
-        const std::string typeName = typeid(*EntryPointBase::ResourcesLoader).name();
+        const auto& loader = *EntryPointBase::ResourcesLoader;
+        const std::string typeName = typeid(loader).name();
         EXPECT_NE(typeName.find(c.name), std::string::npos) << typeName;
     }
 }

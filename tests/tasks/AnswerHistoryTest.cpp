@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,6 +110,75 @@ TEST(AnswerHistory, StoresEveryFieldOfRightWrongAndEmptyAnswersAndKeepsThemAcros
     EXPECT_TRUE(fs::exists(file.string() + "-wal"));
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Another program (a second game) making the history's tables at the moment this one opens the new
+// file: the opening waits for it and uses its tables instead of taking the file for a damaged one.
+TEST(AnswerHistory, TablesMadeMeanwhileByAnotherProgramAreUsedNotSetAside) {
+    const fs::path folder = Folder("made-meanwhile");
+    std::string schema;
+    {
+        auto reference = AnswerHistory::OpenFile(folder / "reference.sqlite");
+        auto statements = reference->Database().Prepare("SELECT sql FROM sqlite_schema WHERE sql IS NOT NULL");
+        while (sqlite3_step(statements.get()) == SQLITE_ROW)
+            schema += SqliteDatabase::Text(statements.get(), 0) + ";";
+        schema += "PRAGMA user_version = " + std::to_string(AnswerHistory::SchemaVersion) + ";";
+    }
+    const fs::path file = folder / "prefs.history.sqlite";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, ("BEGIN IMMEDIATE;" + schema).c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread commit([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    LogCapture log;
+    auto history = AnswerHistory::OpenFile(file);
+    EXPECT_EQ(history->Count(), 0);
+    commit.join();
+    sqlite3_close(other);
+    EXPECT_TRUE(history->IsPersistent());
+    EXPECT_TRUE(history->Record(Answer(1, true)));
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+    EXPECT_FALSE(HasDamagedCopy(folder));
+}
+
+// The write-ahead log is folded into the file at every answer: it stays the size of one answer instead
+// of growing by one answer's pages each time.
+TEST(AnswerHistory, TheLogStaysTheSizeOfOneAnswer) {
+    const fs::path file = Folder("log-size") / "prefs.history.sqlite";
+    auto history = AnswerHistory::OpenFile(file);
+    std::vector<std::uintmax_t> sizes;
+    for (int i = 1; i <= 12; ++i) {
+        ASSERT_TRUE(history->Record(Answer(i, i % 3 == 0)));
+        sizes.push_back(fs::file_size(file.string() + "-wal"));
+    }
+    EXPECT_LE(sizes.back(), sizes[1]) << "after 2 answers " << sizes[1] << " bytes, after 12 " << sizes.back();
+}
+
+// A disk that takes no more bytes fails every answer: that is said once, and once more when answers are
+// stored again.
+TEST(AnswerHistory, AFullDiskIsSaidOnceNotAtEveryAnswer) {
+    const fs::path file = Folder("full-disk") / "prefs.history.sqlite";
+    auto history = AnswerHistory::OpenFile(file);
+    ASSERT_TRUE(history->Record(Answer(1, true)));
+    LogCapture log;
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit full = saved;
+    full.rlim_cur = 1;  // no write past the first byte of any file
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    int stored = 0;
+    for (int i = 2; i <= 6; ++i) stored += history->Record(Answer(i, true));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(stored, 0);
+    EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "History: could not store an answer"), 1);
+    EXPECT_TRUE(history->Record(Answer(7, true)));
+    EXPECT_EQ(log.CountContaining(LogLevelKind::Info, "History: answers are stored again"), 1);
+    EXPECT_EQ(history->Count(), 2);
 }
 
 TEST(AnswerHistory, KeepsOnlyTheNewestAnswersAndClearEmptiesIt) {

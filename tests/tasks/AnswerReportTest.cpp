@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -10,6 +13,7 @@
 #include "platform/data/JsonValue.h"
 #include "tasks/AnswerHistory.h"
 #include "tasks/AnswerReport.h"
+#include "tasks/ReportCommand.h"
 #include "tasks/ReportWriter.h"
 
 namespace ss {
@@ -126,6 +130,27 @@ std::vector<Case> Cases() {
          "all time",
          std::pair{Sum, int64_t{1}},
          "Too few answers this week to tell yet: 1 of 2 right."},
+        // A clock set wrong once: an answer dated after today is in no dated window, only in all time.
+        {"answer dated after today",
+         "UTC0",
+         {{kNow - kHour, Sum, 0, true}, {kNow + 2 * kDay, Sum, 1, false, 3, "1"}},
+         {},
+         {1, 1},
+         {1, 1},
+         {2, 1},
+         "all time",
+         std::pair{Sum, int64_t{1}},
+         "Too few answers this week to tell yet: 1 of 1 right."},
+        {"answer dated after today, last N days",
+         "UTC0",
+         {{kNow - kHour, Sum, 0, true}, {kNow + 2 * kDay, Sum, 1, false, 3, "1"}},
+         3,
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         "last 3 days",
+         {},
+         "Too few answers this week to tell yet: 1 of 1 right."},
         {"last N days",
          "UTC0",
          {{kNow - 2 * kDay, Sum, 0, true}, {kNow - 3 * kDay, Sum, 1, false}},
@@ -258,7 +283,7 @@ TEST(ReportWriter, CsvFieldsAreQuotedAndFormulasDefused) {
          {Case{"7", "7"}, Case{"", ""}, Case{"3 + ? = 8", "3 + ? = 8"}, Case{"a,b", "\"a,b\""},
           Case{"say \"hi\"", "\"say \"\"hi\"\"\""}, Case{"two\nlines", "\"two\nlines\""},
           Case{" edge", "\" edge\""}, Case{"=1+2", "'=1+2"}, Case{"+1", "'+1"}, Case{"@SUM(A1)", "'@SUM(A1)"},
-          Case{"-3,4", "\"'-3,4\""}}) {
+          Case{"-3,4", "\"'-3,4\""}, Case{"a;b", "\"a;b\""}}) {
         EXPECT_EQ(ReportWriter::CsvField(c.in), c.out) << c.in;
     }
 }
@@ -299,6 +324,74 @@ TEST(ReportWriter, CsvHasOneRowPerAnswerAndJsonParses) {
     EXPECT_EQ(parsed->Get("windows").Elements()[2].GetInt("right"), 2);
     EXPECT_EQ(parsed->Get("mostMissed").Elements()[0].Get("wrongAnswers").Elements()[0].GetString("typed"),
               "");
+}
+
+// Stored numbers beyond 32 bits are printed as stored; a dated export ends today.
+TEST(ReportWriter, CsvPrintsLargeNumbersWholeAndNothingAfterToday) {
+    Zone zone("UTC0");
+    auto history = AnswerHistory::InMemory();
+    AnswerRecord r;
+    r.answeredAt = kNow;
+    r.form = Sum;
+    ASSERT_TRUE(history->Record(r));
+    r.answeredAt = kNow + 2 * kDay;
+    ASSERT_TRUE(history->Record(r));
+    ASSERT_TRUE(history->Database().Exec(
+        "UPDATE answers SET task_id = 4294967301, x1 = 3000000000, x2 = -3000000000, answer = 2147483648 "
+        "WHERE id = 1"));
+    std::ostringstream all, dated;
+    ASSERT_TRUE(ReportWriter::Csv(history->Database(), std::nullopt, all));
+    EXPECT_NE(
+        all.str().find(",4294967301,3000000000 + -3000000000 = ?,3000000000,-3000000000,10,,2147483648,"),
+        std::string::npos)
+        << all.str();
+    ASSERT_TRUE(ReportWriter::Csv(history->Database(), AnswerHistory::LocalDay(kNow) - 6, dated,
+                                  AnswerHistory::LocalDay(kNow)));
+    const std::string text = dated.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;  // the header and today's answer
+}
+
+// A history the report cannot read says so, on the page as from the command line, instead of showing
+// an empty report.
+TEST(AnswerReport, AHistoryThatCannotBeReadIsReportedNotShownEmpty) {
+    auto bare = SqliteDatabase::InMemory("test", [](SqliteDatabase&, std::string&, bool&) { return true; });
+    ASSERT_TRUE(bare);
+    const AnswerReport report = AnswerReport::Build(*bare, kNow);
+    EXPECT_FALSE(report.problem.empty());
+    EXPECT_EQ(report.advice.rfind("The answer history cannot be read", 0), 0u) << report.advice;
+}
+
+TEST(ReportCommand, RefusesWhatItCannotRead) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(STARSUMS_TEST_TMP) / "report-command-refuses";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "prefs-folder");
+    const fs::path prefs = folder / "prefs.sqlite";
+    const fs::path history = AnswerHistory::FileBeside(prefs);
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        fs::path prefs;
+        const char* said;
+    };
+    const std::vector<Case> cases = {
+        {"damaged history", [&] { std::ofstream(history, std::ios::binary) << std::string(4096, '\x5a'); },
+         prefs, "not a database"},
+        {"history that is a FIFO", [&] { ASSERT_EQ(mkfifo(history.c_str(), 0600), 0); }, prefs,
+         "not a regular file"},
+        {"preferences that are a folder", [] {}, folder / "prefs-folder", "is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(history);
+        c.make();
+        std::ostringstream out, err;
+        EXPECT_EQ(ReportCommand::Run(c.prefs, "text", std::nullopt, kNow, out, err), 1);
+        EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().find("schema version"), std::string::npos) << err.str();
+        EXPECT_EQ(out.str(), "");
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace ss

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "platform/assets/AudioClip.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
@@ -83,6 +86,11 @@ TEST_F(DataBaseTemplate, RebuiltPrototypeHoldsTheTasksAsFirstReadWithoutReadingA
     const std::string asRead = shown.Text();
     const TextAsset* timing = shown.GetAudioTask().GetTimingsData()[1].Get();
     ASSERT_NE(timing, nullptr);
+    // The clip that cannot be loaded is silence under its own name, so the karaoke can follow it.
+    const AudioClip* silent = shown.Audio()[0].Get();
+    ASSERT_NE(silent, nullptr);
+    EXPECT_EQ(silent->Name(), "Clip");
+    EXPECT_TRUE(std::all_of(silent->Samples().begin(), silent->Samples().end(), [](auto s) { return s == 0; }));
     shown.InitText(3, 5);  // the task on screen gets its numbers in place
     ASSERT_NE(shown.Text(), asRead);
 
@@ -94,7 +102,7 @@ TEST_F(DataBaseTemplate, RebuiltPrototypeHoldsTheTasksAsFirstReadWithoutReadingA
     EXPECT_EQ(task.Text(), asRead);
     EXPECT_EQ(task.GetTaskText().Template(), "#X1# + #X2# = ?");
     EXPECT_EQ(task.GetAudioTask().GetTimingsData()[1].Get(), timing);
-    EXPECT_FALSE(task.Audio()[0]);
+    EXPECT_EQ(task.Audio()[0].Get(), silent);
     // The document was not read again, so nothing about it is reported twice.
     EXPECT_EQ(log.CountContaining(LogLevelKind::Error, kBadRecord), 1);
     EXPECT_EQ(log.CountContaining(LogLevelKind::Warning, kMissingClip), 1);

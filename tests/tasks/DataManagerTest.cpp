@@ -183,6 +183,37 @@ TEST_F(DataManagerTest, MalformedDocumentsKeepWhatIsValid) {
     }
 }
 
+// A database that cannot be read, or only in part, says nothing about what the child has done: no stored
+// completion is dropped and nothing is reset, however little it offers.
+TEST_F(DataManagerTest, DamagedOrPartlyReadDatabaseLeavesTheProgressAlone) {
+    const std::string oneTask = R"({"id": 0, "activity": "X1PLUSX2Type", "type": "X1plusX2", "text": "a"})";
+    std::string badType = Document();
+    const std::string third = R"({"id":3,"activity":"X1PLUSX2Type","type":"X1plusX2")";
+    ASSERT_NE(badType.find(third), std::string::npos);
+    badType.replace(badType.find(third), third.size(), R"({"id":3,"activity":"X1PLUSX2Type","type":"Times")");
+    const std::vector<std::pair<const char*, std::string>> documents = {
+        {"not json", R"({"x1plusx2Tasks": [)"},
+        {"lists missing", R"({"x1plusx2Tasks": [)" + oneTask + "]}"},
+        {"a task left out", badType},
+    };
+    for (const auto& [name, document] : documents) {
+        SCOPED_TRACE(name);
+        DataManager::ResetInstance();
+        PlayerInfo::ResetInstance();
+        UseDocument(document);
+        int resets = 0;
+        Player().Reseted.Add([&] { ++resets; });
+        Complete(0);
+        Complete(3);  // a task this database does not offer
+        Player().SetGameComplete(false);
+        Manager().Load();
+        Next();
+        EXPECT_EQ(resets, 0);
+        EXPECT_FALSE(Player().GameComplete());
+        EXPECT_EQ(Player().CompletedTasksData().size(), 2u);
+    }
+}
+
 TEST_F(DataManagerTest, DuplicateIdKeepsTheFirstTaskOfThatId) {
     UseDocument(R"({"x1plusx2Tasks": [{"id": 5, "activity": "X1PLUSX2Type", "type": "X1plusX2", "text": "a"},
                                        {"id": 5, "activity": "X1PLUSX2Type", "type": "X1plusX2", "text": "b"},

@@ -102,7 +102,8 @@ TEST_F(PlayerInfoTest, CompletedTasksFlagsFormsAndRangeSurviveARestart) {
         info.SetTutorialComplete(true);
         info.Save();
     }
-    Preferences::Use(std::make_unique<SqlitePreferencesStore>(file));  // a new process opens the file
+    Preferences::Use(nullptr);  // the first process closes the file, a new one opens it
+    Preferences::Use(std::make_unique<SqlitePreferencesStore>(file));
     PlayerInfo& info = Restart();
     EXPECT_EQ(Completed(info),
               (std::vector<std::pair<A, int>>{

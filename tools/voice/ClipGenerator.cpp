@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "ContentCache.h"
+#include "Loudness.h"
 #include "OpusFile.h"
 #include "TimingFile.h"
 #include "WavFile.h"
@@ -18,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Raise when the generation itself changes, so every clip is made again.
-constexpr const char* GENERATOR_VERSION = "voice-6";
+constexpr const char* GENERATOR_VERSION = "voice-9";
 
 /// Where speech begins: the start of the first 10 ms window louder than -30 dBFS (RMS), in seconds;
 /// -1 for a clip without one.
@@ -64,7 +66,8 @@ std::string ClipGenerator::Fingerprint(const ClipJob& job) const {
          << job.firstIconName << '|' << job.secondIconName << '|';
     for (const auto& word : job.shown) data << word << ' ';
     data << '|' << settings.durationStretch << '|' << settings.leadSilence << '|' << settings.tailSilence
-         << '|' << settings.peakLevel << '|' << ContentCache::FileDigest(OverrideFile(job, ".wav")) << '|'
+         << '|' << settings.peakLevel << '|' << Loudness::SPEECH_TARGET << '|' << Loudness::PEAK_CEILING << '|'
+         << ContentCache::FileDigest(OverrideFile(job, ".wav")) << '|'
          << ContentCache::FileDigest(OverrideFile(job, ".json"));
     return ContentCache::Digest(data.str());
 }
@@ -109,20 +112,43 @@ bool ClipGenerator::Generate(const ClipJob& job) {
             return false;
         }
         speech = std::move(*spoken);
+        // Every clip of every voice at one loudness, so that no language and no number is louder.
+        Loudness::Level(speech.samples, speech.sampleRate);
     }
     if (!haveRecording) {
         if (!OpusFile::Write(opusOut, speech.samples, speech.sampleRate)) return false;
         fs::remove(wavOut, error);
+        // The codec takes a little off the top of the spectrum, which the loudness weighting counts:
+        // level once more by what the stored clip reads, so that it is the clip heard that is on target.
+        int rate = 0;
+        const auto stored = job.spoken.empty() ? std::nullopt : OpusFile::ReadMono16(opusOut, &rate);
+        const double heard = stored ? Loudness::Integrated(*stored, rate) : Loudness::SPEECH_TARGET;
+        if (std::abs(heard - Loudness::SPEECH_TARGET) > 0.2) {
+            Loudness::Level(speech.samples, speech.sampleRate, 2 * Loudness::SPEECH_TARGET - heard);
+            if (!OpusFile::Write(opusOut, speech.samples, speech.sampleRate)) return false;
+        }
     }
-    // Engines start a word at its first segment, which may be the silent closure of a "p" or "t", and
-    // the compressed clip loses the top of an "s": the first word is coloured when the stored clip is
-    // heard.
+    // Engines start a word at its first segment, which may be the silent closure of a "p" or "t" (too
+    // early), or after a breathy onset they count as lead-in (too late), and the compressed clip loses
+    // the top of an "s": the first word is coloured when the stored clip is heard.
     if (!speech.tokens.empty() && !haveRecording) {
         int rate = 0;
         const auto stored = OpusFile::ReadMono16(opusOut, &rate);
         const double onset = stored ? SpeechOnset(*stored, rate) : -1.0;
         SpokenToken& first = speech.tokens.front();
-        if (onset > first.start) first.start = std::min(onset, first.end);
+        if (onset >= 0 && onset <= first.end) {
+            first.start = onset;
+        } else if (onset > first.end) {
+            // A first word too soft to be heard on its own (Polish "W" before "pudełku") is lit as the
+            // speech becomes audible, briefly, and the words after it follow on from there.
+            first.start = onset;
+            first.end = onset + 0.05;
+            for (std::size_t i = 1; i < speech.tokens.size(); ++i) {
+                SpokenToken& word = speech.tokens[i];
+                word.start = std::max(word.start, speech.tokens[i - 1].end);
+                word.end = std::max(word.end, word.start);
+            }
+        }
     }
     if (!job.hasTiming || haveTiming) return true;
 

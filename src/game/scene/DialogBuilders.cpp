@@ -60,7 +60,7 @@ Toggle& AddToggle(Node& parent, const std::string& name, Vec2 at, const std::str
     Toggle& toggle = n.AddComponent<Toggle>();
     toggle.activeWidget = Handle<Widget>(on);
     if (!caption.empty())
-        Localized::Caption(SceneKit::Text(n, "Caption", caption, captionSize, SceneKit::Ink, captionAt, 6));
+        Captions::Same(SceneKit::Text(n, "Caption", caption, captionSize, SceneKit::Ink, captionAt, 6));
     // The whole row (toggle and caption) is the touch target.
     BoxCollider& box = n.AddComponent<BoxCollider>();
     box.size = {std::abs(captionAt.x) * 2 + 120, 70, 0};
@@ -81,7 +81,7 @@ void YesNo(Node& dialog, Component& target, float bottom, const std::string& yes
 }  // namespace
 
 LevelSettings& DialogBuilders::Range(Node& parent) {
-    Node& dialog = Frame(parent, "RangeDialog", "Numbers up to", {620, 460});
+    Node& dialog = Frame(parent, "RangeDialog", Tr("Numbers up to"), {620, 460});
     LevelSettings& settings = dialog.AddComponent<LevelSettings>();
     std::array<Handle<Toggle>*, 3> slots{&settings.uiToggle10, &settings.uiToggle15, &settings.uiToggle20};
     const std::array<const char*, 3> names{"Toggle10", "Toggle15", "Toggle20"};
@@ -89,7 +89,7 @@ LevelSettings& DialogBuilders::Range(Node& parent) {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const float x = (static_cast<float>(i) - 1) * 180;
         Toggle& t = AddToggle(dialog, names[i], {x, 0}, "", 0, {});
-        SceneKit::Text(t.GetNode(), "Caption", captions[i], 64, SceneKit::Orange, {0, 78}, 6)
+        Captions::Same(SceneKit::Text(t.GetNode(), "Caption", captions[i], 64, SceneKit::Orange, {0, 78}, 6))
             .SetEffect(Label::Effect::Outline, SceneKit::OrangeRim, {2, 2});
         BoxCollider* box = t.GetNode().GetComponent<BoxCollider>();
         box->size = {150, 200, 0};
@@ -97,12 +97,12 @@ LevelSettings& DialogBuilders::Range(Node& parent) {
         t.group = kRangeGroup;
         *slots[i] = Handle<Toggle>(t);
     }
-    YesNo(dialog, settings, -112, "Close", "CloseWithoutSave", "OK", "Cancel");
+    YesNo(dialog, settings, -112, "Close", "CloseWithoutSave", Tr("OK"), Tr("Cancel"));
     return settings;
 }
 
 ChoseProblemTypes& DialogBuilders::Forms(Node& parent) {
-    Node& dialog = Frame(parent, "FormsDialog", "Problems", {720, 600});
+    Node& dialog = Frame(parent, "FormsDialog", Tr("Problems"), {720, 600});
     ChoseProblemTypes& forms = dialog.AddComponent<ChoseProblemTypes>();
     // The examples a parent recognises; the node names are the forms' member names.
     const auto& rows = kProblemForms;
@@ -116,7 +116,7 @@ ChoseProblemTypes& DialogBuilders::Forms(Node& parent) {
         box->center = {105, 0, 0};
         forms.toggles.emplace_back(rows[i].form, Handle<Toggle>(t));
     }
-    YesNo(dialog, forms, -188, "Close", "CloseWithoutSave", "OK", "Cancel");
+    YesNo(dialog, forms, -188, "Close", "CloseWithoutSave", Tr("OK"), Tr("Cancel"));
     return forms;
 }
 
@@ -125,17 +125,19 @@ MessageDialog& DialogBuilders::Message(Node& parent, const char* name) {
     MessageDialog& message = dialog.AddComponent<MessageDialog>();
     Label& text = SceneKit::Text(dialog, "Text", "", 44, SceneKit::Ink, {0, 60}, 4);
     message.uiLabel = Handle<Label>(text);
-    YesNo(dialog, message, -58, "OnYesClick", "OnNoClick", "Yes", "No");
+    YesNo(dialog, message, -58, "OnYesClick", "OnNoClick", Tr("Yes"), Tr("No"));
     return message;
 }
 
 ChildLock& DialogBuilders::Question(Node& parent) {
-    Node& dialog = Frame(parent, "QuestionDialog", "For grown-ups", {680, 480});
+    // The question across the top; below it the answer field with its OK button on the left and a digit
+    // pad of its own on the right, so that a finger or a mouse can answer as well as a keyboard.
+    Node& dialog = Frame(parent, "QuestionDialog", Tr("For grown-ups"), {760, 620});
     ChildLock& lock = dialog.AddComponent<ChildLock>();
-    Label& text = SceneKit::Text(dialog, "Text", "", 32, SceneKit::Ink, {0, 105}, 4);
+    Label& text = SceneKit::Text(dialog, "Text", "", 32, SceneKit::Ink, {0, 175}, 4);
     lock.label = Handle<Label>(text);
 
-    SpriteWidget& box = SceneKit::Sprite(dialog, "Answer", SceneKit::GameAtlas(), "answer_box", {0, -40}, 4);
+    SpriteWidget& box = SceneKit::Sprite(dialog, "Answer", SceneKit::GameAtlas(), "answer_box", {-190, 0}, 4);
     Node& field = box.GetNode();
     field.AddComponent<BoxCollider>().autoResizeToWidget = true;
     Label& typed = SceneKit::Text(field, "Value", "", 64, SceneKit::Orange, {0, 0}, 6);
@@ -148,9 +150,28 @@ ChildLock& DialogBuilders::Question(Node& parent) {
     lock.input = Handle<TextInput>(input);
 
     Atlas* ui = SceneKit::UiAtlas();
-    Node& ok = SceneKit::Button(dialog, "Check", ui, "btn_ok", {180, -40}, 4, &lock, "CheckAnswer");
-    Localized::Caption(SceneKit::Caption(ok, "OK", kCaptionBelow, kCaptionSize));
-    SceneKit::Button(dialog, "Close", ui, "btn_close", {300, 200}, 5, &lock, "CLose");
+    Node& ok = SceneKit::Button(dialog, "Check", ui, "btn_ok", {-190, -150}, 4, &lock, "CheckAnswer");
+    Localized::Caption(SceneKit::Caption(ok, Tr("OK"), kCaptionBelow, kCaptionSize));
+    SceneKit::Button(dialog, "Close", ui, "btn_close", {340, 270}, 5, &lock, "CLose");
+
+    // The pad: 7 8 9 / 4 5 6 / 1 2 3 / erase 0, the keypad's own keys at a smaller size.
+    Node& pad = SceneKit::Child(dialog, "Pad", {170, -55});
+    constexpr float kPadScale = 0.62f;
+    constexpr float kPadPitch = 80;
+    const std::array<std::array<int, 3>, 4> rows{{{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {-1, 0, -2}}};
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        for (std::size_t column = 0; column < rows[row].size(); ++column) {
+            const int digit = rows[row][column];
+            if (digit == -2) continue;
+            const Vec2 at{(static_cast<float>(column) - 1) * kPadPitch,
+                          (1.5f - static_cast<float>(row)) * kPadPitch};
+            const bool erase = digit < 0;
+            Node& key = SceneKit::Button(pad, erase ? "Erase" : "Digit" + std::to_string(digit),
+                                         SceneKit::GameAtlas(),
+                                         erase ? "key_backspace" : "key_" + std::to_string(digit), at, 5,
+                                         &lock, erase ? "DeleteLast" : "Digit" + std::to_string(digit));
+            key.GetTransform().SetLocalScale({kPadScale, kPadScale, 1});
+        }
     return lock;
 }
 

@@ -11,8 +11,10 @@ constexpr float kControlHalf = 48;  // the round buttons of the left column
 constexpr float kKeypadHalfWidth = 180;
 constexpr float kStarHalf = 29;
 constexpr float kAnswerHalfHeight = 64;
-// Space kept between the equation area and its neighbours.
+// Space kept between the equation area and its neighbours; more beside the keypad, so that a long word
+// problem never seems to run into the keys.
 constexpr float kMargin = 12;
+constexpr float kKeypadMargin = 30;
 // The sides move out by most of the extra width; the rest stays as a margin at the screen's edge.
 constexpr float kSideShare = 0.9f;
 
@@ -37,7 +39,7 @@ GameLayout GameLayout::ForScreen(float width, float height) {
     l.keypad = {330 + ex, -46 - ey};
 
     const float left = l.leftColumn + kControlHalf + kMargin;
-    const float right = l.keypad.x - kKeypadHalfWidth - kMargin;
+    const float right = l.keypad.x - kKeypadHalfWidth - kKeypadMargin;
     l.answer = {(left + right) / 2, -120 - ey};
     const float top = l.stars.y - kStarHalf - kMargin;
     const float bottom = l.answer.y + kAnswerHalfHeight + kMargin;

@@ -199,7 +199,7 @@ Node& MoreGamesEntry(Node& menu) {
     Node& b = SceneKit::Button(menu, "MoreGames", Atlas::Load("Atlases/MoreGames"), "icon_tilebay", {0, 175},
                                4, nullptr, "");
     b.GetTransform().SetLocalScale({0.75f, 0.75f, 1});
-    SceneKit::Caption(b, "More games", 110, 30);
+    Localized::Caption(SceneKit::Caption(b, Tr("More games"), 110, 30));
     MoreGamesOpener& opener = b.AddComponent<MoreGamesOpener>();
     SceneKit::Message(b, &opener, "Open");
     b.SetActive(false);  // shown with the settings menu
@@ -244,10 +244,10 @@ void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
         b.SetActive(false);  // as the main menu leaves it: hidden from the page's first frame
         return b;
     };
-    controls.levelButton = Handle<Node>(menuButton("Range", "btn_ok", -225, "Numbers"));
-    controls.typesOfProblemsButton = Handle<Node>(menuButton("Forms", "btn_yes", -75, "Problems"));
-    controls.resetButton = Handle<Node>(menuButton("Reset", "btn_no", 75, "Reset"));
-    controls.mainMenuButton = Handle<Node>(menuButton("Back", "btn_back", 225, "Back"));
+    controls.levelButton = Handle<Node>(menuButton("Range", "btn_ok", -225, Tr("Numbers")));
+    controls.typesOfProblemsButton = Handle<Node>(menuButton("Forms", "btn_yes", -75, Tr("Problems")));
+    controls.resetButton = Handle<Node>(menuButton("Reset", "btn_no", 75, Tr("Reset")));
+    controls.mainMenuButton = Handle<Node>(menuButton("Back", "btn_back", 225, Tr("Back")));
     SceneKit::Message(*controls.mainMenuButton, &controls, "ToMainMenu");
     controls.menuButtons.emplace_back(MoreGamesEntry(menu));
 
@@ -369,7 +369,7 @@ void BuildReport(Node& app, GamePageBuilder::Parts& parts) {
     Node& open =
         SceneKit::Button(menu, "Report", SceneKit::UiAtlas(), "btn_report", {150, 175}, 4, nullptr, "");
     open.GetTransform().SetLocalScale({1.25f, 1.25f, 1});
-    SceneKit::Caption(open, "Report", 62, 24);
+    Localized::Caption(SceneKit::Caption(open, Tr("Report"), 62, 24));
     open.SetActive(false);  // shown with the settings menu
     parts.controllButtons->menuButtons.emplace_back(open);
     open.AddComponent<UIButtonNavigateTo>().TargetPanel = Handle<Node>(report.GetNode());
@@ -418,7 +418,8 @@ GamePageBuilder::Parts GamePageBuilder::Build(Node& parent, GameTasksManagerBase
     Node& equation = SceneKit::Child(field, "Equation", L().equationCentre);
     // Shown in the equation's place when there is no task to play (no usable task database).
     Label& noTasks =
-        SceneKit::Text(field, "NoTasks", GamePage::NoTasksText, 36, SceneKit::Red, L().equationCentre, 6);
+        Localized::Caption(SceneKit::Text(field, "NoTasks", GamePage::NoTasksText, 36, SceneKit::Red,
+                                          L().equationCentre, 6));
     noTasks.SetOverflow(Label::Overflow::ResizeHeight);
     noTasks.SetMultiLine(true);
     noTasks.SetWidth(std::min(600.0f, L().equationSize.x));

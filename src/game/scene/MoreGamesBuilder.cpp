@@ -1,5 +1,6 @@
 #include "game/scene/MoreGamesBuilder.h"
 
+#include "game/Localized.h"
 #include "game/scene/SceneKit.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/canvas/Button.h"
@@ -66,7 +67,8 @@ void BuildItem(Node& root) {
     item.Icon = Handle<Image>(picture);
     button.targetGraphic = Handle<Graphic>(picture);  // the icon darkens under the finger
 
-    Text& label = Caption(root, "Label", "", 22, {0.5f, 0}, {0, 14}, {kCell.x, 30});
+    // The app's name, the same in every language.
+    Text& label = Captions::Same(Caption(root, "Label", "", 22, {0.5f, 0}, {0, 14}, {kCell.x, 30}));
     item.Label = Handle<Text>(label);
 }
 
@@ -87,7 +89,7 @@ void BuildPage(Node& root) {
     grass.SetColor(Color::Hex(0xA6DB8C));
     grass.raycastTarget = false;
 
-    Caption(root, "Title", "More games", 60, {0.5f, 1}, {0, -70}, {700, 90});
+    Localized::Caption(Caption(root, "Title", "", 60, {0.5f, 1}, {0, -70}, {700, 90}), Tr("More games"));
 
     Node& back = root.CreateChild("Back");
     Rect(back, {0, 1}, {70, -66}, {96, 100});
@@ -117,8 +119,18 @@ void BuildPage(Node& root) {
     CanvasRect* tile = tilebay.GetComponent<CanvasRect>();
     tile->Place({0, 0.5f}, {20, 0}, kCell);
     UIMoreGamesItem* tilebayItem = tilebay.GetComponent<UIMoreGamesItem>();
-    Text& name = Caption(block, "Name", "", 34, {0, 0.5f}, {230, 0}, {370, 150});
+    Text& name = Captions::Same(Caption(block, "Name", "", 34, {0, 0.5f}, {230, 0}, {370, 150}));
     tilebayItem->Label = Handle<Text>(name);
+
+    // Said on screen when a touched app's page cannot be opened here (no browser or store).
+    Node& notice = root.CreateChild("CannotOpen");
+    Rect(notice, {0.5f, 0}, {0, 36}, {820, 64});
+    Image& noticeStrip = notice.AddComponent<Image>();
+    noticeStrip.SetColor(SceneKit::Cream);
+    noticeStrip.raycastTarget = false;
+    Caption(notice, "Text", Localized::Text("This page cannot be opened on this device."), 30, {0.5f, 0.5f},
+            {0, 0}, {800, 56});
+    notice.SetActive(false);
 
     Node& spare = root.CreateChild("EventSystem");
     spare.SetActive(false);
@@ -129,6 +141,7 @@ void BuildPage(Node& root) {
     page.ItemTemplate = &MoreGamesBuilder::Item();
     page.IKAButton = Handle<UIMoreGamesItem>(*tilebayItem);
     page.ReserveEventSystem = Handle<Node>(spare);
+    page.CannotOpenNotice = Handle<Node>(notice);
     name.SetText(page.TilebayBlock);
     if (Atlas* icons = IconAtlas())
         for (const std::string& sprite : icons->SpriteNames())

@@ -34,7 +34,7 @@ Node& ParentsPageBuilder::Build(Node& app, Node& menu) {
     Node& button =
         SceneKit::Button(menu, "Parents", KitArt::KitAtlas(), "parents", {-175, 175}, 4, nullptr, "");
     button.GetTransform().SetLocalScale({1.25f, 1.25f, 1});
-    Localized::Caption(SceneKit::Caption(button, "Grown-ups", 62, 24));
+    Localized::Caption(SceneKit::Caption(button, Tr("Grown-ups"), 62, 24));
     button.AddComponent<UIButtonNavigateTo>().TargetPanel = Handle<Node>(page);
     button.SetActive(false);  // shown with the settings menu
     if (Node* controls = menu.Parent())

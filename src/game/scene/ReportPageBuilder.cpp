@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "game/Localized.h"
 #include "game/ReportPage.h"
 #include "game/scene/SceneKit.h"
 #include "platform/core/Node.h"
@@ -59,8 +60,8 @@ void BuildWindow(Node& body, ReportPage& page, int w) {
     for (int f = 0; f < ReportPage::Forms; ++f) {
         const float y = kFirstRowY - static_cast<float>(f) * kRowPitch;
         Node& row = SceneKit::Child(column, "Row" + std::to_string(f), {0, y});
-        LeftText(row, "Form", AnswerReport::FormShape(kProblemForms[static_cast<size_t>(f)].form), 16,
-                 SceneKit::Ink, {-150, 0}, 4);
+        Captions::Same(LeftText(row, "Form", AnswerReport::FormShape(kProblemForms[static_cast<size_t>(f)].form),
+                                16, SceneKit::Ink, {-150, 0}, 4));
         // The bar's track, then the right part (green) and the wrong part (red) laid end to end from its
         // left.
         Node& bar = SceneKit::Child(row, "Bar", {-14, 0});
@@ -84,7 +85,7 @@ void BuildWindow(Node& body, ReportPage& page, int w) {
 // --- the missed tasks and the advice ---
 
 void BuildLines(Node& body, ReportPage& page) {
-    SceneKit::Text(body, "MissedTitle", "Most often wrong", 26, SceneKit::Red, {0, -26}, 4);
+    Localized::Caption(SceneKit::Text(body, "MissedTitle", Tr("Most often wrong"), 26, SceneKit::Red, {0, -26}, 4));
     for (int i = 0; i < AnswerReport::MissedShown; ++i) {
         const float x = i < 5 ? -470.0f : 12.0f;
         const float y = -58.0f - static_cast<float>(i % 5) * 27.0f;
@@ -101,9 +102,9 @@ void BuildLines(Node& body, ReportPage& page) {
 void BuildButtons(Node& body, ReportPage& page) {
     Atlas* ui = SceneKit::UiAtlas();
     Node& back = SceneKit::Button(body, "Back", ui, "btn_back", {-400, -278}, 4, &page, "Close");
-    SceneKit::Caption(back, "Back", kCaptionBelow - 10, kCaptionSize);
+    Localized::Caption(SceneKit::Caption(back, Tr("Back"), kCaptionBelow - 10, kCaptionSize));
     Node& clear = SceneKit::Button(body, "Clear", ui, "btn_no", {400, -278}, 4, &page, "AskClear");
-    SceneKit::Caption(clear, "Clear history", kCaptionBelow - 10, kCaptionSize);
+    Localized::Caption(SceneKit::Caption(clear, Tr("Clear history"), kCaptionBelow - 10, kCaptionSize));
 
     // The check box: the off picture, the on picture above it, the caption beside; the whole row is touched.
     SpriteWidget& off = SceneKit::Sprite(body, "Practise", ui, "toggle_off", {-200, -285}, 4);
@@ -111,7 +112,7 @@ void BuildButtons(Node& body, ReportPage& page) {
     Node& box = off.GetNode();
     Toggle& toggle = box.AddComponent<Toggle>();
     toggle.activeWidget = Handle<Widget>(on);
-    LeftText(box, "Caption", "Practise what was missed", 26, SceneKit::Ink, {50, 0}, 6);
+    Localized::Caption(LeftText(box, "Caption", Tr("Practise what was missed"), 26, SceneKit::Ink, {50, 0}, 6));
     BoxCollider& touch = box.AddComponent<BoxCollider>();
     touch.size = {420, 70, 0};
     touch.center = {170, 0, 0};
@@ -123,13 +124,13 @@ void BuildQuestion(Node& parent, ReportPage& page) {
     Node& question = SceneKit::Child(parent, "Question");
     SceneKit::Blocker(question, "Backdrop", kDim, 10);
     SceneKit::Sliced(question, "Frame", SceneKit::UiAtlas(), "dialog", {0, 0}, {600, 330}, 11);
-    SceneKit::Text(question, "Text", "Delete every stored answer?\nThe stars stay.", 36, SceneKit::Ink,
-                   {0, 60}, 12);
+    Localized::Caption(SceneKit::Text(question, "Text", Tr("Delete every stored answer?\nThe stars stay."), 36,
+                                      SceneKit::Ink, {0, 60}, 12));
     Atlas* ui = SceneKit::UiAtlas();
     Node& yes = SceneKit::Button(question, "Yes", ui, "btn_yes", {-90, -58}, 12, &page, "ConfirmClear");
-    SceneKit::Caption(yes, "Delete", kCaptionBelow, kCaptionSize).SetDepth(13);
+    Localized::Caption(SceneKit::Caption(yes, Tr("Delete"), kCaptionBelow, kCaptionSize)).SetDepth(13);
     Node& no = SceneKit::Button(question, "No", ui, "btn_no", {90, -58}, 12, &page, "CancelClear");
-    SceneKit::Caption(no, "Keep", kCaptionBelow, kCaptionSize).SetDepth(13);
+    Localized::Caption(SceneKit::Caption(no, Tr("Keep"), kCaptionBelow, kCaptionSize)).SetDepth(13);
     question.SetActive(false);
     page.question = Handle<Node>(question);
 }
@@ -143,7 +144,7 @@ ReportPage& ReportPageBuilder::Build(Node& app, int depth) {
     SceneKit::Sliced(node, "Frame", SceneKit::UiAtlas(), "dialog", {0, -8}, {1000, 730}, 1);
     Atlas* ui = SceneKit::UiAtlas();
     SceneKit::Sprite(node, "Ribbon", ui, "dialog_title", {0, 352}, 2);
-    SceneKit::Text(node, "Title", "How it went", 36, Color::White(), {0, 356}, 3)
+    Localized::Caption(SceneKit::Text(node, "Title", Tr("How it went"), 36, Color::White(), {0, 356}, 3))
         .SetEffect(Label::Effect::Outline, SceneKit::Red, {2, 2});
 
     ReportPage& page = node.AddComponent<ReportPage>();

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 
 #include "platform/app/Host.h"
 #include "platform/app/SceneDump.h"
@@ -10,6 +9,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace ss {
 namespace {
@@ -217,6 +217,16 @@ bool Automation::RunLine(std::string_view rawLine) {
         const auto at = PointOf(args[1]);
         return at && Drag(*at, {static_cast<float>(*dx), static_cast<float>(*dy)});
     }
+    if (command == "wheel") {
+        const auto notches = n == 2 ? Number(args[2]) : std::nullopt;
+        if (!notches) return usage("wheel PATH NOTCHES");
+        const auto at = PointOf(args[1]);
+        if (!at) return false;
+        Input::QueuePointer({Input::MouseId, PointerPhase::Moved, *at});
+        Input::QueueWheel({0, static_cast<float>(*notches)});
+        host.RunFrames(1);
+        return true;
+    }
     if (command == "tap-at") {
         const auto x = n == 2 ? Number(args[1]) : std::nullopt, y = n == 2 ? Number(args[2]) : std::nullopt;
         if (!x || !y) return usage("tap-at X Y");
@@ -281,9 +291,9 @@ bool Automation::RunLine(std::string_view rawLine) {
             return true;
         }
         const std::filesystem::path path = OutputPath(args[1]);
-        std::ofstream file(path);
-        file << text << '\n';
-        if (!file.flush()) return Fail("cannot write " + path.string());
+        std::string error;
+        if (!AtomicFile::Write(path, text + '\n', error))
+            return Fail("cannot write " + path.string() + ": " + error);
         out << "dump " << path.string() << std::endl;
         return true;
     }

@@ -7,6 +7,8 @@
 //   tap PATH                press and release at the node's touch point, one frame each
 //   press PATH / release PATH
 //   drag PATH DX DY         press at the node's point, move by DX, DY pixels over four frames, release
+//   wheel PATH NOTCHES      the mouse moves over the node's point and its wheel turns NOTCHES (positive:
+//                           away from the user, scrolling up), one frame
 //   tap-at X Y              press and release at screen pixels X, Y (origin top left)
 //   key NAME                Escape, Return, BackSpace, 0-9 (down one frame, up the next)
 //   focus on|off            application focus

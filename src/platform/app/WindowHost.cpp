@@ -263,7 +263,11 @@ void WindowHost::Frame() {
     DrawIfNeeded(*renderer, std::exchange(forceDraw, false));
     if (FramesDrawn() != drawn && !SmallChange(*renderer)) lastBusyCounter = now;
     if (AnySoundPlaying()) lastBusyCounter = now;
-    std::uint64_t next = now + frequency / static_cast<std::uint64_t>(fps);
+    // A frame that woke the screen (a sound that started in it, a large change) is followed at the full
+    // rate at once: the first words of a voice that starts on an idle screen light up on time.
+    if (lastBusyCounter == now) idle = false;
+    const int nextRate = idle ? kIdleFrameRate : std::clamp(Application::TargetFrameRate(), 1, 240);
+    std::uint64_t next = now + frequency / static_cast<std::uint64_t>(nextRate);
     if (idle) {
         // Idle frames are few; one comes exactly when a timed routine is due, so that a blink keeps time.
         if (const std::optional<double> due = GetEngine().SecondsUntilTimedRoutine())
@@ -355,6 +359,12 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
             Input::QueuePointer({Input::MouseId,
                                  down ? PointerPhase::Began : PointerPhase::Ended,
                                  {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::QueueWheel({flip * e.wheel.preciseX, flip * e.wheel.preciseY});
             break;
         }
         case SDL_MOUSEMOTION:

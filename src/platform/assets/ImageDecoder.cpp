@@ -1,13 +1,13 @@
 #include "platform/assets/ImageDecoder.h"
 
 // The decoder is compiled with only the formats the loaders name, so the other readers it carries (GIF,
-// HDR, PIC, PNM) are not reachable from outside bytes at all.
+// HDR, PIC, PNM) are not reachable from outside bytes at all. JPEG is read by libjpeg (JpegDecoder):
+// stb's reader uses tables a file never defined and multiplies coefficients past an int.
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_NO_STDIO
 #define STBI_FAILURE_USERMSG
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #define STBI_ONLY_BMP
 #define STBI_ONLY_TGA
 #define STBI_ONLY_PSD
@@ -31,6 +31,8 @@ void Free(void* block);
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include "platform/assets/JpegDecoder.h"
 
 namespace ss {
 
@@ -100,18 +102,22 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-/// Walks the PNG's chunks up to its first IDAT: a picture whose chunk lengths run past the end of the file
-/// or whose image data is missing or empty is refused here, before the decoder sees it.
+/// Walks the PNG's chunks up to its end chunk: a picture whose chunk lengths run past the end of the file
+/// (the decoder would reserve what a length claims before reading it) or whose image data is missing or
+/// empty is refused here, before the decoder sees it. Every chunk header the decoder would read is
+/// walked, down to one in the file's last bytes; only the end chunk may lack its checksum.
 bool PngChunksIntact(std::span<const std::uint8_t> bytes, std::string& error) {
     std::size_t pos = 8;
     bool header = false;
     std::uint64_t imageData = 0;
-    while (pos + 12 <= bytes.size()) {
+    bool emptyFirstData = false;
+    while (pos + 8 <= bytes.size()) {
         const std::uint32_t length = (std::uint32_t{bytes[pos]} << 24) |
                                      (std::uint32_t{bytes[pos + 1]} << 16) |
                                      (std::uint32_t{bytes[pos + 2]} << 8) | bytes[pos + 3];
         const std::string_view type(reinterpret_cast<const char*>(bytes.data() + pos + 4), 4);
-        if (length > 0x7fffffffu || length > bytes.size() - pos - 12) {
+        const std::uint64_t checksum = type == "IEND" && length == 0 ? 0 : 4;
+        if (std::uint64_t{length} + 8 + checksum > bytes.size() - pos) {
             error = "PNG chunk '" + std::string(type) + "' runs past the end of the file";
             return false;
         }
@@ -120,6 +126,9 @@ bool PngChunksIntact(std::span<const std::uint8_t> bytes, std::string& error) {
             return false;
         }
         header = header || type == "IHDR";
+        // The decoder copies an image data chunk into its buffer, which does not exist before the first
+        // byte of data: an empty first chunk would be copied to nowhere.
+        emptyFirstData = emptyFirstData || (type == "IDAT" && length == 0 && imageData == 0);
         if (type == "IDAT") imageData += length;
         if (type == "IEND") break;
         pos += 12 + length;
@@ -132,56 +141,9 @@ bool PngChunksIntact(std::span<const std::uint8_t> bytes, std::string& error) {
         error = "PNG holds no image data";
         return false;
     }
-    return true;
-}
-
-std::uint32_t BigEndian16(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return (std::uint32_t{bytes[at]} << 8) | bytes[at + 1];
-}
-
-/// Walks the JPEG's segments (and the coded data between them) and checks every Huffman table: one whose
-/// code counts add up to more than 256 symbols would make the decoder write past its tables.
-bool JpegTablesIntact(std::span<const std::uint8_t> bytes, std::string& error) {
-    std::size_t pos = 2;  // after the start-of-image marker
-    while (pos + 4 <= bytes.size()) {
-        if (bytes[pos] != 0xFF) {
-            ++pos;
-            continue;
-        }
-        const std::uint8_t marker = bytes[pos + 1];
-        if (marker == 0xFF) {  // fill byte
-            ++pos;
-            continue;
-        }
-        if (marker == 0xD9) break;  // end of image
-        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-            pos += 2;  // stuffed byte, or a marker without a length
-            continue;
-        }
-        const std::size_t length = BigEndian16(bytes, pos + 2);
-        if (length < 2) break;  // the decoder refuses it
-        if (marker == 0xC4) {
-            // Read as the decoder reads it: table after table while the segment's length lasts, bytes past
-            // the end of the file reading as zero.
-            const auto at = [&](std::size_t i) -> std::uint32_t { return i < bytes.size() ? bytes[i] : 0; };
-            std::size_t table = pos + 4;
-            for (long remaining = static_cast<long>(length) - 2; remaining > 0;) {
-                std::size_t symbols = 0;
-                for (std::size_t i = 1; i <= 16; ++i) symbols += at(table + i);
-                if (symbols > 256) {
-                    error = "JPEG Huffman table is damaged (" + std::to_string(symbols) + " codes)";
-                    return false;
-                }
-                table += 17 + symbols;
-                remaining -= static_cast<long>(17 + symbols);
-            }
-        }
-        pos += 2 + length;
-        if (marker == 0xDA) {  // start of scan: skip the coded data to the next marker
-            while (pos + 1 < bytes.size() && !(bytes[pos] == 0xFF && bytes[pos + 1] != 0x00 &&
-                                               (bytes[pos + 1] < 0xD0 || bytes[pos + 1] > 0xD7)))
-                ++pos;
-        }
+    if (emptyFirstData) {
+        error = "PNG image data starts with an empty chunk";
+        return false;
     }
     return true;
 }
@@ -215,7 +177,7 @@ bool HeaderOf(ImageFormat format, std::span<const std::uint8_t> bytes, int& w, i
         case ImageFormat::Png:
             return stbi__png_info(&context, &w, &h, &channels) != 0;
         case ImageFormat::Jpeg:
-            return stbi__jpeg_info(&context, &w, &h, &channels) != 0;
+            return false;  // JpegDecoder reads its own headers
         case ImageFormat::Bmp:
             return stbi__bmp_info(&context, &w, &h, &channels) != 0;
         case ImageFormat::Tga:
@@ -290,7 +252,6 @@ std::optional<DecodedImage> ImageDecoder::Decode(std::span<const std::uint8_t> b
         return std::nullopt;
     }
     if (*format == ImageFormat::Png && !PngChunksIntact(bytes, error)) return std::nullopt;
-    if (*format == ImageFormat::Jpeg && !JpegTablesIntact(bytes, error)) return std::nullopt;
 
     const int size = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;
@@ -309,7 +270,9 @@ std::optional<DecodedImage> ImageDecoder::Decode(std::span<const std::uint8_t> b
         const std::int64_t pngW = be32(16), pngH = be32(20);
         if (pngW > MaxSide || pngH > MaxSide) return tooLarge(pngW, pngH);
     }
-    if (!HeaderOf(*format, bytes, w, h, channels)) {
+    if (*format == ImageFormat::Jpeg) {
+        if (!JpegDecoder::ReadSize(bytes, w, h, error)) return std::nullopt;
+    } else if (!HeaderOf(*format, bytes, w, h, channels)) {
         error = std::string(FormatName(*format)) + " header is damaged (" + Reason() + ")";
         return std::nullopt;
     }
@@ -324,6 +287,14 @@ std::optional<DecodedImage> ImageDecoder::Decode(std::span<const std::uint8_t> b
                 std::to_string(h) + " pixels, more than its " + std::to_string(bytes.size()) +
                 " bytes can hold";
         return std::nullopt;
+    }
+    if (*format == ImageFormat::Jpeg) {
+        DecodedImage image;
+        image.width = w;
+        image.height = h;
+        image.rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+        if (!JpegDecoder::Decode(bytes, w, h, image.rgba, error)) return std::nullopt;
+        return image;
     }
     int dw = 0, dh = 0;
     slot = ResultSlot{static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, {}, false};

@@ -12,6 +12,7 @@
 
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/ImageDecoder.h"
+#include "platform/assets/Material.h"
 #include "platform/assets/SpriteSheet.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture.h"
@@ -527,6 +528,10 @@ std::size_t UnloadUnused(const std::function<bool(const Asset&)>& concerns) {
     // elsewhere from a loaded picture (an atlas's, say), which this pass never destroys.
     AssetStore::ForEach<Sprite>([&](const Sprite& s) {
         if (const Texture* t = s.GetTexture()) used.insert(t);
+    });
+    // So does a picture that a material draws with (another page's list may have given it).
+    AssetStore::ForEach<Material>([&](const Material& m) {
+        if (const Texture* t = m.MainTexture()) used.insert(t);
     });
     for (auto it = S().cache.begin(); it != S().cache.end();) {
         Asset* a = it->second.Get();

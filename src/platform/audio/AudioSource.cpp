@@ -115,6 +115,7 @@ void AudioSource::StartVoice(double wait) {
     voice = 0;
     playing = false;
     paused = false;
+    playedToEnd = false;
     delay = 0;
     AudioClip* c = clip.Get();
     if (!c) return;
@@ -126,6 +127,7 @@ void AudioSource::StartVoice(double wait) {
 void AudioSource::Stop() {
     StopVoices();
     playing = false;
+    playedToEnd = false;
     paused = false;
     position = 0;
     delay = 0;
@@ -241,6 +243,7 @@ void AudioSource::FrameSync() {
         if (!state || state->finished) {
             device.Stop(voice);
             voice = 0;
+            playedToEnd = state.has_value();
             playing = false;
             paused = false;
             position = 0;

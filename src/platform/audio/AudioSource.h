@@ -48,6 +48,9 @@ class AudioSource : public Component {
 
     bool IsPlaying() const { return playing && !paused; }
     bool IsPaused() const { return paused; }
+    /// True from the frame in which the clip played to its end (no longer playing, the clip still set)
+    /// until the next Play, Stop or clip change: a reader can tell a clip that ended from one stopped.
+    bool PlayedToEnd() const { return playedToEnd; }
     /// Seconds into the clip.
     float PlaybackTime() const { return static_cast<float>(position); }
     /// Clamped to the clip's length; ignored without a clip.
@@ -92,6 +95,7 @@ class AudioSource : public Component {
 
     bool playing = false;  // started (or waiting out its delay) and not yet ended or stopped
     bool paused = false;
+    bool playedToEnd = false;  // the clip ended by itself (see PlayedToEnd)
     double position = 0;  // seconds into the clip, as of the last sync
     double delay = 0;     // seconds still to wait before the clip starts
 

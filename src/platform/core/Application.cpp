@@ -95,13 +95,20 @@ void Application::SetPlaying(bool playing) {
 }
 
 bool Application::OpenUrl(std::string_view url) {
+    const std::string address(url);
     if (!IsWebAddress(url)) {
-        Log::Error("Application.OpenUrl: refused to open '" + std::string(url) +
-                   "': not an http or https address");
+        Log::Error("Application.OpenUrl: refused to open '" + address + "': not an http or https address");
+        UrlNotOpened().Invoke(address);
         return false;
     }
-    const std::string address(url);
-    return S().opener ? S().opener(address) : OpenWithDesktop(address);
+    const bool opened = S().opener ? S().opener(address) : OpenWithDesktop(address);
+    if (!opened) UrlNotOpened().Invoke(address);
+    return opened;
+}
+
+Event<const std::string&>& Application::UrlNotOpened() {
+    static Event<const std::string&> event;
+    return event;
 }
 
 void Application::SetUrlOpener(UrlOpener opener) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Event.h"
+
 namespace ss {
 
 class Application {
@@ -34,6 +36,9 @@ class Application {
     using UrlOpener = std::function<bool(const std::string& url)>;
     /// Replaces the opener (tests record; the desktop default runs xdg-open without a shell).
     static void SetUrlOpener(UrlOpener opener);
+    /// Raised with the address whenever OpenUrl could not open it (refused, or no opener), so that what
+    /// asked for it can say so on screen instead of doing nothing visible.
+    static Event<const std::string&>& UrlNotOpened();
 
     /// Back to the start-up state (tests, a new run in the same process).
     static void Reset();

@@ -85,6 +85,8 @@ void Engine::Step(float delta) {
         FixedStage.Invoke();
         t.inFixedStep = false;
     }
+    t.fixedFraction = std::clamp(static_cast<float>(fixedAccumulator / Time::kFixedDelta), 0.0f, 1.0f);
+    AfterFixedStage.Invoke();
 
     ForEachLive(snapshot, [](Component& c) {
         if (!c.started) {

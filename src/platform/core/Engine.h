@@ -39,6 +39,9 @@ class Engine {
     Event<> InputStage;
     /// Raised after the FixedUpdate calls of each fixed step (physics steps its world here).
     Event<> FixedStage;
+    /// Raised once each frame after its fixed steps, before Update, with Time::FixedFraction() set
+    /// (physics places its moving bodies between their last two steps here).
+    Event<> AfterFixedStage;
     /// Raised at the render stage of each frame (renderers).
     Event<> RenderStage;
     /// A counter that changes whenever something that may show on screen changes; hosts skip drawing

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 namespace ss {
 namespace {
@@ -30,6 +31,7 @@ struct State {
     bool mouseHeld = false;
     bool mouseReleaseNextFrame = false;
     Vec2 mouse;
+    Vec2 queuedWheel, wheel;
 };
 
 TouchState* FindTouch(State& s, int id) {
@@ -159,6 +161,12 @@ void Input::QueueKey(Key key, bool down) {
 void Input::QueuePointer(PointerEvent event) {
     S().queuedPointers.push_back(event);
 }
+void Input::QueueWheel(Vec2 notches) {
+    S().queuedWheel = S().queuedWheel + notches;
+}
+Vec2 Input::MouseWheel() {
+    return S().wheel;
+}
 
 void Input::Reset() {
     S() = State{};
@@ -175,6 +183,7 @@ void Input::BeginFrame() {
         s.held[i] = e.down;
     }
     s.queuedKeys.clear();
+    s.wheel = std::exchange(s.queuedWheel, Vec2{0, 0});
     s.pointers.swap(s.queuedPointers);
     s.queuedPointers.clear();
     if (!s.pointers.empty()) s.pointer = s.pointers.back().position;

@@ -81,10 +81,14 @@ class Input {
     static bool GetMouseButton();
     /// The mouse's last position (pixels, origin top left).
     static Vec2 MousePosition();
+    /// How far the mouse wheel turned this frame, in notches: y positive when turned away from the user
+    /// (scrolling up), x positive to the right.
+    static Vec2 MouseWheel();
 
     /// Device side: events become visible with the next frame.
     static void QueueKey(Key key, bool down);
     static void QueuePointer(PointerEvent event);
+    static void QueueWheel(Vec2 notches);
     static void Reset();
 
   private:

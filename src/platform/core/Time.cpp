@@ -31,6 +31,10 @@ double Time::FixedNow() {
 std::int64_t Time::FrameCount() {
     return S().frameCount;
 }
+float Time::FixedFraction() {
+    return S().fixedFraction;
+}
+
 bool Time::InFixedStep() {
     return S().inFixedStep;
 }

@@ -22,6 +22,9 @@ class Time {
     /// Frames begun since the engine started; the first frame is 1.
     static std::int64_t FrameCount();
     static bool InFixedStep();
+    /// How far scaled time has run into the next fixed step, from 0 to 1 (set after each frame's fixed
+    /// steps).
+    static float FixedFraction();
 
     static constexpr float kFixedDelta = 0.02f;
 
@@ -29,7 +32,7 @@ class Time {
     friend class Engine;
     struct State {
         double now = 0, unscaledNow = 0, fixedNow = 0;
-        float delta = 0, unscaledDelta = 0, scale = 1;
+        float delta = 0, unscaledDelta = 0, scale = 1, fixedFraction = 0;
         std::int64_t frameCount = 0;
         bool inFixedStep = false;
     };

@@ -17,6 +17,7 @@ void ParticleEmitter::RegisterType() {
         .Base("Widget")
         .Member<float>("rate", &ParticleEmitter::rate)
         .Member<bool>("looping", &ParticleEmitter::looping)
+        .Member<Handle<Sprite>>("sprite", &ParticleEmitter::sprite)
         .Field<int>(
             "particleCount", [](const ParticleEmitter& e) { return e.ParticleCount(); }, nullptr)
         .Field<bool>(

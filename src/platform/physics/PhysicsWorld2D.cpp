@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/SpringJoint2D.h"
 
@@ -34,11 +35,18 @@ PhysicsWorld2D::PhysicsWorld2D() : world(std::make_unique<b2World>(b2Vec2(0, 0))
     b2BodyDef def;
     ground = world->CreateBody(&def);
     engine = Engine::Current();
-    if (engine) fixedListener = engine->FixedStage.Add([this] { Step(0.02f); });
+    if (engine) {
+        fixedListener = engine->FixedStage.Add([this] { Step(0.02f); });
+        // Frames come at another rate than steps: between two steps a moving body is shown on its way.
+        frameListener = engine->AfterFixedStage.Add([this] { Interpolate(Time::FixedFraction()); });
+    }
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
-    if (engine && Engine::Current() == engine) engine->FixedStage.Remove(fixedListener);
+    if (engine && Engine::Current() == engine) {
+        engine->FixedStage.Remove(fixedListener);
+        engine->AfterFixedStage.Remove(frameListener);
+    }
 }
 
 void PhysicsWorld2D::Step(float seconds) {
@@ -51,6 +59,11 @@ void PhysicsWorld2D::Step(float seconds) {
     world->Step(seconds, 8, 3);
     for (Rigidbody2D* body : bodies) body->PullFromSolver();
     ++steps;
+}
+
+void PhysicsWorld2D::Interpolate(float fraction) {
+    const std::vector<Rigidbody2D*> b = bodies;
+    for (Rigidbody2D* body : b) body->Interpolate(fraction);
 }
 
 void PhysicsWorld2D::Add(Rigidbody2D& body) {

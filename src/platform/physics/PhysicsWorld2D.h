@@ -38,6 +38,9 @@ class PhysicsWorld2D {
     /// One solver step of `seconds` with the bodies read from and written to their nodes (what the
     /// fixed step does; benchmarks and tests may call it directly).
     void Step(float seconds);
+    /// Places every moving body `fraction` (0 to 1) of the way from its position before the last step
+    /// to its position after it, so that frames between steps show it moving.
+    void Interpolate(float fraction);
 
     // Used by the components.
     void Add(Rigidbody2D& body);
@@ -57,6 +60,7 @@ class PhysicsWorld2D {
     std::vector<SpringJoint2D*> joints;  // not owning: likewise
     Engine* engine = nullptr;            // not owning: the engine whose fixed steps drive this world
     ListenerId fixedListener = 0;
+    ListenerId frameListener = 0;
     long steps = 0;
 };
 

@@ -115,7 +115,9 @@ void Rigidbody2D::PushToSolver() {
     if (bodyType != BodyType::Dynamic || !hasWritten || !(here == written)) {
         body->SetTransform(b2Vec2(here.x / kU, here.y / kU), 0);
         if (bodyType != BodyType::Dynamic) body->SetLinearVelocity(b2Vec2(0, 0));
+        after = here;  // moved from outside: no way between the old place and this one
     }
+    before = after;
 }
 
 void Rigidbody2D::PullFromSolver() {
@@ -123,10 +125,22 @@ void Rigidbody2D::PullFromSolver() {
     const b2Vec2 s = body->GetPosition();
     Transform& t = GetTransform();
     const Vec3 p = t.Position();
-    t.SetPosition({s.x * kU, s.y * kU, p.z});
-    const Vec3 after = t.Position();
-    written = {after.x, after.y};
+    after = {s.x * kU, s.y * kU};
+    t.SetPosition({after.x, after.y, p.z});
+    const Vec3 now = t.Position();
+    written = {now.x, now.y};
     hasWritten = true;
+}
+
+void Rigidbody2D::Interpolate(float fraction) {
+    if (!body || bodyType != BodyType::Dynamic || !hasWritten) return;
+    Transform& t = GetTransform();
+    const Vec3 p = t.Position();
+    if (!(Vec2{p.x, p.y} == written)) return;  // moved from outside since: the next step takes it from there
+    t.SetPosition(
+        {before.x + (after.x - before.x) * fraction, before.y + (after.y - before.y) * fraction, p.z});
+    const Vec3 now = t.Position();
+    written = {now.x, now.y};
 }
 
 }  // namespace ss

@@ -1,7 +1,8 @@
 #pragma once
 // A 2D rigid body on its node. Dynamic bodies are moved by the physics world, which writes their x and
-// y back to the node's world position after each fixed step; kinematic and static bodies follow the
-// node (code, drags and tweens move it) and only push others.
+// y back to the node's world position after each fixed step and, every frame, places the node between
+// its last two steps (steps come at 50 Hz, frames at another rate); kinematic and static bodies follow
+// the node (code, drags and tweens move it) and only push others.
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -38,6 +39,8 @@ class Rigidbody2D : public Component {
     // Used by the world around each step.
     void PushToSolver();
     void PullFromSolver();
+    /// A dynamic body's node `fraction` of the way from before the last step to after it.
+    void Interpolate(float fraction);
 
   protected:
     void OnEnable() override;
@@ -50,8 +53,9 @@ class Rigidbody2D : public Component {
 
     BodyType bodyType = BodyType::Dynamic;
     b2Body* body = nullptr;  // owned by the world's solver
-    Vec2 written;            // the node position the last step wrote
+    Vec2 written;            // the node position the world wrote last (after a step, or between two)
     bool hasWritten = false;
+    Vec2 before, after;  // the solver's position before and after the last step (units)
 };
 
 }  // namespace ss

@@ -2,11 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -14,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/PictureScaler.h"
 #include "platform/render/PngEncoder.h"
@@ -537,40 +535,12 @@ std::vector<std::uint8_t> SdlRenderer::ReadPixels() const {
     return pixels;
 }
 
-namespace {
-
-/// Writes `bytes` to `path`, checking every write and the close (a full disk shows at either).
-bool WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = n < 0 ? std::strerror(errno) : "nothing written";
-            ::close(fd);
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
     std::vector<std::uint8_t> pixels = ReadPixels();
     if (pixels.empty()) return false;
     const int w = Width(), h = Height();
-    // Encoded in memory first, then written with every write and the close checked.
+    // Encoded in memory first, then written whole beside the file and renamed over it: a failed write
+    // leaves an earlier screenshot of that name as it was.
     std::string reason;
     const std::optional<std::vector<std::uint8_t>> encoded = PngEncoder::Encode(pixels, w, h, w * 4, reason);
     if (!encoded) {
@@ -579,7 +549,8 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     }
     const std::vector<std::uint8_t>& png = *encoded;
     std::string error;
-    if (!WriteWholeFile(path, png, error)) {
+    const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+    if (!AtomicFile::Write(path, bytes, error)) {
         Log::Error("SdlRenderer: cannot save the screenshot " + path + ": " + error);
         return false;
     }

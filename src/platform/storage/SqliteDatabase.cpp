@@ -88,7 +88,10 @@ bool SqliteDatabase::OpenMemory(const SchemaStep& schema) {
     }
     std::string reason;
     bool keepInMemory = false;
-    if (schema && !schema(*this, reason, keepInMemory)) Log::Error(owner + ": " + reason);
+    if (schema && !schema(*this, reason, keepInMemory)) {
+        Log::Error(owner + ": " + reason);
+        if (!sqlite3_get_autocommit(db)) Exec("ROLLBACK");
+    }
     return true;
 }
 

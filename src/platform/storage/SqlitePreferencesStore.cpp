@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -134,6 +135,10 @@ SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path path) : fil
                    "; preferences are kept in memory only");
         return;
     }
+    if (!Lock()) {
+        inUseElsewhere = true;
+        return;
+    }
     OpenResult result = OpenFile(reason);
     if (result == OpenResult::Ready) return;
     Close();
@@ -159,6 +164,20 @@ SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path path) : fil
 SqlitePreferencesStore::~SqlitePreferencesStore() {
     Commit();
     Close();
+    if (lockFd >= 0) ::close(lockFd);
+}
+
+bool SqlitePreferencesStore::Lock() {
+    // The lock belongs to this descriptor alone (not to the process, as SQLite's own locks do), so a
+    // second store in this process is kept out as one in another process is. A file that cannot be
+    // opened, or a file system without locks, is left to the opening below to report.
+    lockFd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFd < 0) lockFd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (lockFd < 0) return true;
+    if (::flock(lockFd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
+    ::close(lockFd);
+    lockFd = -1;
+    return false;
 }
 
 void SqlitePreferencesStore::Close() {
@@ -211,14 +230,12 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::OpenFile(std::string&
 
     std::string tables;
     if (!QueryText(db, "SELECT count(*) FROM sqlite_schema", tables)) return failed("schema");
-    if (tables == "0") {
-        if (!Exec(db,
-                  "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
-                  "CHECK (kind IN ('int', 'float', 'string')), value NOT NULL)")) {
-            return failed("create table");
-        }
-    }
-    return ReadAll(reason) ? OpenResult::Ready : OpenResult::Damaged;
+    // Another program may create the table between the count and here: creating it is safe to repeat.
+    if (tables == "0" && !Exec(db,
+                               "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind "
+                               "TEXT NOT NULL CHECK (kind IN ('int', 'float', 'string')), value NOT NULL)"))
+        return failed("create table");
+    return ReadAll(reason);
 }
 
 SqlitePreferencesStore::OpenResult SqlitePreferencesStore::ReadOnlyCopy(std::string& reason) {
@@ -260,10 +277,8 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::ReadFrom(const char* 
         } else if (check != "ok") {
             reason = "quick check: " + SqliteFiles::OneLine(check);
             result = OpenResult::Damaged;
-        } else if (tables == "0" || ReadAll(reason)) {
-            result = OpenResult::Ready;
         } else {
-            result = OpenResult::Damaged;
+            result = tables == "0" ? OpenResult::Ready : ReadAll(reason);
         }
         Close();
         if (result != OpenResult::Ready && result != OpenResult::Damaged) committed.clear();
@@ -271,21 +286,30 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::ReadFrom(const char* 
     return result;
 }
 
-bool SqlitePreferencesStore::ReadAll(std::string& reason) {
-    Statement columns = Prepare(db, "SELECT name FROM pragma_table_info('preferences') ORDER BY cid");
-    std::vector<std::string> names;
-    while (columns && sqlite3_step(columns.get()) == SQLITE_ROW) names.push_back(Text(columns.get(), 0));
-    if (names != std::vector<std::string>{"key", "kind", "value"}) {
+/// A file whose table lacks one of the three columns holds something else and is damaged; columns beyond
+/// them (a later release's) are left as they are. A statement that fails (the file busy, memory short)
+/// says nothing about the file: it is classified by its error.
+SqlitePreferencesStore::OpenResult SqlitePreferencesStore::ReadAll(std::string& reason) {
+    const auto failed = [&] {
+        reason = sqlite3_errmsg(db);
+        committed.clear();
+        return Classify(sqlite3_extended_errcode(db));
+    };
+    Statement columns = Prepare(db, "SELECT name FROM pragma_table_info('preferences')");
+    if (!columns) return failed();
+    int found = 0, step;
+    while ((step = sqlite3_step(columns.get())) == SQLITE_ROW) {
+        const std::string name = Text(columns.get(), 0);
+        found += name == "key" || name == "kind" || name == "value";
+    }
+    if (step != SQLITE_DONE) return failed();
+    if (found != 3) {
         reason = "wrong schema";
-        return false;
+        return OpenResult::Damaged;
     }
 
     Statement rows = Prepare(db, "SELECT key, kind, value FROM preferences");
-    if (!rows) {
-        reason = sqlite3_errmsg(db);
-        return false;
-    }
-    int step;
+    if (!rows) return failed();
     while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
         std::string key = Text(rows.get(), 0);
         std::string kind = Text(rows.get(), 1);
@@ -306,12 +330,8 @@ bool SqlitePreferencesStore::ReadAll(std::string& reason) {
         }
         Log::Warning("Preferences: skipped the stored value of '" + key + "' (kind '" + kind + "')");
     }
-    if (step != SQLITE_DONE) {
-        reason = sqlite3_errmsg(db);
-        committed.clear();
-        return false;
-    }
-    return true;
+    if (step != SQLITE_DONE) return failed();
+    return OpenResult::Ready;
 }
 
 void SqlitePreferencesStore::SetAside(const std::string& reason) {
@@ -329,8 +349,11 @@ void SqlitePreferencesStore::SetAside(const std::string& reason) {
     Log::Error("Preferences: '" + file.string() + "' is damaged (" + reason + "); it was moved to '" +
                aside.string() + "' and the preferences start from their defaults");
 
-    std::string freshReason;
-    if (OpenFile(freshReason) != OpenResult::Ready) {
+    // The lock went with the damaged file; the fresh one is locked anew before it is made.
+    if (lockFd >= 0) ::close(lockFd);
+    lockFd = -1;
+    std::string freshReason = "another game took the fresh file";
+    if (!Lock() || OpenFile(freshReason) != OpenResult::Ready) {
         Close();
         committed.clear();
         Log::Error("Preferences: cannot create '" + file.string() + "' (" + freshReason +

@@ -9,6 +9,10 @@
 // nothing will be saved, and changes stay in memory. A path that is not a regular file (a device, a folder,
 // a link to either or to nothing) is refused and never opened. Other failures (busy, out of memory) leave
 // the file alone and keep the values in memory.
+//
+// One store at a time uses a file: the store holds an exclusive lock on it (flock) from opening to
+// closing, and a second store on the same file, in this process or another, opens nothing, reads and
+// writes nothing and reports `InUseElsewhere` (one game per preferences file).
 
 #include <filesystem>
 #include <map>
@@ -43,6 +47,9 @@ class SqlitePreferencesStore : public PreferencesStore {
     bool IsPersistent() const { return db != nullptr; }
     /// True when the file was read but cannot be written: its values are used, changes stay in memory.
     bool IsReadOnly() const { return readOnly; }
+    /// True when another store (another game) holds the file: this one left it untouched and keeps its
+    /// values in memory; nothing is logged, the caller says what follows.
+    bool InUseElsewhere() const { return inUseElsewhere; }
 
     static constexpr const char* DamagedInfix = SqliteFiles::DamagedInfix;
 
@@ -58,7 +65,9 @@ class SqlitePreferencesStore : public PreferencesStore {
     /// Opens `file` with the URI `options` ("?mode=ro") and SQLite's open `flags`, reads every value and
     /// closes it again.
     OpenResult ReadFrom(const char* options, int flags, std::string& reason);
-    bool ReadAll(std::string& reason);
+    /// Takes the file's lock; false when another store holds it.
+    bool Lock();
+    OpenResult ReadAll(std::string& reason);
     void SetAside(const std::string& reason);
     void Close();
     const PreferenceValue* Find(const std::string& key) const;
@@ -66,6 +75,8 @@ class SqlitePreferencesStore : public PreferencesStore {
     std::filesystem::path file;
     sqlite3* db = nullptr;  // owned; closed by Close()
     bool readOnly = false;
+    bool inUseElsewhere = false;
+    int lockFd = -1;  // owned; holds the file's lock until the store closes
     std::map<std::string, PreferenceValue> committed;
     std::map<std::string, PreferenceValue> pending;
 };

@@ -4,11 +4,13 @@
 #include <cfloat>
 #include <cmath>
 
+#include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ProgressBarWidget.h"
 #include "platform/widgets/Widget.h"
+#include "platform/widgets/WidgetCamera.h"
 #include "platform/widgets/WidgetRoot.h"
 
 namespace ss {
@@ -89,6 +91,27 @@ void ScrollView::RestrictWithinBounds() {
     if (shift.y != 0) velocity.y = 0;
 }
 
+void ScrollView::ScrollToStart() {
+    Node* c = Content();
+    if (!c) return;
+    velocity = {0, 0};
+    const Rect b = ContentBounds(), v = ViewRect();
+    if (b.width <= 0 && b.height <= 0) return;
+    Vec2 shift{0, 0};
+    if (movement != Movement::Vertical) shift.x = v.x - b.x;
+    if (movement != Movement::Horizontal) shift.y = v.YMax() - b.YMax();
+    const Vec3 p = c->GetTransform().LocalPosition();
+    c->GetTransform().SetLocalPosition({p.x + shift.x, p.y + shift.y, p.z});
+    RestrictWithinBounds();
+    UpdateScrollbars();
+}
+
+bool ScrollView::UnderMouse() const {
+    for (const Node* n = WidgetCamera::HitTest(Input::MousePosition()); n; n = n->Parent())
+        if (const ScrollView* view = n->GetComponent<ScrollView>()) return view == this;
+    return false;
+}
+
 void ScrollView::OnPress(bool isPressed) {
     pressed = isPressed;
     if (isPressed) velocity = {0, 0};
@@ -106,6 +129,13 @@ void ScrollView::OnDrag(Vec2 delta) {
 }
 
 void ScrollView::Update() {
+    const Vec2 wheel = Input::MouseWheel();
+    if ((wheel.x != 0 || wheel.y != 0) && !pressed && UnderMouse()) {
+        // Turning the wheel away from the user shows what lies above: the content moves down.
+        velocity = {0, 0};
+        MoveContent({-wheel.x * wheelStep, -wheel.y * wheelStep});
+        return;
+    }
     if (pressed || !momentum || (velocity.x == 0 && velocity.y == 0)) return;
     const float dt = Time::UnscaledDelta();
     MoveContent(velocity * dt);

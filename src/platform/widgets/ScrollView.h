@@ -3,7 +3,8 @@
 // own) move `content` inside the view (the panel's clip rectangle on this node, else its collider box).
 // The content is kept covering the view; content smaller than the view rests at its top-left. After a
 // release, the content glides on and slows down when `momentum` is set. Optional scroll bars show how far
-// the content is scrolled.
+// the content is scrolled. The mouse wheel over the view (or over anything under it that has no scroll
+// view of its own) scrolls it too, by `wheelStep` local units per notch.
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -26,6 +27,8 @@ class ScrollView : public Component, public ITouchHandler {
     bool momentum = true;
     /// Fraction of the glide speed kept per second.
     float dampen = 0.02f;
+    /// Local units the content moves per notch of the mouse wheel.
+    float wheelStep = 80;
     /// Set to how far the content is scrolled: 0 at its left (top) edge, 1 at its right (bottom) edge;
     /// 0 when the content fits the view. Optional.
     Handle<ProgressBarWidget> horizontalScrollBar;
@@ -35,6 +38,8 @@ class ScrollView : public Component, public ITouchHandler {
     void MoveContent(Vec2 delta);
     /// Pulls the content back inside the bounds.
     void RestrictWithinBounds();
+    /// Puts the content at its start (top-left edge in the view) and stops any glide.
+    void ScrollToStart();
     /// Shows the content's present place on the scroll bars, without moving it.
     void UpdateScrollbars();
     /// Content bounds in this node's local units (x, y bottom-left); empty without widgets.
@@ -49,6 +54,8 @@ class ScrollView : public Component, public ITouchHandler {
 
   private:
     Node* Content() const;
+    /// Whether the mouse is over this view and no scroll view nearer to what it points at.
+    bool UnderMouse() const;
     Vec2 velocity{0, 0};
     bool pressed = false;
 };

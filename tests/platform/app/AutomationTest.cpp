@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -253,6 +257,41 @@ TEST_F(AutomationTest, ScreenshotWritesAPngInTheOutputFolder) {
     ASSERT_TRUE(Line("screenshot shots/first.png"));
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_NE(out.str().find("first.png"), std::string::npos);
+}
+
+// A write that fails part-way (here the file size limit, as a full disk would) leaves an earlier file of
+// that name whole and nothing half-written beside it.
+TEST_F(AutomationTest, AFailedScreenshotOrDumpLeavesTheEarlierFileWhole) {
+    const auto folder = std::filesystem::path(STARSUMS_TEST_TMP) / "automation" / "kept";
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(Line("screenshot kept/frame.png"));
+    ASSERT_TRUE(Line("dump kept/scene.json"));
+    auto bytes = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string png = bytes(folder / "frame.png"), json = bytes(folder / "scene.json");
+    ASSERT_GT(png.size(), 64u);
+    ASSERT_GT(json.size(), 64u);
+
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    void (*oldSignal)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool shot = Line("screenshot kept/frame.png");
+    const bool dumped = Line("dump kept/scene.json");
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_FALSE(shot);
+    EXPECT_FALSE(dumped);
+    EXPECT_EQ(bytes(folder / "frame.png"), png);
+    EXPECT_EQ(bytes(folder / "scene.json"), json);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
+    EXPECT_EQ(files, 2u);
 }
 
 TEST_F(AutomationTest, RunStopsAtTheFirstFailureOrWhenTheApplicationQuits) {

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,6 +7,7 @@
 
 #include "platform/app/WindowHost.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 
 namespace ss {
 namespace {
@@ -67,6 +69,36 @@ TEST(WindowHostStart, FramesRunWhileTheWindowOpensLeadToTheSameFirstDrawnFrame) 
         host->RunFrames(1);
         EXPECT_EQ(updates, 2);
         EXPECT_EQ(updatedOn, std::this_thread::get_id());
+    }
+}
+
+// The mouse wheel reaches the engine for one frame, in notches, turned the way the user turned it also
+// when the system reports the wheel flipped; a wheel made from touches is left to the touches.
+TEST(WindowHostInput, MouseWheelReachesTheNextFrameInNotches) {
+    if (!std::getenv("SDL_VIDEODRIVER")) GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    std::string error;
+    Engine engine;
+    auto host = WindowHost::Open(engine, 64, 48, "test", error);
+    ASSERT_NE(host, nullptr) << error;
+    struct Case {
+        float preciseY;
+        Uint32 direction;
+        Uint32 which;
+        float seen;
+    };
+    for (const Case& c :
+         {Case{-1.5f, SDL_MOUSEWHEEL_NORMAL, 0, -1.5f}, Case{2, SDL_MOUSEWHEEL_FLIPPED, 0, -2},
+          Case{1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID, 0}}) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = c.which;
+        e.wheel.preciseY = c.preciseY;
+        e.wheel.direction = c.direction;
+        host->HandleEvent(e);
+        host->RunFrames(1);
+        EXPECT_EQ(Input::MouseWheel().y, c.seen) << c.preciseY;
+        host->RunFrames(1);
+        EXPECT_EQ(Input::MouseWheel().y, 0);
     }
 }
 

@@ -54,6 +54,41 @@ Bytes PngWithEmptyImageData() {
     return out;
 }
 
+/// A real 8 x 8 JPEG whose first segment with `marker` has the byte `offset` bytes after its length set
+/// to `value`.
+Bytes JpegWithSegmentByte(std::uint8_t marker, std::size_t offset, std::uint8_t value) {
+    Bytes jpeg = testing::Picture(8, 8, 0xff0000ff, true);
+    for (std::size_t pos = 2; pos + 4 <= jpeg.size();) {
+        const std::size_t length = (std::size_t{jpeg[pos + 2]} << 8) | jpeg[pos + 3];
+        if (jpeg[pos + 1] == marker) {
+            jpeg.at(pos + 4 + offset) = value;
+            return jpeg;
+        }
+        pos += 2 + length;
+    }
+    ADD_FAILURE() << "no segment " << int{marker};
+    return jpeg;
+}
+
+/// A real 16 x 16 PNG with an empty image data chunk before its own.
+Bytes PngWithAnEmptyFirstImageDataChunk() {
+    Bytes png = testing::Picture(16, 16);
+    const Bytes empty = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    png.insert(png.begin() + 33, empty.begin(), empty.end());  // after the signature and the header chunk
+    return png;
+}
+
+/// A real 16 x 16 PNG without its end chunk, followed by the 8-byte header of an image data chunk that
+/// claims `length` bytes (the file ends there).
+Bytes PngEndingInAChunkHeader(std::uint32_t length) {
+    Bytes png = testing::Picture(16, 16);
+    png.resize(png.size() - 12);
+    png.resize(png.size() + 8);
+    Put(png, png.size() - 8, length, 4, true);
+    Put(png, png.size() - 4, 0x49444154u, 4, true);  // "IDAT"
+    return png;
+}
+
 /// A JPEG whose Huffman table claims 16 x 17 = 272 codes (at most 256 fit the decoder's tables).
 Bytes JpegWithOversizedHuffmanTable() {
     Bytes out = {0xFF, 0xD8, 0xFF, 0xC4, 0x01, 0x23, 0x00};
@@ -86,6 +121,7 @@ struct PictureCase {
 std::vector<PictureCase> PictureCases() {
     Bytes bmp = testing::Bytes("BM");
     bmp.resize(60, 0xee);
+    const Bytes jpeg = testing::Picture(64, 64, 0xff0000ff, true);
     return {
         {"png", "a.png", testing::Picture(16, 8), 16, ""},
         {"jpeg", "a.jpg", testing::Picture(8, 8, 0xff0000ff, true), 8, ""},
@@ -105,10 +141,21 @@ std::vector<PictureCase> PictureCases() {
          "the content is not PNG but JPEG"},
         {"png_named_tga", "a.tga", testing::Picture(8, 8), 0, "the content is not TGA but PNG"},
         {"bmp_garbage", "a.bmp", bmp, 0, "BMP header is damaged"},
-        {"jpeg_huffman_table_too_large", "a.jpg", JpegWithOversizedHuffmanTable(), 0,
-         "JPEG Huffman table is damaged (272 codes)"},
+        {"jpeg_huffman_table_too_large", "a.jpg", JpegWithOversizedHuffmanTable(), 0, "JPEG header is damaged"},
         {"jpeg_huffman_table_cut_short", "a.jpg", JpegEndingInsideAnOversizedHuffmanTable(), 0,
-         "JPEG Huffman table is damaged (1785 codes)"},
+         "JPEG header is damaged"},
+        // The frame's first component names quantisation table 3, the scan's first component Huffman
+        // tables 3: the file defines tables 0 and 1 only.
+        {"jpeg_undefined_quantisation_table", "a.jpg", JpegWithSegmentByte(0xC0, 6 + 2, 3), 0,
+         "JPEG data is damaged (Quantization table 0x03 was not defined)"},
+        {"jpeg_undefined_huffman_tables", "a.jpg", JpegWithSegmentByte(0xDA, 2, 0x33), 0,
+         "JPEG data is damaged (Huffman table 0x03 was not defined)"},
+        {"jpeg_without_its_end", "a.jpg", Cut(jpeg, jpeg.size() - 2), 0,
+         "JPEG data is damaged (Premature end of JPEG file)"},
+        {"png_empty_first_image_data_chunk", "a.png", PngWithAnEmptyFirstImageDataChunk(), 0,
+         "PNG image data starts with an empty chunk"},
+        {"png_ending_in_a_chunk_header", "a.png", PngEndingInAChunkHeader(0x7ffffff0u), 0,
+         "PNG chunk 'IDAT' runs past the end of the file"},
         {"empty", "a.png", {}, 0, "the file is empty"},
         {"gif", "a.gif", testing::Bytes("GIF89a\x01\x00\x01\x00"), 0, "names no picture format"},
         {"tiff", "a.tif", testing::Bytes("II*\0"), 0, "names no picture format"},

@@ -63,9 +63,29 @@ TEST_F(SpringJoint2DTest, FrequencyGivesTheSpringsSwingWhateverTheMass) {
         bodies.push_back(&n);
     }
     engine.StepFrames(12);  // 0.2 s: ten fixed steps
-    // An undamped 1 Hz spring: x = 200 cos(2 pi t), give or take the solver's own damping.
+    // An undamped 1 Hz spring: x = 200 cos(2 pi t), give or take the solver's own damping. A node shows
+    // its body between the last two steps, so one step behind: at 0.18 s.
     for (Node* n : bodies)
-        EXPECT_NEAR(n->GetTransform().Position().x, 200 * std::cos(2 * 3.14159265f * 0.2f), 10);
+        EXPECT_NEAR(n->GetTransform().Position().x, 200 * std::cos(2 * 3.14159265f * 0.18f), 10);
+}
+
+// Steps come at 50 Hz and frames at 60 Hz: every frame shows a moving body a little further on, by the
+// time the frame has taken, never standing still in a frame without a step.
+TEST_F(SpringJoint2DTest, AMovingBodyAdvancesInEveryFrameBetweenSteps) {
+    Rigidbody2D& b = Body({0, 0, 0});
+    b.SetVelocity({120, 0});
+    engine.StepFrames(3);
+    float last = body.GetTransform().Position().x;
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.Step(1.0f / 60);
+        const float x = body.GetTransform().Position().x;
+        EXPECT_NEAR(x - last, 2, 0.05) << "frame " << frame;  // 120 units per second, 60 frames
+        last = x;
+    }
+    // A node moved from outside between steps is taken from there.
+    body.GetTransform().SetPosition({-500, 0, 0});
+    engine.Step(1.0f / 60);
+    EXPECT_NEAR(body.GetTransform().Position().x, -500, 3);
 }
 
 TEST_F(SpringJoint2DTest, KinematicBodyFollowsItsNodeAndDisabledSpringLetsGo) {

@@ -2,9 +2,12 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -213,6 +216,88 @@ TEST(SqlitePreferencesStore, UnusableFolderKeepsValuesInMemoryWithAnError) {
     EXPECT_EQ(store.GetString("name"), "Ana");
     EXPECT_FALSE(store.Flush());  // reported, not silently lost
     EXPECT_FALSE(fs::exists(file));
+}
+
+}  // namespace ss
+
+namespace ss {
+
+// One game per file: a second store on a file another store holds opens nothing and changes nothing;
+// once the first closes, the file is free again.
+TEST(SqlitePreferencesStore, SecondStoreOnAFileInUseTouchesNothing) {
+    const fs::path file = FreshFolder("in-use") / "prefs.sqlite";
+    LogCapture log;
+    auto first = std::make_unique<SqlitePreferencesStore>(file);
+    first->SetInt("stars", 17);
+    ASSERT_TRUE(first->Flush());
+    const std::vector<std::string> rows = Rows(file);
+    {
+        SqlitePreferencesStore second(file);
+        EXPECT_TRUE(second.InUseElsewhere());
+        EXPECT_FALSE(second.IsPersistent());
+        EXPECT_FALSE(second.HasKey("stars"));
+        second.SetInt("stars", 4);
+        EXPECT_FALSE(second.Flush());
+    }
+    EXPECT_FALSE(first->InUseElsewhere());
+    EXPECT_EQ(Rows(file), rows);
+    EXPECT_TRUE(log.Entries().empty());
+    first.reset();
+    SqlitePreferencesStore third(file);
+    EXPECT_FALSE(third.InUseElsewhere());
+    EXPECT_EQ(third.GetInt("stars"), 17);
+}
+
+// A later release may add columns: the values are read and the file is kept, not set aside. A table
+// without one of the three columns is no preferences table (see the damage cases).
+TEST(SqlitePreferencesStore, ExtraColumnsAreReadNotSetAside) {
+    const fs::path folder = FreshFolder("extra-column");
+    const fs::path file = folder / "prefs.sqlite";
+    Exec(file,
+         "CREATE TABLE preferences (kind TEXT NOT NULL, key TEXT PRIMARY KEY NOT NULL, value NOT NULL, "
+         "changed_at INTEGER DEFAULT 0); INSERT INTO preferences (key, kind, value) VALUES ('stars', 'int', 9)");
+    LogCapture log;
+    {
+        SqlitePreferencesStore store(file);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(store.GetInt("stars"), 9);
+        store.SetInt("stars", 10);
+        EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_TRUE(AsideFiles(folder).empty());
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+    EXPECT_EQ(SqlitePreferencesStore(file).GetInt("stars"), 10);
+}
+
+// Another program making the table at the moment the store opens a new file: the store waits for it and
+// uses the table, instead of failing on "table preferences already exists".
+TEST(SqlitePreferencesStore, TableMadeMeanwhileByAnotherProgramIsUsed) {
+    const fs::path folder = FreshFolder("made-meanwhile");
+    const fs::path file = folder / "prefs.sqlite";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA journal_mode=WAL; BEGIN IMMEDIATE; CREATE TABLE preferences (key TEXT "
+                           "PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL); INSERT INTO preferences "
+                           "VALUES ('stars', 'int', 5)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::thread commit([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    LogCapture log;
+    {
+        SqlitePreferencesStore store(file);
+        commit.join();
+        EXPECT_TRUE(store.IsPersistent());
+        store.SetInt("forms", 6);
+        EXPECT_TRUE(store.Flush());
+    }
+    sqlite3_close(other);
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+    EXPECT_TRUE(AsideFiles(folder).empty());
+    EXPECT_EQ(Rows(file), (std::vector<std::string>{"forms|int|6|integer", "stars|int|5|integer"}));
 }
 
 }  // namespace ss

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "Loudness.h"
 #include "OpusFile.h"
 #include "PhraseAligner.h"
 #include "TaskDocument.h"
@@ -39,6 +40,8 @@ double Rms(const std::vector<std::int16_t>& samples) {
 
 struct Clip {
     double duration = 0.0;
+    /// Integrated loudness (BS.1770), LUFS.
+    double loudness = -70.0;
     double rms = 0.0;
     /// Largest magnitude, as a fraction of full scale.
     double peak = 0.0;
@@ -47,7 +50,7 @@ struct Clip {
 };
 
 Clip Measure(const std::vector<std::int16_t>& samples, int rate) {
-    Clip clip{static_cast<double>(samples.size()) / rate, Rms(samples)};
+    Clip clip{static_cast<double>(samples.size()) / rate, Loudness::Integrated(samples, rate), Rms(samples)};
     for (auto v : samples) clip.peak = std::max(clip.peak, std::abs(static_cast<double>(v)) / 32768.0);
     const std::size_t window = static_cast<std::size_t>(rate / 100);
     for (std::size_t at = 0; window > 0 && at + window <= samples.size(); at += window / 2) {
@@ -351,6 +354,33 @@ TEST_P(GeneratedContent, TextsAreShortEnoughForThreeRows) {
         EXPECT_LE(rows, 3) << list << " " << task["id"] << ": " << task["text"];
         EXPECT_LE(words, 12) << list << " " << task["id"] << ": " << task["text"];
     });
+}
+
+// Every clip of the language, phrases and numbers, at the one speech loudness; the language's mean
+// speech level within half a decibel of it, so that any two languages are within one decibel.
+TEST_P(GeneratedContent, EveryClipIsAtTheOneSpeechLoudness) {
+    std::vector<double> levels;
+    auto check = [&](const std::string& path, const std::string& where) {
+        const auto clip = ReadClip(path);
+        ASSERT_TRUE(clip) << where;
+        EXPECT_NEAR(clip->loudness, Loudness::SPEECH_TARGET, 1.0) << where;
+        levels.push_back(clip->loudness);
+    };
+    ForEachTask([&](const std::string& list, const std::string&, const nlohmann::json& task) {
+        for (int k = 0; k < 3; ++k)
+            if (!std::string(task["phrases"][k]["spoken"]).empty())
+                check(task["clips"][k], list + " " + task["id"].dump() + " phrase " + std::to_string(k + 1));
+    });
+    for (int n = 0; n <= 99; ++n) check(prefix + "Numbers/" + std::to_string(n), "number " + std::to_string(n));
+    ASSERT_FALSE(levels.empty());
+    // The mean of the clips' energies, as a level.
+    double energy = 0;
+    for (double l : levels) energy += std::pow(10.0, l / 10.0);
+    const double mean = 10.0 * std::log10(energy / static_cast<double>(levels.size()));
+    const auto [low, high] = std::minmax_element(levels.begin(), levels.end());
+    EXPECT_NEAR(mean, Loudness::SPEECH_TARGET, 0.5);
+    std::printf("[ %s ] %zu clips: mean %.2f LUFS, from %.2f to %.2f\n", GetParam().c_str(), levels.size(), mean,
+                *low, *high);
 }
 
 }  // namespace
