@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (ok) {
         if (clip.Channels() < 1 || clip.Channels() > 2 || clip.Frequency() <= 0) __builtin_trap();
         if (clip.Samples().size() % static_cast<std::size_t>(clip.Channels()) != 0) __builtin_trap();
-        if (clip.Samples().size() > size) __builtin_trap();
+        // ADPCM, the densest encoding, holds two samples in a byte.
+        if (clip.Samples().size() > 2 * size) __builtin_trap();
     } else if (!clip.Samples().empty() || clip.Frequency() != 0 || clip.Channels() != 0) {
         __builtin_trap();
     }

@@ -12,7 +12,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libpng-dev libjpeg62-turbo-dev libstb-dev libbox2d-dev
   fonts-sil-andika
   # content pipeline: voice and art
-  flite1-dev espeak-ng libespeak-ng-dev sox librsvg2-bin
+  flite1-dev espeak-ng libespeak-ng-dev sox librsvg2-bin libsndfile1-dev
   # voices stored as Ogg Opus: encoded at build time, decoded by the game
   libopusenc-dev libopusfile-dev
   # captions: plural rules (ICU's CLDR data) and the translators' PO files (template, checks)
@@ -21,7 +21,9 @@ packages=(
   xvfb xauth imagemagick xdotool x11-apps
   # installing and packaging: the checks on the desktop entry, the metadata and the manual page,
   # the Debian package and its check
-  desktop-file-utils appstream man-db dpkg-dev file fakeroot lintian
+  desktop-file-utils appstream man-db dpkg-dev file fakeroot lintian debhelper
+  # starting the installed game from its desktop entry (scripts/check-package-install.sh)
+  libglib2.0-bin
 )
 
 missing=()

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -393,6 +395,9 @@ int Run(const ss::CommandLine& options) {
                      error.c_str());
         return 1;
     }
+    if (options.fullscreen) {
+        if (auto* window = dynamic_cast<ss::WindowHost*>(host.get())) window->SetFullscreen(true);
+    }
     WireScene(*host, engine);
 
     // A window plays through the sound card when there is one, opened on a thread of its own; sources
@@ -412,6 +417,14 @@ int Run(const ss::CommandLine& options) {
     return status;
 }
 
+/// 0 when everything printed reached standard output; else 1, with the reason on standard error (a full
+/// disk, a closed pipe), so that `starsums --help > file` on a full disk does not pass for success.
+int FlushedStatus() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fprintf(stderr, "starsums: cannot write to standard output: %s\n", std::strerror(errno));
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -429,11 +442,11 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(ss::CommandLine::Usage(), stdout);
-        return 0;
+        return FlushedStatus();
     }
     if (options->version) {
         std::printf("starsums %s\n", STARSUMS_VERSION);
-        return 0;
+        return FlushedStatus();
     }
     // Information lines (every sprite's pixels per unit, every answer) are for developers.
     if (!options->verbose) ss::Log::SetEchoLevel(ss::LogLevelKind::Warning);

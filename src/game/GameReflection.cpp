@@ -14,6 +14,7 @@
 #include "game/Karaoke.h"
 #include "game/Keyboard.h"
 #include "game/KeyboardButton.h"
+#include "game/KeyboardFocus.h"
 #include "game/KeyboardInput.h"
 #include "game/LevelSettings.h"
 #include "game/MessageDialog.h"
@@ -51,6 +52,7 @@ void RegisterGameReflection() {
     Karaoke::RegisterType();
     Keyboard::RegisterType();
     KeyboardButton::RegisterType();
+    KeyboardFocus::RegisterType();
     KeyboardInput::RegisterType();
     LevelSettings::RegisterType();
     MessageDialog::RegisterType();

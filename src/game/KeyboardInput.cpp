@@ -1,6 +1,7 @@
 #include "game/KeyboardInput.h"
 
 #include "game/KeyboardButton.h"
+#include "game/KeyboardFocus.h"
 #include "platform/core/Input.h"
 #include "platform/core/Node.h"
 #include "platform/reflect/Reflection.h"
@@ -42,7 +43,8 @@ void KeyboardInput::Update() {
     for (int digit = 0; digit <= 9; ++digit)
         if (Input::GetKeyDown(DigitKey(digit))) Press(static_cast<ButtonKeys>(digit));
     if (Input::GetKeyDown(Key::Backspace)) Press(ButtonKeys::Key_Backspace);
-    if (Input::GetKeyDown(Key::Return)) Press(ButtonKeys::Key_Enter);
+    // Return presses the focused button while the keyboard's focus shows (see KeyboardFocus).
+    if (Input::GetKeyDown(Key::Return) && !KeyboardFocus::Showing()) Press(ButtonKeys::Key_Enter);
 }
 
 }  // namespace ss

@@ -1,5 +1,6 @@
 #include "promotion/AppData.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -109,6 +110,23 @@ std::vector<AppData>& AppData::MutableAllAppsData() {
     return apps;
 }
 
+namespace {
+std::vector<std::string>& MutablePages() {
+    static std::vector<std::string> pages;
+    return pages;
+}
+}  // namespace
+
+const std::vector<std::string>& AppData::Pages() {
+    if (MutableAllAppsData().empty()) ReadAddsData();
+    return MutablePages();
+}
+
+bool AppData::MayOpen(std::string_view page) {
+    const std::vector<std::string>& pages = Pages();
+    return std::find(pages.begin(), pages.end(), page) != pages.end();
+}
+
 const std::vector<AppData>& AppData::AllAppsData() {
     return MutableAllAppsData();
 }
@@ -125,6 +143,7 @@ std::optional<std::optional<std::string>>& AppData::LastRefusedCatalog() {
 
 void AppData::ResetTables() {
     MutableAllAppsData().clear();
+    MutablePages().clear();
     BuildsRelation::MutableAllBuilds().clear();
     LastRefusedCatalog().reset();
 }
@@ -156,6 +175,9 @@ void AppData::ReadAddsData() {
     BuildsRelation::Table& builds = BuildsRelation::MutableAllBuilds();
     builds.clear();
     ReadBuildsRelations(DocumentArray(*document, "buldsRelations"), builds);
+
+    MutablePages().clear();
+    ReadTexts(*document, "pages", "the catalog", MutablePages());
 
     std::vector<AppData>& apps = MutableAllAppsData();
     apps.clear();

@@ -41,6 +41,13 @@ class AppData {
     static void ReadAddsData();
     /// The values present in one build-data object. `where` names the object in warnings.
     static AppBuildData ParsBuildData(const JsonValue& object, std::string_view where = "build data");
+    /// The pages this build may open, as the catalog's "pages" names them: "store" (an app's page in the
+    /// store of the running build: the rating, the promotions' posters, the more-games items). Empty
+    /// when the catalog names none, or is missing: a build that names no page links to nothing. Reads
+    /// the catalog first while the tables are empty.
+    static const std::vector<std::string>& Pages();
+    /// Whether Pages() names `page`.
+    static bool MayOpen(std::string_view page);
     /// Empties both tables, so that the next lookup reads the catalog again (tests, a new run).
     static void ResetTables();
     /// The text of the catalog last found missing (nothing inside), broken or without apps, so that it

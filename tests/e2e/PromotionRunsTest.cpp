@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -29,6 +30,23 @@ class PromotionRunsTest : public testing::Test {
                  testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(folder);
         fs::create_directories(folder);
+        MakeDataWithStorePages();
+    }
+
+    /// The built resources (linked, not copied) with a catalog that names store pages: the game's own
+    /// names none on the desktop, and promotes nothing there.
+    void MakeDataWithStorePages() {
+        const fs::path resources = fs::path(executable).parent_path() / "resources";
+        data = folder / "data";
+        fs::copy(resources, data, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+        std::ifstream in(resources / "AppsData.json");
+        std::string catalog((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string none = "\"pages\": []";
+        const auto at = catalog.find(none);
+        ASSERT_NE(at, std::string::npos) << "the built catalog names no empty \"pages\"";
+        catalog.replace(at, none.size(), "\"pages\": [\"store\"]");
+        fs::remove(data / "AppsData.json");  // a link to the built file: replaced, never written through
+        std::ofstream(data / "AppsData.json") << catalog;
     }
 
     /// One run of the game on this test's preferences file with `script`; the run's status and output.
@@ -37,7 +55,8 @@ class PromotionRunsTest : public testing::Test {
         std::ofstream(file) << script;
         const std::string command =
             "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software '" + executable +
-            "' --headless --verbose --prefs '" + (folder / "prefs.sqlite").string() + "' --script '" +
+            "' --headless --verbose --data '" + data.string() + "' --prefs '" + (folder / "prefs.sqlite").string() +
+            "' --script '" +
             file.string() + "' 2>&1";
         RunResult result;
         FILE* pipe = popen(command.c_str(), "r");
@@ -71,6 +90,7 @@ class PromotionRunsTest : public testing::Test {
 
     std::string executable;
     fs::path folder;
+    fs::path data;
     int runs = 0;
 };
 

@@ -12,6 +12,9 @@
 #                          has passed: the process restarts, as when a child comes back to the game
 #   # prefs: FILE.sql      a preferences file made from those SQL statements (beside the script) before
 #                          the run, and played with (--prefs): a player who has been here before
+#   # pages: NAME...       the run's resources name those pages in their catalog (a copy of the built
+#                          resources, linked, with the catalog's "pages" replaced; --data): a build that
+#                          links to a store, as the desktop build does not
 set -uo pipefail
 if [ $# -ne 3 ]; then
   echo "usage: $0 EXE SCRIPT OUTDIR" >&2
@@ -49,6 +52,17 @@ prefs_sql=$(sed -n 's/^# prefs: *//p' "$script" | head -n 1)
 if [ -n "$prefs_sql" ]; then
   sqlite3 "$out/preferences.sqlite" < "$(dirname "$script")/$prefs_sql" || exit 2
   extra="$extra --prefs $out/preferences.sqlite"
+fi
+pages=$(sed -n 's/^# pages: *//p' "$script" | head -n 1)
+if [ -n "$pages" ]; then
+  resources=$(dirname "$exe")/resources
+  catalog=$resources/AppsData.json
+  grep -q '"pages": \[\]' "$catalog" || { echo "run-script: $catalog names no empty \"pages\"" >&2; exit 2; }
+  cp -al "$resources" "$out/data" 2>/dev/null || cp -a "$resources" "$out/data" || exit 2
+  rm -f "$out/data/AppsData.json"  # a link to the built file: replaced, never written through
+  list=$(printf '"%s", ' $pages)
+  sed "s/\"pages\": \[\]/\"pages\": [${list%, }]/" "$catalog" >"$out/data/AppsData.json" || exit 2
+  extra="$extra --data $out/data"
 fi
 run() {
   # shellcheck disable=SC2086

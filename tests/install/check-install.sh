@@ -2,7 +2,8 @@
 # Checks what an installation gives a desktop and a distribution, then plays from an installed copy:
 #   tests/install/check-install.sh BUILD_DIR SOURCE_DIR OUTDIR
 # 1. the desktop entry passes desktop-file-validate; 2. the AppStream metadata passes
-# `appstreamcli validate --no-net`; 3. the manual page renders with `man -l` without a warning;
+# `appstreamcli validate --no-net`, names a home page, and its screenshots are shipped and are the ones
+# the game made at this build; 3. the manual page renders with `man -l` without a warning;
 # 4. `cmake --install` into OUTDIR/prefix gives the usual layout, and the installed executable, given no
 # --data, finds its resources under ../share/starsums and plays one task headless, with its fonts from
 # the system as a package installs it; 5. the installed desktop entry and metadata carry the name,
@@ -22,6 +23,22 @@ fail() { echo "check-install: $*" >&2; exit 1; }
 desktop-file-validate "$build/packaging/org.starsums.StarSums.desktop" || fail "desktop entry is not valid"
 appstreamcli validate --no-net "$build/packaging/org.starsums.StarSums.metainfo.xml" \
   || fail "AppStream metadata is not valid"
+# The metadata's screenshots: each one it names is shipped in packaging/screenshots/ and is the picture
+# the game made at this build (the same pixels; a changed screen means new copies to ship).
+shots=$(grep -o 'screenshots/[a-z_]*\.png' "$build/packaging/org.starsums.StarSums.metainfo.xml" | sort -u)
+[ -n "$shots" ] || fail "the metadata names no screenshots"
+for shot in $shots; do
+  shipped=$src/packaging/$shot made=$build/packaging/$shot
+  [ -f "$shipped" ] || fail "$shot is named by the metadata but not shipped in packaging/"
+  [ -f "$made" ] || fail "$shot was not made by the build"
+  diff=$(compare -metric AE "$shipped" "$made" null: 2>&1) || true
+  [ "$diff" = "0" ] || fail "$shot differs from the game's own by $diff pixels: copy $made to packaging/screenshots/"
+done
+for shipped in "$src"/packaging/screenshots/*.png; do
+  grep -q "screenshots/$(basename "$shipped")" <<<"$shots" || fail "$(basename "$shipped") is shipped but not named"
+done
+grep -q '<url type="homepage">https://' "$build/packaging/org.starsums.StarSums.metainfo.xml" ||
+  fail "the metadata names no home page"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l --warnings -E UTF-8 "$build/packaging/starsums.6" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "manual page warns: $warnings"
 

@@ -306,4 +306,28 @@ TEST_F(AppDataTest, ValuesOfTheWrongTypeAreSkippedAndTheRestIsKept) {
     EXPECT_EQ(BuildsRelation::AllBuilds().at("otherFree").Full, "googlePlayFull");
 }
 
+// The pages a build may open are the catalog's "pages"; a catalog naming none, one without the key, one
+// whose value is no list of strings and a missing catalog all open nothing.
+TEST_F(AppDataTest, PagesAreWhatTheCatalogNamesAndNothingOtherwise) {
+    const std::string apps = R"("buldsRelations": [], "apps": [])";
+    const struct {
+        std::optional<std::string> catalog;
+        Texts pages;
+        bool store;
+    } cases[] = {
+        {"{\"pages\": [\"store\", \"publisher\"], " + apps + "}", {"store", "publisher"}, true},
+        {"{\"pages\": [], " + apps + "}", {}, false},
+        {"{" + apps + "}", {}, false},
+        {"{\"pages\": \"store\", " + apps + "}", {}, false},
+        {std::nullopt, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.catalog.value_or("(missing)"));
+        UseCatalog(c.catalog);
+        EXPECT_EQ(AppData::Pages(), c.pages);
+        EXPECT_EQ(AppData::MayOpen("store"), c.store);
+        EXPECT_FALSE(AppData::MayOpen("news"));
+    }
+}
+
 }  // namespace ss

@@ -86,6 +86,17 @@ bool ClipGenerator::Generate(const ClipJob& job) {
     // A recording is installed as it is; a generated clip is stored compressed. Only one of the two
     // files stays, so the game never finds a stale one.
     if (haveRecording) {
+        // The game plays the recording as it is: one it would not read fails the build here, not later
+        // as silence.
+        const auto info = WavFile::ReadInfo(recorded);
+        if (!info || !info->gameReads) {
+            std::fprintf(stderr, "voice: %s: %s\n", recorded.c_str(),
+                         info ? ("the game reads no WAV file in " + info->encoding + " with " +
+                                 std::to_string(info->channels) + " channels")
+                                    .c_str()
+                              : "no WAV file that libsndfile reads");
+            return false;
+        }
         if (!CopyFile(recorded, wavOut)) return false;
         fs::remove(opusOut, error);
     }

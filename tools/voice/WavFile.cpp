@@ -1,139 +1,92 @@
 #include "WavFile.h"
 
-#include <algorithm>
+#include <sndfile.h>
+
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <memory>
 
 namespace ss {
-
 namespace {
 
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-std::uint32_t GetU32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-std::uint16_t GetU16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
-
-std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Locates the "fmt " and "data" chunks; data offset and size are clamped to the bytes present.
-struct Chunks {
-    WavInfo info;
-    std::size_t dataOffset = 0;
-    std::size_t dataSize = 0;
+struct Closer {
+    void operator()(SNDFILE* file) const { sf_close(file); }
 };
+using File = std::unique_ptr<SNDFILE, Closer>;
 
-std::optional<Chunks> FindChunks(const std::uint8_t* data, std::size_t size) {
-    if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0) {
-        return std::nullopt;
+File OpenWav(const std::string& path, SF_INFO& info) {
+    info = SF_INFO{};
+    File file(sf_open(path.c_str(), SFM_READ, &info));
+    if (file && (info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_WAV &&
+        (info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_WAVEX)
+        file.reset();
+    return file;
+}
+
+bool GameReads(const SF_INFO& info) {
+    if (info.channels < 1 || info.channels > 8) return false;
+    switch (info.format & SF_FORMAT_SUBMASK) {
+        case SF_FORMAT_PCM_U8:
+        case SF_FORMAT_PCM_16:
+        case SF_FORMAT_PCM_24:
+        case SF_FORMAT_PCM_32:
+        case SF_FORMAT_FLOAT:
+        case SF_FORMAT_ULAW:
+        case SF_FORMAT_ALAW:
+        case SF_FORMAT_IMA_ADPCM:
+        case SF_FORMAT_MS_ADPCM:
+            return true;
+        default:
+            return false;
     }
-    Chunks chunks;
-    bool haveFormat = false;
-    bool haveData = false;
-    std::size_t pos = 12;
-    while (pos + 8 <= size) {
-        const std::uint8_t* header = data + pos;
-        const std::uint64_t chunkSize = GetU32(header + 4);
-        const std::size_t body = pos + 8;
-        const std::size_t available = size - body;
-        if (std::memcmp(header, "fmt ", 4) == 0 && chunkSize >= 16 && available >= 16) {
-            const std::uint16_t format = GetU16(data + body);
-            chunks.info.channels = GetU16(data + body + 2);
-            chunks.info.sampleRate = static_cast<int>(GetU32(data + body + 4));
-            chunks.info.bitsPerSample = GetU16(data + body + 14);
-            if (format != 1) return std::nullopt;
-            haveFormat = true;
-        } else if (std::memcmp(header, "data", 4) == 0) {
-            chunks.dataOffset = body;
-            chunks.dataSize = static_cast<std::size_t>(std::min<std::uint64_t>(chunkSize, available));
-            haveData = true;
-        }
-        if (chunkSize > available) break;
-        pos = body + static_cast<std::size_t>(chunkSize) + (chunkSize & 1);
-    }
-    if (!haveFormat || !haveData || chunks.info.channels <= 0 || chunks.info.sampleRate <= 0 ||
-        chunks.info.bitsPerSample <= 0 || chunks.info.bitsPerSample % 8 != 0) {
-        return std::nullopt;
-    }
-    const std::size_t frameBytes = static_cast<std::size_t>(chunks.info.channels) *
-                                   static_cast<std::size_t>(chunks.info.bitsPerSample / 8);
-    chunks.info.frames = chunks.dataSize / frameBytes;
-    return chunks;
+}
+
+std::string EncodingName(int format) {
+    SF_FORMAT_INFO name{};
+    name.format = format & SF_FORMAT_SUBMASK;
+    if (sf_command(nullptr, SFC_GET_FORMAT_INFO, &name, sizeof name) != 0 || !name.name) return "unknown";
+    return name.name;
 }
 
 }  // namespace
 
 bool WavFile::Write(const std::string& path, const std::vector<std::int16_t>& samples, int sampleRate) {
-    std::vector<std::uint8_t> out;
-    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
-    PutU32(out, 36 + dataBytes);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    PutU32(out, 16);
-    PutU16(out, 1);  // PCM
-    PutU16(out, 1);  // mono
-    PutU32(out, static_cast<std::uint32_t>(sampleRate));
-    PutU32(out, static_cast<std::uint32_t>(sampleRate) * 2);
-    PutU16(out, 2);
-    PutU16(out, 16);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
-    PutU32(out, dataBytes);
-    for (std::int16_t s : samples) PutU16(out, static_cast<std::uint16_t>(s));
-
-    // Written beside the target and renamed, so an interrupted build never leaves half a clip.
-    const std::string temp = path + ".part";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        if (!file || !file.write(reinterpret_cast<const char*>(out.data()),
-                                 static_cast<std::streamsize>(out.size()))) {
-            std::fprintf(stderr, "voice: cannot write %s\n", temp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::fprintf(stderr, "voice: cannot rename %s\n", temp.c_str());
+    SF_INFO info{};
+    info.samplerate = sampleRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    File file(sf_open(path.c_str(), SFM_WRITE, &info));
+    if (!file) {
+        std::fprintf(stderr, "wav: cannot write %s: %s\n", path.c_str(), sf_strerror(nullptr));
         return false;
     }
-    return true;
-}
-
-std::optional<WavInfo> WavFile::ParseInfo(const std::uint8_t* data, std::size_t size) {
-    auto chunks = FindChunks(data, size);
-    if (!chunks) return std::nullopt;
-    return chunks->info;
+    const auto count = static_cast<sf_count_t>(samples.size());
+    if (sf_write_short(file.get(), samples.data(), count) != count) {
+        std::fprintf(stderr, "wav: cannot write %s: %s\n", path.c_str(), sf_strerror(file.get()));
+        return false;
+    }
+    return sf_close(file.release()) == 0;
 }
 
 std::optional<WavInfo> WavFile::ReadInfo(const std::string& path) {
-    auto bytes = ReadBytes(path);
-    if (!bytes) return std::nullopt;
-    return ParseInfo(bytes->data(), bytes->size());
+    SF_INFO info;
+    const File file = OpenWav(path, info);
+    if (!file) return std::nullopt;
+    WavInfo out;
+    out.sampleRate = info.samplerate;
+    out.channels = info.channels;
+    out.frames = info.frames > 0 ? static_cast<std::uint64_t>(info.frames) : 0;
+    out.gameReads = GameReads(info);
+    out.encoding = EncodingName(info.format);
+    return out;
 }
 
 std::optional<std::vector<std::int16_t>> WavFile::ReadMono16(const std::string& path, int* sampleRate) {
-    auto bytes = ReadBytes(path);
-    if (!bytes) return std::nullopt;
-    auto chunks = FindChunks(bytes->data(), bytes->size());
-    if (!chunks || chunks->info.channels != 1 || chunks->info.bitsPerSample != 16) return std::nullopt;
-    std::vector<std::int16_t> samples(chunks->info.frames);
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<std::int16_t>(GetU16(bytes->data() + chunks->dataOffset + 2 * i));
-    }
-    if (sampleRate) *sampleRate = chunks->info.sampleRate;
+    SF_INFO info;
+    const File file = OpenWav(path, info);
+    if (!file || info.channels != 1 || info.frames < 0) return std::nullopt;
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames));
+    if (sf_readf_short(file.get(), samples.data(), info.frames) != info.frames) return std::nullopt;
+    if (sampleRate) *sampleRate = info.samplerate;
     return samples;
 }
 

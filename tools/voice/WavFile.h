@@ -1,5 +1,7 @@
 #pragma once
-// 16-bit PCM mono WAV files: the format of every clip the content pipeline writes.
+// WAV files of the content pipeline, through libsndfile: the 16-bit PCM mono clips it writes (the
+// feedback sounds) and the recordings a person puts among the voice overrides, in whatever form their
+// recording tool wrote.
 
 #include <cstdint>
 #include <optional>
@@ -11,8 +13,12 @@ namespace ss {
 struct WavInfo {
     int sampleRate = 0;
     int channels = 0;
-    int bitsPerSample = 0;
     std::uint64_t frames = 0;
+    /// Whether the game's WAV reader takes this encoding (PCM of 8 to 32 bits, 32-bit float, A-law,
+    /// mu-law, IMA or MS ADPCM) and channel count (one to eight).
+    bool gameReads = false;
+    /// The encoding as libsndfile names it ("Signed 16 bit PCM"), for messages.
+    std::string encoding;
     double Duration() const { return sampleRate > 0 ? static_cast<double>(frames) / sampleRate : 0.0; }
 };
 
@@ -21,12 +27,12 @@ class WavFile {
     /// Writes `samples` as a 16-bit PCM mono file; false (with a message on standard error) on failure.
     static bool Write(const std::string& path, const std::vector<std::int16_t>& samples, int sampleRate);
 
-    /// Reads the format and length of a PCM WAV file of any channel count and sample size; none when the
-    /// bytes are not a PCM WAV file.
+    /// The format and length of a WAV file of any encoding and channel count; none when libsndfile
+    /// reads no WAV file there.
     static std::optional<WavInfo> ReadInfo(const std::string& path);
-    static std::optional<WavInfo> ParseInfo(const std::uint8_t* data, std::size_t size);
 
-    /// Reads a 16-bit PCM mono file's samples; none for any other format.
+    /// A mono WAV file's samples as 16-bit, whatever its encoding; none for a file of more channels or
+    /// one that does not read.
     static std::optional<std::vector<std::int16_t>> ReadMono16(const std::string& path, int* sampleRate);
 };
 

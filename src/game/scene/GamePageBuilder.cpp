@@ -13,6 +13,7 @@
 #include "game/ControllButtons.h"
 #include "game/GameNotification.h"
 #include "game/GamePage.h"
+#include "game/KeyboardFocus.h"
 #include "game/GameTasksManagerBase.h"
 #include "game/Karaoke.h"
 #include "game/Keyboard.h"
@@ -46,6 +47,7 @@
 #include "platform/widgets/TweenColor.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/TweenScale.h"
+#include "promotion/AppData.h"
 #include "resources/SpriteMetaReader.h"
 #include "shell/UIButtonLockable.h"
 #include "shell/UIButtonNavigateTo.h"
@@ -249,7 +251,7 @@ void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
     controls.resetButton = Handle<Node>(menuButton("Reset", "btn_no", 75, Tr("Reset")));
     controls.mainMenuButton = Handle<Node>(menuButton("Back", "btn_back", 225, Tr("Back")));
     SceneKit::Message(*controls.mainMenuButton, &controls, "ToMainMenu");
-    controls.menuButtons.emplace_back(MoreGamesEntry(menu));
+    if (AppData::MayOpen("store")) controls.menuButtons.emplace_back(MoreGamesEntry(menu));
 
     Node& repeat = Control(node, "Repeat", "repeat", {L().leftColumn, L().repeatY}, nullptr, "", nullptr);
     (void)repeat;
@@ -257,6 +259,7 @@ void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
                              parts.movingPanel.Get(), "MovePanel", nullptr);
     controls.checkboxButton = Handle<Node>(counting);
     parts.controllButtons = Handle<ControllButtons>(controls);
+    node.AddComponent<KeyboardFocus>().first = Handle<Node>(play);
 }
 
 void BuildTutorial(Node& page, GamePageBuilder::Parts& parts) {

@@ -21,6 +21,7 @@
 #include "platform/widgets/TextureWidget.h"
 #include "platform/widgets/WidgetCamera.h"
 #include "platform/widgets/WidgetRoot.h"
+#include "promotion/AppData.h"
 #include "shell/NavigationControllerBase.h"
 #include "ui/AppLocalizer.h"
 #include "wiring/Application.h"
@@ -72,14 +73,17 @@ void ConfigureEntry(EntryPointBase& entry) {
     entry.ShortName = GameSceneBuilder::ShortName;
     entry.BuildName = GameSceneBuilder::BuildName;
     entry.NewsNotify = false;
-    entry.ShowExternalLinks = true;
+    // A build links only to the pages its catalog names. Where it names no store page (the desktop's),
+    // the heart, the back key's posters and the more-games entry stay off: they would all open one.
+    const bool storePages = AppData::MayOpen("store");
+    entry.ShowExternalLinks = storePages;
     entry.ShowSplashScreen = false;
     FrameworkTemplates::FillEntry(entry);
     // Promotion posters fill the screen: their buttons sit on the poster.
     entry.ImagePopUpTemplate = &FrameworkTemplates::PosterPopUp();
     entry.MoreGamesTemplate = &MoreGamesBuilder::Page();
     // The back key on the main screen offers the sibling apps, one poster each, before it quits.
-    entry.ShowPromotion = true;
+    entry.ShowPromotion = storePages;
     entry.Promos = {"countcritters", "shapesprouts", "letterlanterns", "tilebay"};
 }
 

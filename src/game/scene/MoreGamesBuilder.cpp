@@ -128,8 +128,8 @@ void BuildPage(Node& root) {
     Image& noticeStrip = notice.AddComponent<Image>();
     noticeStrip.SetColor(SceneKit::Cream);
     noticeStrip.raycastTarget = false;
-    Caption(notice, "Text", Localized::Text("This page cannot be opened on this device."), 30, {0.5f, 0.5f},
-            {0, 0}, {800, 56});
+    Localized::Caption(Caption(notice, "Text", "", 30, {0.5f, 0.5f}, {0, 0}, {800, 56}),
+                       Tr("This page cannot be opened on this device."));
     notice.SetActive(false);
 
     Node& spare = root.CreateChild("EventSystem");

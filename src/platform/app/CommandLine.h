@@ -13,6 +13,8 @@ struct CommandLine {
     bool verbose = false;
     int width = 1280;
     int height = 800;
+    /// --fullscreen: the window starts in full screen (F11 switches back).
+    bool fullscreen = false;
     /// Unset: a fixed seed headless (repeatable runs), the clock in a window.
     std::optional<std::uint32_t> seed;
     std::string prefsFile;

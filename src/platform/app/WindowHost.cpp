@@ -178,7 +178,7 @@ bool WindowHost::OpenWindow(int width, int height, const std::string& title, Ope
         return false;
     }
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, SDL_WINDOW_RESIZABLE);
+                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -299,6 +299,38 @@ bool WindowHost::SaveScreenshot(const std::string& path) {
     return saved;
 }
 
+bool WindowHost::SetFullscreen(bool on) {
+    if (on == IsFullscreen()) return true;
+    renderer->FinishTouchingFramebuffer();
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("WindowHost: cannot switch full screen ") + (on ? "on" : "off") + ": " +
+                     SDL_GetError());
+        return false;
+    }
+    // The new size arrives as a window event; the screen takes it now, so that the next frame is laid out
+    // for it.
+    Screen::SetSize(renderer->Width(), renderer->Height());
+    forceDraw = true;
+    return true;
+}
+
+bool WindowHost::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void WindowHost::UpdatePause() {
+    const bool pause = unfocused || minimised;
+    if (pause != Application::IsPaused()) Application::SetPause(pause);
+}
+
+Vec2 WindowHost::ToPixels(float x, float y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w <= 0 || h <= 0) return {x, y};
+    return {x * static_cast<float>(renderer->Width()) / static_cast<float>(w),
+            y * static_cast<float>(renderer->Height()) / static_cast<float>(h)};
+}
+
 int WindowHost::FingerId(std::int64_t finger) {
     auto it = fingers.find(finger);
     if (it != fingers.end()) return it->second;
@@ -320,19 +352,28 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    unfocused = false;
                     Application::SetFocus(true);
+                    UpdatePause();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
+                    unfocused = true;
                     Application::SetFocus(false);
+                    UpdatePause();
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    Application::SetPause(true);
+                    minimised = true;
+                    UpdatePause();
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
-                    if (Application::IsPaused()) Application::SetPause(false);
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    minimised = false;
+                    UpdatePause();
                     forceDraw = true;
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    renderer->FinishTouchingFramebuffer();
                     Screen::SetSize(renderer->Width(), renderer->Height());
                     forceDraw = true;
                     break;
@@ -348,7 +389,12 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (e.key.repeat == 0) Input::QueueKey(KeyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+            if (e.key.repeat != 0) break;
+            if (e.key.keysym.sym == SDLK_F11) {
+                if (e.type == SDL_KEYDOWN) SetFullscreen(!IsFullscreen());
+                break;
+            }
+            Input::QueueKey(KeyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -358,7 +404,7 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
             mouseDown = down;
             Input::QueuePointer({Input::MouseId,
                                  down ? PointerPhase::Began : PointerPhase::Ended,
-                                 {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+                                 ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
             break;
         }
         case SDL_MOUSEWHEEL: {
@@ -371,7 +417,7 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             Input::QueuePointer({Input::MouseId,
                                  PointerPhase::Moved,
-                                 {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
+                                 ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

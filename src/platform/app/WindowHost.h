@@ -5,7 +5,10 @@
 //
 // Device events: the mouse is pointer 0 and touches are pointers 1, 2, ...; Escape (and the Android
 // back key) is Key::Escape; digits and keypad digits, Backspace, Return and keypad Enter map to their
-// keys. Window focus sets Application focus, minimising pauses, closing quits, resizing sets the Screen.
+// keys. Window focus sets Application focus; losing it or minimising pauses the application (voice and
+// scaled time) until the window is focused and shown again; F11 switches full screen; closing quits;
+// resizing sets the Screen. On a high-density display the window draws at the display's own resolution
+// and pointer positions are given in those pixels.
 
 #include <cstdint>
 #include <map>
@@ -46,6 +49,11 @@ class WindowHost final : public Host {
     /// Turns a device event into engine input or application state (also used by tests).
     void HandleEvent(const SDL_Event& event);
 
+    /// Full screen at the desktop's resolution, or back to the window it was. False when the display
+    /// refused (the window stays as it was).
+    bool SetFullscreen(bool on);
+    bool IsFullscreen() const;
+
   private:
     struct OpenedWindow;
     static std::unique_ptr<WindowHost> Open(Engine& engine, int width, int height, const std::string& title,
@@ -56,6 +64,11 @@ class WindowHost final : public Host {
     void Frame();
     void WaitUntil(std::uint64_t deadlineCounter);
     int FingerId(std::int64_t finger);
+    /// Pauses while the window is unfocused or minimised, and goes on once it is neither.
+    void UpdatePause();
+    /// A position in the window's coordinates in the renderer's pixels (they differ on high-density
+    /// displays).
+    Vec2 ToPixels(float x, float y) const;
 
     SDL_Window* window = nullptr;  // owned; destroyed after the renderer
     std::unique_ptr<SdlRenderer> renderer;
@@ -64,6 +77,8 @@ class WindowHost final : public Host {
     std::uint64_t lastBusyCounter = 0;
     bool idle = false;
     bool mouseDown = false;
+    bool unfocused = false;  // focus was lost and has not come back
+    bool minimised = false;
     bool forceDraw = true;
     bool stepTaken = false;               // the next Frame's step already ran (OpenWhileStepping)
     std::map<std::int64_t, int> fingers;  // SDL finger id -> pointer id

@@ -1,5 +1,8 @@
 #include "platform/assets/AudioClip.h"
 
+// SDL here only for its WAV reader and sample-format converter (SDL_LoadWAV_RW, SDL_AudioStream): codecs,
+// no device or window.
+#include <SDL.h>
 #include <opusfile.h>
 
 #include <algorithm>
@@ -31,6 +34,28 @@ std::uint16_t U16(const std::uint8_t* p) {
 const std::shared_ptr<const std::vector<std::int16_t>>& NoSamples() {
     static const auto empty = std::make_shared<const std::vector<std::int16_t>>();
     return empty;
+}
+
+// A file of more channels (a recorder's 2.1 or surround) is folded to stereo.
+constexpr int kMaxFileChannels = 8;
+
+/// The encodings SDL's WAV decoder reads, by format tag and bits per sample: PCM of 8 to 32 bits, 32-bit
+/// float, A-law, mu-law, MS ADPCM and IMA ADPCM.
+bool DecoderReads(int format, int bits) {
+    switch (format) {
+        case 1:
+            return bits == 8 || bits == 16 || bits == 24 || bits == 32;
+        case 3:
+            return bits == 32;
+        case 6:
+        case 7:
+            return bits == 8;
+        case 2:
+        case 0x11:
+            return bits == 4;
+        default:
+            return false;
+    }
 }
 
 /// Where a WAV file keeps its samples and how they are stored.
@@ -82,42 +107,60 @@ std::optional<Layout> Scan(std::size_t size, Read read) {
         }
         pos = body + length + (length & 1);
     }
-    if (!l.hasData || l.channels < 1 || l.channels > 2 || l.rate <= 0 || l.rate > 384000) return std::nullopt;
-    const bool pcm = l.format == 1 && (l.bits == 8 || l.bits == 16 || l.bits == 24);
-    const bool flt = l.format == 3 && l.bits == 32;
-    if (!pcm && !flt) return std::nullopt;
+    if (!l.hasData || l.channels < 1 || l.channels > kMaxFileChannels || l.rate <= 0 || l.rate > 384000)
+        return std::nullopt;
+    if (!DecoderReads(l.format, l.bits)) return std::nullopt;
+    l.channels = std::min(l.channels, 2);  // what the clip holds (see DecodeWav)
     return l;
 }
 
-std::optional<Layout> ScanBytes(std::span<const std::uint8_t> bytes) {
-    return Scan(bytes.size(), [&](std::size_t pos, std::size_t n, std::uint8_t* out) {
-        if (pos > bytes.size() || n > bytes.size() - pos) return false;
-        std::memcpy(out, bytes.data() + pos, n);
-        return true;
-    });
-}
+struct Decoded {
+    std::vector<std::int16_t> samples;
+    int rate = 0;
+    int channels = 0;
+};
 
-std::vector<std::int16_t> Convert(const Layout& l, const std::uint8_t* data) {
-    const std::size_t bytesPerSample = static_cast<std::size_t>(l.bits / 8);
-    const auto ch = static_cast<std::size_t>(l.channels);
-    const std::size_t count = l.dataSize / bytesPerSample / ch * ch;
-    std::vector<std::int16_t> out(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint8_t* p = data + i * bytesPerSample;
-        if (l.bits == 8) {
-            out[i] = static_cast<std::int16_t>((p[0] - 128) << 8);
-        } else if (l.bits == 16) {
-            out[i] = static_cast<std::int16_t>(U16(p));
-        } else if (l.bits == 24) {
-            out[i] = static_cast<std::int16_t>(U16(p + 1));
-        } else {
+struct WavBufferFree {
+    void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
+};
+struct AudioStreamFree {
+    void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
+};
+
+/// A WAV file's samples as signed 16-bit at the file's rate, in at most two channels, decoded by SDL
+/// (what DecoderReads lists; more channels folded to stereo). Nothing when SDL refuses the bytes. A NaN
+/// among float samples is silence rather than a full-scale click.
+std::optional<Decoded> DecodeWav(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > kMaxFileSize) return std::nullopt;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return std::nullopt;
+    SDL_AudioSpec spec{};
+    Uint8* raw = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(source, 1, &spec, &raw, &length)) return std::nullopt;
+    const std::unique_ptr<Uint8, WavBufferFree> buffer(raw);
+    if (spec.channels < 1 || spec.channels > kMaxFileChannels || spec.freq <= 0 || spec.freq > 384000)
+        return std::nullopt;
+    if (spec.format == AUDIO_F32SYS) {
+        for (Uint32 at = 0; at + 4 <= length; at += 4) {
             float f;
-            std::memcpy(&f, p, 4);
-            f = f > 1 ? 1 : (f < -1 ? -1 : f);
-            if (std::isnan(f)) f = 0;
-            out[i] = static_cast<std::int16_t>(f * 32767);
+            std::memcpy(&f, raw + at, 4);
+            if (std::isnan(f)) std::memset(raw + at, 0, 4);
         }
     }
+    Decoded out;
+    out.rate = spec.freq;
+    out.channels = std::min<int>(spec.channels, 2);
+    const std::unique_ptr<SDL_AudioStream, AudioStreamFree> stream(SDL_NewAudioStream(
+        spec.format, spec.channels, spec.freq, AUDIO_S16SYS, static_cast<Uint8>(out.channels), spec.freq));
+    if (!stream || SDL_AudioStreamPut(stream.get(), raw, static_cast<int>(length)) != 0 ||
+        SDL_AudioStreamFlush(stream.get()) != 0)
+        return std::nullopt;
+    const int available = SDL_AudioStreamAvailable(stream.get());
+    const std::size_t frameBytes = sizeof(std::int16_t) * static_cast<std::size_t>(out.channels);
+    out.samples.resize(static_cast<std::size_t>(available) / frameBytes * static_cast<std::size_t>(out.channels));
+    const int wanted = static_cast<int>(out.samples.size() * sizeof(std::int16_t));
+    if (wanted > 0 && SDL_AudioStreamGet(stream.get(), out.samples.data(), wanted) != wanted) return std::nullopt;
     return out;
 }
 
@@ -229,11 +272,11 @@ bool AudioClip::OpenOpus(std::filesystem::path path) {
 
 bool AudioClip::LoadWav(std::span<const std::uint8_t> bytes) {
     Clear();
-    const std::optional<Layout> l = ScanBytes(bytes);
-    if (!l) return false;
-    samples = std::make_shared<const std::vector<std::int16_t>>(Convert(*l, bytes.data() + l->dataOffset));
-    frequency = l->rate;
-    channels = l->channels;
+    std::optional<Decoded> decoded = DecodeWav(bytes);
+    if (!decoded) return false;
+    samples = std::make_shared<const std::vector<std::int16_t>>(std::move(decoded->samples));
+    frequency = decoded->rate;
+    channels = decoded->channels;
     return true;
 }
 
@@ -273,15 +316,14 @@ void AudioClip::Decode() const {
         samples = std::make_shared<const std::vector<std::int16_t>>(std::move(*decoded));
         return;
     }
-    const std::optional<Layout> l = bytes ? ScanBytes(*bytes) : std::nullopt;
-    if (!l) {
+    std::optional<Decoded> decoded = bytes ? DecodeWav(*bytes) : std::nullopt;
+    if (!decoded || decoded->rate != frequency || decoded->channels != channels) {
         Log::Error("AudioClip: can't decode '" + Name() + "' from '" + file.string() +
                    "'; it plays as silence");
+        samples = NoSamples();
         return;
     }
-    samples = std::make_shared<const std::vector<std::int16_t>>(Convert(*l, bytes->data() + l->dataOffset));
-    frequency = l->rate;
-    channels = l->channels;
+    samples = std::make_shared<const std::vector<std::int16_t>>(std::move(decoded->samples));
 }
 
 }  // namespace ss

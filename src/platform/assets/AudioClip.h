@@ -23,8 +23,9 @@ class AudioClip : public Asset {
     AudioClip() = default;
     AudioClip(std::vector<std::int16_t> samples, int frequency, int channels);
 
-    /// Decodes a RIFF/WAVE file (PCM 8, 16 or 24 bit, or 32-bit float; mono or stereo). False, with the
-    /// clip left empty, when the bytes are no such file.
+    /// Decodes a RIFF/WAVE file through SDL's reader: PCM of 8 to 32 bits, 32-bit float, A-law, mu-law,
+    /// MS and IMA ADPCM, one to eight channels (more than two are folded to stereo). False, with the clip
+    /// left empty, when the bytes are no such file.
     bool LoadWav(std::span<const std::uint8_t> bytes);
     /// Reads the format of the WAV file at `file` from its chunk headers and leaves the samples to be
     /// decoded on first use. False, with the clip left empty, when the file cannot be read or is no

@@ -168,24 +168,13 @@ std::int64_t MostPixels(ImageFormat format, std::size_t size) {
     return 0;
 }
 
-/// The picture's size from the header of exactly that format (the decoder's own guessing would let a
-/// damaged BMP be taken for a TGA). Once this holds, the decoder's dispatch picks the same format.
-bool HeaderOf(ImageFormat format, std::span<const std::uint8_t> bytes, int& w, int& h, int& channels) {
-    stbi__context context;
-    stbi__start_mem(&context, bytes.data(), static_cast<int>(bytes.size()));
-    switch (format) {
-        case ImageFormat::Png:
-            return stbi__png_info(&context, &w, &h, &channels) != 0;
-        case ImageFormat::Jpeg:
-            return false;  // JpegDecoder reads its own headers
-        case ImageFormat::Bmp:
-            return stbi__bmp_info(&context, &w, &h, &channels) != 0;
-        case ImageFormat::Tga:
-            return stbi__tga_info(&context, &w, &h, &channels) != 0;
-        case ImageFormat::Psd:
-            return stbi__psd_info(&context, &w, &h, &channels) != 0;
-    }
-    return false;
+/// The picture's size from its header, for every format but JPEG (JpegDecoder reads its own). The decoder
+/// asks its readers in turn (PNG, BMP, PSD, then TGA); the bytes passed the sniffing of the expected
+/// format first, so only that format's reader can take them: the others look for their own signatures, and
+/// the TGA reader refuses a second byte above 1, which every other format's signature has. The decode that
+/// follows dispatches the same way.
+bool HeaderOf(std::span<const std::uint8_t> bytes, int& w, int& h, int& channels) {
+    return stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) != 0;
 }
 
 }  // namespace
@@ -272,8 +261,10 @@ std::optional<DecodedImage> ImageDecoder::Decode(std::span<const std::uint8_t> b
     }
     if (*format == ImageFormat::Jpeg) {
         if (!JpegDecoder::ReadSize(bytes, w, h, error)) return std::nullopt;
-    } else if (!HeaderOf(*format, bytes, w, h, channels)) {
-        error = std::string(FormatName(*format)) + " header is damaged (" + Reason() + ")";
+    } else if (!HeaderOf(bytes, w, h, channels)) {
+        // The decoder's reason here is its generic "not of any known type": every reader refused, and
+        // only the format's own could have taken the bytes.
+        error = std::string(FormatName(*format)) + " header is damaged";
         return std::nullopt;
     }
     if (w <= 0 || h <= 0) {

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/data/JsonReader.h"
 
 namespace ss {
 namespace {
@@ -66,10 +65,6 @@ JsonValue JsonValue::MakeArray() {
 }
 
 std::optional<JsonValue> JsonValue::Parse(std::string_view text, std::string* reason) {
-    // Valid text, the usual case, is read in one cheap pass that keeps to `MaxDepth` itself; the full
-    // parser takes the rest and says what is wrong with it.
-    auto value = std::make_unique<Json>();
-    if (JsonReader::Read(text, *value, MaxDepth)) return JsonValue(std::move(value));
     if (NestingDepth(text) > MaxDepth) {
         if (reason) *reason = "nested deeper than " + std::to_string(MaxDepth) + " levels";
         return std::nullopt;

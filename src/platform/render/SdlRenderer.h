@@ -65,6 +65,10 @@ class SdlRenderer final : public Renderer {
     /// default, so several renderers over the same textures decode nothing twice.
     void SetReleaseUploadedPixels(bool on) { releaseUploaded = on; }
 
+    /// Waits for the thread that touches a new window's framebuffer (see StartTouchingFramebuffer): before
+    /// anything draws into it, and before anything may replace it (a resize, full screen), which frees it.
+    void FinishTouchingFramebuffer() const;
+
     // --- pixels ---
     /// Size in pixels of what is drawn into.
     int Width() const;
@@ -157,8 +161,6 @@ class SdlRenderer final : public Renderer {
     /// Writes once into every page of the window's framebuffer on a thread of its own, while the first
     /// frame is being made: the system then provides its memory there, not inside the first present.
     void StartTouchingFramebuffer();
-    /// Waits for that thread; before anything draws into the framebuffer.
-    void FinishTouchingFramebuffer() const;
 
     /// Where `next` differs from the last list drawn, or nothing when it must be drawn whole.
     std::optional<PixelArea> ChangedArea(const std::vector<ss::DrawCommand>& next) const;

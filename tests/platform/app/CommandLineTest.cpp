@@ -26,6 +26,23 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_FALSE(defaults->seed);
 }
 
+TEST(CommandLine, TakesTheUsualForms) {
+    std::string error;
+    const auto c = CommandLine::Parse({"--size=800x600", "--lang", "de", "--report", "--format=csv", "--day=7",
+                                       "-h", "--fullscreen", "--prefs", "-", "--"},
+                                      error);
+    ASSERT_TRUE(c) << error;
+    EXPECT_EQ(c->width, 800);
+    EXPECT_EQ(c->height, 600);
+    EXPECT_EQ(c->language, "de");
+    EXPECT_TRUE(c->report);
+    EXPECT_EQ(c->reportFormat, "csv");
+    EXPECT_EQ(c->reportDays, 7);
+    EXPECT_TRUE(c->help);
+    EXPECT_TRUE(c->fullscreen);
+    EXPECT_EQ(c->prefsFile, "-");
+}
+
 TEST(CommandLine, MistakesAreNamed) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--frobnicate"}, "unknown option '--frobnicate'"},
@@ -37,6 +54,14 @@ TEST(CommandLine, MistakesAreNamed) {
         {{"--seed", "12abc"}, "--seed wants"},
         {{"--script", ""}, "--script needs a value"},
         {{"--headless"}, "--headless needs --script"},
+        {{"--size="}, "--size needs a value"},
+        {{"--headless=yes", "--script", "-"}, "--headless takes no value"},
+        {{"--s", "800x600"}, "'--s' could be any of --size --seed --script --shots"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"--", "--help"}, "unexpected argument '--help'"},
+        {{"game.json"}, "unexpected argument 'game.json'"},
+        {{"--days", "3"}, "--format and --days go with --report"},
+        {{"--fullscreen", "--headless", "--script", "-"}, "--fullscreen needs a window"},
     };
     for (const auto& [args, message] : cases) {
         std::string error;

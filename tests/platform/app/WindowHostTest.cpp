@@ -4,7 +4,11 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include <SDL.h>
+
+#include "platform/core/Application.h"
 #include "platform/app/WindowHost.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -125,6 +129,58 @@ TEST(WindowHostEnvironment, OpeningAWindowLeavesTheComposeTableSettingAsItWas) {
         host.reset();
     }
     unsetenv("XCOMPOSEFILE");
+}
+
+SDL_Event WindowEvent(SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(id);
+    return e;
+}
+
+SDL_Event KeyEvent(SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+// The window's focus and visibility pause the application (its voice and scaled time) and let it go on
+// once the window is both focused and shown again, whatever order the two come back in.
+TEST(WindowHostState, LosingFocusOrMinimisingPausesUntilBothAreBack) {
+    if (!std::getenv("SDL_VIDEODRIVER")) GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    Application::Reset();
+    Engine engine;
+    std::string error;
+    auto host = WindowHost::Open(engine, 64, 48, "test", error);
+    ASSERT_NE(host, nullptr) << error;
+    const std::vector<std::pair<SDL_WindowEventID, bool>> steps = {
+        {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_FOCUS_LOST, true},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_MINIMIZED, true},
+        {SDL_WINDOWEVENT_FOCUS_LOST, true},    {SDL_WINDOWEVENT_RESTORED, true},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        host->HandleEvent(WindowEvent(steps[i].first));
+        EXPECT_EQ(Application::IsPaused(), steps[i].second) << "after step " << i;
+    }
+    Application::Reset();
+}
+
+// F11 switches full screen on and back off on its key going down; the game never sees the key.
+TEST(WindowHostState, F11SwitchesFullScreenAndBack) {
+    if (!std::getenv("SDL_VIDEODRIVER")) GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    Engine engine;
+    std::string error;
+    auto host = WindowHost::Open(engine, 64, 48, "test", error);
+    ASSERT_NE(host, nullptr) << error;
+    ASSERT_FALSE(host->IsFullscreen());
+    host->HandleEvent(KeyEvent(SDLK_F11, true));
+    EXPECT_TRUE(host->IsFullscreen());
+    host->HandleEvent(KeyEvent(SDLK_F11, false));
+    EXPECT_TRUE(host->IsFullscreen());
+    host->HandleEvent(KeyEvent(SDLK_F11, true));
+    EXPECT_FALSE(host->IsFullscreen());
 }
 
 }  // namespace

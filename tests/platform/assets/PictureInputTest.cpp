@@ -134,7 +134,7 @@ std::vector<PictureCase> PictureCases() {
          "TGA header claims 2048x4128 pixels, more than its 82 bytes can hold"},
         {"png_more_pixels_than_its_bytes", "a.png", PngClaiming(4000, 4000), 0,
          "more than its " + std::to_string(testing::Picture(16, 16).size()) + " bytes can hold"},
-        {"png_zero_width", "a.png", PngClaiming(0, 16), 0, "PNG header is damaged (Corrupt PNG)"},
+        {"png_zero_width", "a.png", PngClaiming(0, 16), 0, "PNG header is damaged"},
         {"png_empty_image_data", "a.png", PngWithEmptyImageData(), 0, "PNG holds no image data"},
         {"png_cut_in_half", "a.png", Cut(testing::Picture(64, 64), 60), 0, "runs past the end of the file"},
         {"jpeg_named_png", "a.png", testing::Picture(8, 8, 0xff0000ff, true), 0,
