@@ -25,6 +25,7 @@
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/StartupScene.h"
 #include "platform/app/Automation.h"
+#include "platform/app/BrowserHost.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/DemoScene.h"
 #include "platform/app/HeadlessHost.h"
@@ -59,6 +60,8 @@
 namespace {
 
 constexpr std::uint32_t kHeadlessSeed = 1;
+// Run's status when the page's animation frames carry the game on after main returns.
+constexpr int kRunsInPage = -1;
 
 // --- resources folder ---
 
@@ -365,9 +368,32 @@ int Run(const ss::CommandLine& options) {
     ss::Random::Seed(seed);
     ss::Screen::SetSize(options.width, options.height);
 
+#ifdef __EMSCRIPTEN__
+    // The page runs the game after main has returned: the engine lives as long as the page.
+    static ss::Engine& engine = *new ss::Engine;
+#else
     ss::Engine engine;
+#endif
     std::unique_ptr<ss::Host> host;
     std::string error;
+#ifdef __EMSCRIPTEN__
+    if (!options.headless) {
+        PrepareScene(options, engine);
+        std::unique_ptr<ss::BrowserHost> page = ss::BrowserHost::Open(engine, error);
+        if (!page) {
+            std::fprintf(stderr, "starsums: cannot draw in the page (%s)\n", error.c_str());
+            return 1;
+        }
+        WireScene(*page, engine);
+        page->Scripting().SetPointLocator(ss::StartScenePoint);
+        // Sound starts with the first tap (the page resumes the audio then); the device opens now.
+        ss::Audio::OpenInBackground();
+        // Under a script ("--script -": the page passes its lines) every frame is the script's to count.
+        ss::BrowserHost* running = page.release();
+        if (options.script != "-") running->Start();
+        return kRunsInPage;
+    }
+#endif
     if (options.headless) {
         host = std::make_unique<ss::HeadlessHost>(engine);
         ss::Audio::Open(false);  // headless runs mix nothing
@@ -452,6 +478,7 @@ int main(int argc, char** argv) {
     if (!options->verbose) ss::Log::SetEchoLevel(ss::LogLevelKind::Warning);
     if (options->report) return RunReport(*options);
     const int status = Run(*options);
+    if (status == kRunsInPage) return 0;
     ss::Audio::Close();
     ss::Preferences::Use(nullptr);
     ss::AnswerHistory::Use(nullptr);

@@ -7,6 +7,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/Log.h"
+#include "platform/data/FromChars.h"
 #include "platform/data/JsonValue.h"
 
 namespace ss {
@@ -46,7 +47,7 @@ std::optional<float> GraphicCoefficient::ParseCoefficient(std::string_view jsonT
     }
     if (number.empty() || number.front() == '+') return std::nullopt;
     double value = 0;
-    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    auto [end, error] = FromChars(number.data(), number.data() + number.size(), value);
     if (error != std::errc{} || end != number.data() + number.size()) return std::nullopt;
     if (!std::isfinite(value) || value <= 0 || value > 1e6) return std::nullopt;
     return static_cast<float>(value);

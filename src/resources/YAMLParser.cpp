@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/data/FromChars.h"
 
 // Accepted subset. The text is split into lines at every CR and LF; empty lines are dropped. Markers
 // match as substrings anywhere in a line, spaces included:
@@ -68,7 +69,7 @@ std::optional<float> ParsePositiveFloat(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty() || text.front() == '+' || text.front() == '-') return std::nullopt;
     float value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     if (!std::isfinite(value) || value <= 0) return std::nullopt;
     return value;

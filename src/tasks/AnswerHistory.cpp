@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/storage/StorageSync.h"
 
 namespace ss {
 namespace {
@@ -224,6 +225,7 @@ bool AnswerHistory::Record(const AnswerRecord& r) {
     sqlite3_wal_checkpoint_v2(db->Raw(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (failing) Log::Info(std::string(kOwner) + ": answers are stored again");
     failing = false;
+    StorageSync::AfterSave();
     return true;
 }
 
@@ -239,6 +241,7 @@ bool AnswerHistory::Clear() {
         if (d.Raw() && !sqlite3_get_autocommit(d.Raw())) d.Exec("ROLLBACK");
         return false;
     }
+    StorageSync::AfterSave();
     Log::Info("History: cleared");
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/assets/ContentPackages.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/Log.h"
@@ -92,6 +93,7 @@ bool ContentLanguage::SetCurrent(std::string_view code) {
     if (S().current == code) return true;
     S().current = std::string(code);
     ++S().version;
+    ContentPackages::Want("Languages/" + std::string(code));
     return true;
 }
 

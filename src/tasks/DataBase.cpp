@@ -37,8 +37,8 @@ Handle<T> LoadNamed(JsonView paths, std::size_t k, const Where& where, const cha
     return resource;
 }
 
-/// A clip of silence as long as the phrases of `timing` last (and a pause), named `name`: it stands in for a phrase
-/// clip that cannot be decoded, so that the phrase's words still light up in their time and the clips
+/// A clip of silence as long as the phrases of `timing` last (and a pause), named `name`: it stands in for a
+/// phrase clip that cannot be decoded, so that the phrase's words still light up in their time and the clips
 /// after it follow as they would.
 Handle<AudioClip> SilentStandIn(std::string_view name, const TextAsset* timing) {
     double seconds = 0;
@@ -169,7 +169,8 @@ void DataBase::ReadDocument(std::string_view text) {
                                      k < timingFiles.size() ? timingFiles[k].Get() : nullptr);
             };
             TaskAudio audio(clip(0), clip(1), clip(2));
-            for (std::size_t k = 0; k < TaskAudio::TIMINGS_COUNT; ++k) audio.GetTimingsData()[k] = timingFiles[k];
+            for (std::size_t k = 0; k < TaskAudio::TIMINGS_COUNT; ++k)
+                audio.GetTimingsData()[k] = timingFiles[k];
             const JsonView iconList = record.Get("icons");
             std::vector<std::string> icons;
             icons.reserve(iconList.Size());

@@ -28,9 +28,10 @@ class DataBase : public Component {
 
     /// Fills the six lists from a database document. A document that is not a JSON object leaves every
     /// list empty; a missing list leaves that one empty; a task with a missing id or an unknown form or
-    /// rule is left out. Each is logged as an error, and leaves the database not `Whole`. Clips load as audio clips, timing files as texts, by
-    /// path; one that cannot be loaded leaves its slot empty, with a warning, except a clip, which is
-    /// replaced by silence as long as its timing file's phrases: the words still light up in their time.
+    /// rule is left out. Each is logged as an error, and leaves the database not `Whole`. Clips load as audio
+    /// clips, timing files as texts, by path; one that cannot be loaded leaves its slot empty, with a
+    /// warning, except a clip, which is replaced by silence as long as its timing file's phrases: the words
+    /// still light up in their time.
     void ReadDocument(std::string_view text);
 
     /// False until a document has been read as a JSON object: a database that is missing or damaged

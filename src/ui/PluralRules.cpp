@@ -1,5 +1,20 @@
 #include "ui/PluralRules.h"
 
+#ifdef STARSUMS_NO_ICU
+#include "ui/PluralRulesTable.h"
+
+namespace ss {
+
+std::string PluralRules::Category(std::string_view code, long long n) {
+    return PluralRulesTable::Category(code, n);
+}
+
+std::vector<std::string> PluralRules::Forms(std::string_view code) {
+    return PluralRulesTable::Forms(code);
+}
+
+}  // namespace ss
+#else
 #include <unicode/locid.h>
 #include <unicode/plurrule.h>
 #include <unicode/unistr.h>
@@ -62,3 +77,4 @@ std::vector<std::string> PluralRules::Forms(std::string_view code) {
 }
 
 }  // namespace ss
+#endif

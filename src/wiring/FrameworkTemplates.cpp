@@ -294,6 +294,10 @@ void BuildChildLockBanner(Node& root) {
     Node& suffixText = text.CreateChild("SuffixText");
     suffixText.GetTransform().SetLocalPosition({0, -40, 0});
     Label& unit = Text(suffixText, "", 40, Color::Hex(0x7A2E12), 3, true);
+    // The word for "seconds" is long in some languages: it keeps to the balloon's round part, short of its
+    // rim, in a smaller size where it must.
+    unit.SetOverflow(Label::Overflow::ShrinkContent);
+    unit.SetSize({150, 52});
 
     UIChildLockBannerBalloon& banner = root.AddComponent<UIChildLockBannerBalloon>();
     banner.Background = Handle<Node>(background);

@@ -178,10 +178,10 @@ TEST(HostileInput, WindowedRunWithoutADisplayTouchesNothing) {
 namespace ss {
 namespace {
 
-/// run-script.sh on `out`, its status; the script plays the start screen once.
-int RunScriptInto(const fs::path& out) {
+/// run-script.sh on `out`, its status; the script plays the start screen once unless another is given.
+int RunScriptInto(const fs::path& out, fs::path script = {}) {
     const fs::path runner = fs::path(__FILE__).parent_path() / "run-script.sh";
-    const fs::path script = fs::path(__FILE__).parent_path() / "start_screen.script";
+    if (script.empty()) script = fs::path(__FILE__).parent_path() / "start_screen.script";
     const std::string command = "'" + runner.string() + "' '" + std::getenv("STARSUMS_EXE") + "' '" +
                                 script.string() + "' '" + out.string() + "' >/dev/null 2>&1";
     const int status = std::system(command.c_str());
@@ -210,6 +210,17 @@ TEST(HostileInput, RunScriptRemovesOnlyWhatItMade) {
     EXPECT_FALSE(fs::exists(own / "start_screen.png"));
 
     EXPECT_EQ(RunScriptInto(Folder() / "foreign" / "mine.txt"), 2);  // a file is no folder
+
+    // A folder it made is emptied of its own files only; one the user filled since stays with their file.
+    const fs::path nested = Folder() / "nested";
+    const fs::path script = WriteFile("nested.script", "frames 3\nscreenshot sub/deeper/frame.png\n");
+    EXPECT_EQ(RunScriptInto(nested, script), 0);
+    EXPECT_TRUE(fs::exists(nested / "sub" / "deeper" / "frame.png"));
+    EXPECT_EQ(RunScriptInto(nested, script), 0);
+    WriteFile("nested/sub/placed.txt", "keep");
+    EXPECT_EQ(RunScriptInto(nested, script), 2);
+    EXPECT_TRUE(fs::exists(nested / "sub" / "placed.txt"));
+    EXPECT_FALSE(fs::exists(nested / "sub" / "deeper"));
 }
 
 }  // namespace ss
@@ -296,18 +307,19 @@ void WriteProgress(const fs::path& file) {
     fs::remove(file);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
-                           "CHECK (kind IN ('int', 'float', 'string')), value NOT NULL);"
-                           "INSERT INTO preferences VALUES"
-                           " ('GameCompletedNameType', 'string', 'Boolean'), ('GameCompletedNameValue', 'int', 0),"
-                           " ('TutorialCompletedNameType', 'string', 'Boolean'),"
-                           " ('TutorialCompletedNameValue', 'int', 1),"
-                           " ('CompletedTasksNameType', 'string', 'String'),"
-                           " ('CompletedTasksNameValue', 'string',"
-                           "  '[{\"form\":\"X1PLUSX2Type\",\"id\":0},{\"form\":\"X1PLUSX2Type\",\"id\":1}]');",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db,
+                     "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
+                     "CHECK (kind IN ('int', 'float', 'string')), value NOT NULL);"
+                     "INSERT INTO preferences VALUES"
+                     " ('GameCompletedNameType', 'string', 'Boolean'), ('GameCompletedNameValue', 'int', 0),"
+                     " ('TutorialCompletedNameType', 'string', 'Boolean'),"
+                     " ('TutorialCompletedNameValue', 'int', 1),"
+                     " ('CompletedTasksNameType', 'string', 'String'),"
+                     " ('CompletedTasksNameValue', 'string',"
+                     "  '[{\"form\":\"X1PLUSX2Type\",\"id\":0},{\"form\":\"X1PLUSX2Type\",\"id\":1}]');",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
 }
 
@@ -343,7 +355,7 @@ TEST(HostileInput, DamagedTaskDatabaseLeavesTheStoredProgressAlone) {
         const std::string before = StoredProgress(prefs);
         ASSERT_NE(before.find("CompletedTasksNameValue=[{"), std::string::npos) << before;
         std::vector<std::string> args = {"--headless", "--prefs", prefs.string(), "--data", data.string(),
-                                         "--script", "-"};
+                                         "--script",   "-"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const Outcome outcome = RunStarsums(args, script);
         EXPECT_EQ(outcome.status, 0);
@@ -426,9 +438,9 @@ TEST(HostileInput, SecondGameOnAPreferencesFileInUseSaysSoAndChangesNothing) {
                                        "wait 1.5\n");
     EXPECT_EQ(second.status, 1);
     ASSERT_EQ(second.errorLines.size(), 1u);
-    EXPECT_NE(second.errorLines[0].find("the game is already running with the preferences file " +
-                                        prefs.string()),
-              std::string::npos)
+    EXPECT_NE(
+        second.errorLines[0].find("the game is already running with the preferences file " + prefs.string()),
+        std::string::npos)
         << second.errorLines[0];
     EXPECT_EQ(StoredProgress(prefs), before);
     first.Send("tap Game/Application/GamePage/Controls/Play");

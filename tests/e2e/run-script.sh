@@ -3,7 +3,8 @@
 #   tests/e2e/run-script.sh EXE SCRIPT OUTDIR
 # Screenshots and dumps with relative names land in OUTDIR. Prints the run's output and exits with its status.
 # OUTDIR must be new, empty or one this script filled before: it then removes only what it made there
-# (listed in OUTDIR/.run-script-made) and refuses a folder that holds anything else.
+# (every file and folder, listed in OUTDIR/.run-script-made; a folder only once it is empty) and refuses a
+# folder that holds anything else.
 #
 # A script may declare, in comment lines of its own:
 #   # args: OPTIONS        more options for the executable ("# starsums-args:" is the older spelling);
@@ -30,9 +31,15 @@ if [ -e "$out" ] && [ ! -d "$out" ]; then
 fi
 if [ -d "$out" ]; then
   if [ -f "$out/$made" ]; then
+    # Files first, then folders deepest first (as listed), each folder only when nothing is left in it.
     while IFS= read -r name; do
-      case $name in '' | */* | . | ..) continue ;; esac
-      rm -rf -- "${out:?}/$name"
+      case /$name/ in // | */../* | */./*) continue ;; esac
+      path=${out:?}/$name
+      if [ -d "$path" ] && [ ! -L "$path" ]; then
+        rmdir -- "$path" 2>/dev/null
+      else
+        rm -f -- "$path"
+      fi
     done <"$out/$made"
     rm -f -- "$out/$made"
   fi
@@ -71,7 +78,14 @@ run() {
   echo "run-script: $(basename "$1") exited with status $status"
   return $status
 }
-record() { (cd "$out" && ls -A | grep -vx -- "$made") >"$out/$made"; }
+# Every file and link it made, then every folder, deepest first.
+record() {
+  (
+    cd "$out" || exit
+    find . -mindepth 1 ! -type d ! -path "./$made" | sed 's|^\./||'
+    find . -mindepth 1 -type d | sed 's|^\./||' | sort -r
+  ) >"$out/$made"
+}
 run "$script"
 status=$?
 if [ $status -eq 0 ] && [ -n "$then_script" ]; then

@@ -27,10 +27,10 @@ struct Space {
 };
 
 // From the builders: dialog titles on a 300-unit ribbon at 36; dialog button captions at 32 under
-// buttons 180 apart; settings-menu captions at 24 under buttons 150 apart, scaled by 1.25; the dialog
+// buttons 180 apart; settings-menu captions at 22 under buttons 150 apart, scaled by 1.25; the dialog
 // texts inside frames 560 and 680 wide; the framework popup's button captions at 20, about 150 apart;
 // the report page's title on its ribbon, its buttons' captions at 28 (the question's two 180 apart, the
-// page's two 800 apart), and the question inside its 600-unit frame.
+// page's two 750 apart), and the question inside its 600-unit frame.
 const Space kSpaces[] = {
     {"Numbers up to", 36, 280},
     {"Problems", 36, 280},
@@ -45,9 +45,9 @@ const Space kSpaces[] = {
     {"Clear history", 28, 300},
     {"Report", 24, 118},
     {"Later", 20, 150},
-    {"Numbers", 24, 118},
-    {"Reset", 24, 118},
-    {"Back", 24, 118},
+    {"Numbers", 22, 118},
+    {"Reset", 22, 118},
+    {"Back", 22, 118},
     {"Reset achievements?", 44, 520},
     {"Delete every stored answer?\nThe stars stay.", 36, 560},
     {"To rate the app on its store page,\nanswer this question:\nWhat is {0} times {1}?", 32, 640},

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "game/LanguageSwitch.h"
+#include "game/ParentsOptions.h"
 #include "platform/app/PlatformLanguage.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
@@ -16,7 +17,6 @@
 #include "tasks/ContentLanguage.h"
 #include "tasks/DataBase.h"
 #include "tasks/DataManager.h"
-#include "game/ParentsOptions.h"
 #include "tasks/PlayerInfo.h"
 #include "ui/Captions.h"
 #include "ui/PluralRules.h"

@@ -32,8 +32,8 @@ namespace {
 
 /// What a task's five clips did on the sound controller, with the karaoke colouring its word labels.
 struct Spoken {
-    std::vector<int> started;                // the slots in the order their clips started
-    std::vector<std::string> words;          // the word labels
+    std::vector<int> started;                  // the slots in the order their clips started
+    std::vector<std::string> words;            // the word labels
     std::vector<std::size_t> colouredAtFrame;  // per label, the frame it was coloured at (0: never)
 };
 
@@ -82,7 +82,8 @@ void ExpectEveryWordColouredInOrder(const Spoken& spoken) {
         EXPECT_NE(spoken.colouredAtFrame[i], 0u)
             << "label " << i << " '" << spoken.words[i] << "' never coloured";
         if (i > 0) {
-            EXPECT_LE(spoken.colouredAtFrame[i - 1], spoken.colouredAtFrame[i]) << "label " << i << " out of order";
+            EXPECT_LE(spoken.colouredAtFrame[i - 1], spoken.colouredAtFrame[i])
+                << "label " << i << " out of order";
         }
     }
     // The first word is coloured while the first phrase plays, not all at once at the end.
@@ -142,7 +143,8 @@ TEST(TaskVoice, UnreadablePhraseClipKeepsItsWordsTiming) {
     folder.Write("Data/DataBase.json", document.Dump());
     std::filesystem::copy(real / "Numbers", folder.Path() / "Numbers");
     std::filesystem::create_directories(folder.Path() / "Tasks" / "X1PLUSX2Type");
-    std::filesystem::copy(real / "Tasks" / "X1PLUSX2Type" / "2", folder.Path() / "Tasks" / "X1PLUSX2Type" / "2");
+    std::filesystem::copy(real / "Tasks" / "X1PLUSX2Type" / "2",
+                          folder.Path() / "Tasks" / "X1PLUSX2Type" / "2");
     std::mt19937 random(7);
     std::vector<std::uint8_t> noise(3000);
     for (std::uint8_t& b : noise) b = static_cast<std::uint8_t>(random());
@@ -159,7 +161,8 @@ TEST(TaskVoice, UnreadablePhraseClipKeepsItsWordsTiming) {
         LogCapture log;
         Task* found = DataManager::Instance().Find(Activities::X1PLUSX2Type, 2);
         ASSERT_NE(found, nullptr);
-        EXPECT_EQ(log.CountContaining(LogLevelKind::Warning, "can't load clip 'Tasks/X1PLUSX2Type/2/Audio3'"), 1);
+        EXPECT_EQ(log.CountContaining(LogLevelKind::Warning, "can't load clip 'Tasks/X1PLUSX2Type/2/Audio3'"),
+                  1);
         const Spoken spoken = Speak(engine, *found, false);
         EXPECT_EQ(spoken.started, (std::vector<int>{0, 1, 2, 3, 4}));
         ExpectEveryWordColouredInOrder(spoken);

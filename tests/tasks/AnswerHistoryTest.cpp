@@ -119,7 +119,8 @@ TEST(AnswerHistory, TablesMadeMeanwhileByAnotherProgramAreUsedNotSetAside) {
     std::string schema;
     {
         auto reference = AnswerHistory::OpenFile(folder / "reference.sqlite");
-        auto statements = reference->Database().Prepare("SELECT sql FROM sqlite_schema WHERE sql IS NOT NULL");
+        auto statements =
+            reference->Database().Prepare("SELECT sql FROM sqlite_schema WHERE sql IS NOT NULL");
         while (sqlite3_step(statements.get()) == SQLITE_ROW)
             schema += SqliteDatabase::Text(statements.get(), 0) + ";";
         schema += "PRAGMA user_version = " + std::to_string(AnswerHistory::SchemaVersion) + ";";
@@ -128,7 +129,8 @@ TEST(AnswerHistory, TablesMadeMeanwhileByAnotherProgramAreUsedNotSetAside) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, ("BEGIN IMMEDIATE;" + schema).c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, ("BEGIN IMMEDIATE;" + schema).c_str(), nullptr, nullptr, nullptr),
+              SQLITE_OK);
     std::thread commit([other] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
@@ -154,7 +156,8 @@ TEST(AnswerHistory, TheLogStaysTheSizeOfOneAnswer) {
         ASSERT_TRUE(history->Record(Answer(i, i % 3 == 0)));
         sizes.push_back(fs::file_size(file.string() + "-wal"));
     }
-    EXPECT_LE(sizes.back(), sizes[1]) << "after 2 answers " << sizes[1] << " bytes, after 12 " << sizes.back();
+    EXPECT_LE(sizes.back(), sizes[1])
+        << "after 2 answers " << sizes[1] << " bytes, after 12 " << sizes.back();
 }
 
 // A disk that takes no more bytes fails every answer: that is said once, and once more when answers are

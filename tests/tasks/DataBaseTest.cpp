@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -90,7 +89,8 @@ TEST_F(DataBaseTemplate, RebuiltPrototypeHoldsTheTasksAsFirstReadWithoutReadingA
     const AudioClip* silent = shown.Audio()[0].Get();
     ASSERT_NE(silent, nullptr);
     EXPECT_EQ(silent->Name(), "Clip");
-    EXPECT_TRUE(std::all_of(silent->Samples().begin(), silent->Samples().end(), [](auto s) { return s == 0; }));
+    EXPECT_TRUE(
+        std::all_of(silent->Samples().begin(), silent->Samples().end(), [](auto s) { return s == 0; }));
     shown.InitText(3, 5);  // the task on screen gets its numbers in place
     ASSERT_NE(shown.Text(), asRead);
 

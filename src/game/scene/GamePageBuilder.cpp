@@ -226,7 +226,8 @@ void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
         SceneKit::Button(node, "Settings", game, "settings", {L().settingsX, L().topRow}, 4, nullptr, "");
     UIButtonLockable& lock = settings.AddComponent<UIButtonLockable>();
     lock.UseChildLock = true;
-    lock.ChildLockBannerShift = {-1.2f, -1.1f};
+    // The balloon hangs to the left of the keypad, over the open field, not over the keys.
+    lock.ChildLockBannerShift = {-4.4f, -0.4f};
     Handle<ControllButtons> controlsHandle(controls);
     lock.Click.Add([controlsHandle](UIButtonSimpleBase&) {
         if (ControllButtons* c = controlsHandle.Get()) c->ToPrefsMenu();
@@ -236,13 +237,15 @@ void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
     Node& rate = Control(node, "RateUs", "rate_us", {L().rateUsX, L().topRow}, nullptr, "", nullptr);
     controls.rateUsButton = Handle<Node>(rate);
 
-    // The settings menu, in place of the Play button.
+    // The settings menu, in place of the Play button. Its captions are a little smaller than the buttons'
+    // scale would make them, so that the longest words of a row (German "Aufgaben", "Neustart") keep apart.
+    constexpr int kMenuCaptionSize = 22;
     Node& menu = SceneKit::Child(node, "Menu", L().play);
     Atlas* ui = SceneKit::UiAtlas();
     auto menuButton = [&](const char* name, const char* sprite, float x, const char* caption) -> Node& {
         Node& b = SceneKit::Button(menu, name, ui, sprite, {x, 0}, 4, nullptr, "");
         b.GetTransform().SetLocalScale({1.25f, 1.25f, 1});
-        Localized::Caption(SceneKit::Caption(b, caption, 62, 24));
+        Localized::Caption(SceneKit::Caption(b, caption, 62, kMenuCaptionSize));
         b.SetActive(false);  // as the main menu leaves it: hidden from the page's first frame
         return b;
     };

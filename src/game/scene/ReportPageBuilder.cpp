@@ -33,6 +33,9 @@ constexpr float kHeaderY = 268;
 constexpr float kFirstRowY = 222;
 constexpr float kRowPitch = 40;
 constexpr float kBarHeight = 24;
+// The smallest text of the page, in local units: 14 pixels high on a portrait 768 x 1024 screen, where the
+// page is shown at three quarters of its size.
+constexpr int kSmallTextSize = 19;
 
 // --- pieces ---
 
@@ -50,18 +53,26 @@ Label& LeftText(Node& parent, const std::string& name, const std::string& text, 
     return l;
 }
 
+/// Keeps `l` inside a box of `size`: longer translations wrap onto the box's lines, then shrink.
+Label& FitInto(Label& l, Vec2 size, bool multiLine = false) {
+    l.SetMultiLine(multiLine);
+    l.SetOverflow(Label::Overflow::ShrinkContent);
+    l.SetSize(size);
+    return l;
+}
+
 // --- the three windows of bars ---
 
 void BuildWindow(Node& body, ReportPage& page, int w) {
     Node& column = SceneKit::Child(body, "Window" + std::to_string(w), {kColumnX[static_cast<size_t>(w)], 0});
     Rect(column, "Card", {0, 143}, {316, 294}, Color::White(), 2);
-    Label& header = SceneKit::Text(column, "Header", "", 26, SceneKit::Deep, {0, kHeaderY}, 4);
+    Label& header = FitInto(SceneKit::Text(column, "Header", "", 26, SceneKit::Deep, {0, kHeaderY}, 4), {296, 36});
     page.headers[static_cast<size_t>(w)] = Handle<Label>(header);
     for (int f = 0; f < ReportPage::Forms; ++f) {
         const float y = kFirstRowY - static_cast<float>(f) * kRowPitch;
         Node& row = SceneKit::Child(column, "Row" + std::to_string(f), {0, y});
         Captions::Same(LeftText(row, "Form", AnswerReport::FormShape(kProblemForms[static_cast<size_t>(f)].form),
-                                16, SceneKit::Ink, {-150, 0}, 4));
+                                kSmallTextSize, SceneKit::Ink, {-150, 0}, 4));
         // The bar's track, then the right part (green) and the wrong part (red) laid end to end from its
         // left.
         Node& bar = SceneKit::Child(row, "Bar", {-14, 0});
@@ -74,7 +85,7 @@ void BuildWindow(Node& body, ReportPage& page, int w) {
         wrong.SetPivot(Pivot::Left);
         right.GetNode().SetActive(false);
         wrong.GetNode().SetActive(false);
-        Label& figures = LeftText(row, "Figures", "", 16, SceneKit::Ink, {48, 0}, 4);
+        Label& figures = LeftText(row, "Figures", "", kSmallTextSize, SceneKit::Ink, {48, 0}, 4);
         ReportPage::Row& slots = page.rows[static_cast<size_t>(w)][static_cast<size_t>(f)];
         slots.right = Handle<SpriteWidget>(right);
         slots.wrong = Handle<SpriteWidget>(wrong);
@@ -88,12 +99,14 @@ void BuildLines(Node& body, ReportPage& page) {
     Localized::Caption(SceneKit::Text(body, "MissedTitle", Tr("Most often wrong"), 26, SceneKit::Red, {0, -26}, 4));
     for (int i = 0; i < AnswerReport::MissedShown; ++i) {
         const float x = i < 5 ? -470.0f : 12.0f;
-        const float y = -58.0f - static_cast<float>(i % 5) * 27.0f;
-        Label& line = LeftText(body, "Missed" + std::to_string(i), "", 17, SceneKit::Ink, {x, y}, 4);
+        const float y = -58.0f - static_cast<float>(i % 5) * 28.0f;
+        Label& line =
+            LeftText(body, "Missed" + std::to_string(i), "", kSmallTextSize, SceneKit::Ink, {x, y}, 4);
         page.missedLines.emplace_back(line);
     }
-    Rect(body, "AdviceCard", {0, -210}, {940, 46}, Color::Hex(0xFFE9A8), 2);
-    Label& advice = SceneKit::Text(body, "Advice", "", 24, SceneKit::Ink, {0, -210}, 4);
+    // Narrower than the page: the two buttons below stand beside it, not on it.
+    Rect(body, "AdviceCard", {0, -212}, {680, 72}, Color::Hex(0xFFE9A8), 2);
+    Label& advice = FitInto(SceneKit::Text(body, "Advice", "", 24, SceneKit::Ink, {0, -212}, 4), {668, 70}, true);
     page.advice = Handle<Label>(advice);
 }
 
@@ -101,10 +114,11 @@ void BuildLines(Node& body, ReportPage& page) {
 
 void BuildButtons(Node& body, ReportPage& page) {
     Atlas* ui = SceneKit::UiAtlas();
-    Node& back = SceneKit::Button(body, "Back", ui, "btn_back", {-400, -278}, 4, &page, "Close");
-    Localized::Caption(SceneKit::Caption(back, Tr("Back"), kCaptionBelow - 10, kCaptionSize));
-    Node& clear = SceneKit::Button(body, "Clear", ui, "btn_no", {400, -278}, 4, &page, "AskClear");
-    Localized::Caption(SceneKit::Caption(clear, Tr("Clear history"), kCaptionBelow - 10, kCaptionSize));
+    // High enough that their captions stay on the frame, inside its rim.
+    Node& back = SceneKit::Button(body, "Back", ui, "btn_back", {-375, -258}, 4, &page, "Close");
+    Localized::Caption(FitInto(SceneKit::Caption(back, Tr("Back"), kCaptionBelow - 16, kCaptionSize), {220, 40}));
+    Node& clear = SceneKit::Button(body, "Clear", ui, "btn_no", {375, -258}, 4, &page, "AskClear");
+    Localized::Caption(FitInto(SceneKit::Caption(clear, Tr("Clear history"), kCaptionBelow - 16, kCaptionSize), {220, 40}));
 
     // The check box: the off picture, the on picture above it, the caption beside; the whole row is touched.
     SpriteWidget& off = SceneKit::Sprite(body, "Practise", ui, "toggle_off", {-200, -285}, 4);

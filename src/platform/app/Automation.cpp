@@ -9,6 +9,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/data/FromChars.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace ss {
@@ -48,7 +49,7 @@ std::optional<double> Number(std::string_view s) {
     if (s.empty()) return std::nullopt;
     if (s.front() == '+') s.remove_prefix(1);
     double v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    const auto [end, ec] = FromChars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc{} || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/app/SdlKeys.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -39,37 +40,6 @@ bool AnySoundPlaying() {
     for (const AudioSource* source : Audio::Sources())
         if (source->IsPlaying()) return true;
     return false;
-}
-
-Key KeyOf(SDL_Keycode code) {
-    if (code >= SDLK_0 && code <= SDLK_9) return DigitKey(code - SDLK_0);
-    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return DigitKey(code - SDLK_KP_1 + 1);
-    switch (code) {
-        case SDLK_KP_0:
-            return Key::Digit0;
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return Key::Escape;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return Key::Return;
-        case SDLK_BACKSPACE:
-            return Key::Backspace;
-        case SDLK_SPACE:
-            return Key::Space;
-        case SDLK_TAB:
-            return Key::Tab;
-        case SDLK_LEFT:
-            return Key::Left;
-        case SDLK_RIGHT:
-            return Key::Right;
-        case SDLK_UP:
-            return Key::Up;
-        case SDLK_DOWN:
-            return Key::Down;
-        default:
-            return Key::None;
-    }
 }
 
 // The game reads keys, never composed text, yet opening the video system makes Xlib (or xkbcommon) parse
@@ -394,7 +364,7 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
                 if (e.type == SDL_KEYDOWN) SetFullscreen(!IsFullscreen());
                 break;
             }
-            Input::QueueKey(KeyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+            Input::QueueKey(SdlKeys::KeyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {

@@ -15,7 +15,6 @@ struct Errors {
     jpeg_error_mgr base;
     std::jmp_buf stage;
     char first[JMSG_LENGTH_MAX];  // the fatal error, else the first warning
-    bool failed;
     int warnings;
 };
 
@@ -26,7 +25,6 @@ Errors& ErrorsOf(j_common_ptr info) {
 extern "C" void ExitOnError(j_common_ptr info) {
     Errors& errors = ErrorsOf(info);
     (*info->err->format_message)(info, errors.first);
-    errors.failed = true;
     std::longjmp(errors.stage, 1);
 }
 
@@ -41,7 +39,6 @@ extern "C" void CountScans(j_common_ptr info) {
     if (decompress->input_scan_number <= JpegDecoder::MaxScans) return;
     Errors& errors = ErrorsOf(info);
     std::snprintf(errors.first, sizeof errors.first, "more than %d scans", JpegDecoder::MaxScans);
-    errors.failed = true;
     std::longjmp(errors.stage, 1);
 }
 
@@ -81,7 +78,8 @@ struct Session {
         info.out_color_space = JCS_EXT_RGBA;
         jpeg_start_decompress(&info);
         if (static_cast<std::size_t>(info.output_width) * 4 != stride) {
-            std::snprintf(errors.first, sizeof errors.first, "it decodes to another width than its header gives");
+            std::snprintf(errors.first, sizeof errors.first,
+                          "it decodes to another width than its header gives");
             return false;
         }
         while (info.output_scanline < info.output_height) {

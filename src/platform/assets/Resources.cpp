@@ -18,6 +18,7 @@
 #include "platform/assets/Texture.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/WorkerThreads.h"
 
 namespace ss {
 namespace fs = std::filesystem;
@@ -293,7 +294,9 @@ void Resources::PrefetchTextures(const std::vector<std::string>& paths, PixelsAf
         const std::uintmax_t size = file ? fs::file_size(*file, ec) : 0;
         if (!file || ec || size > kMaxFileSize) continue;  // the first Load reports it
         // The worker only reads and decodes: no log lines, no asset store, nothing shared.
-        S().prefetched.emplace(*path, std::async(std::launch::async, [file = *file, size, release] {
+        // Without worker threads the decoding waits for the first Load, which runs it inline.
+        const std::launch policy = kWorkerThreads ? std::launch::async : std::launch::deferred;
+        S().prefetched.emplace(*path, std::async(policy, [file = *file, size, release] {
             Prefetched done{file, std::nullopt, {}, false};
             std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
             std::ifstream in(file, std::ios::binary);

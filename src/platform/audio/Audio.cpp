@@ -11,6 +11,7 @@
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Log.h"
+#include "platform/core/WorkerThreads.h"
 
 namespace ss {
 namespace {
@@ -76,6 +77,10 @@ AudioDevice& Audio::Open(bool preferSdl) {
 }
 
 void Audio::OpenInBackground() {
+    if (!kWorkerThreads) {
+        Open(true);
+        return;
+    }
     Close();
     Use(std::make_unique<NullAudioDevice>());
     // The thread only opens the device; nothing is shared until FinishOpening takes the result.

@@ -6,6 +6,10 @@
 #include <cctype>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -41,6 +45,14 @@ bool IsWebAddress(std::string_view url) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+bool OpenWithDesktop(const std::string& url) {
+    // In a page the address opens in a new tab that cannot reach back into the game's page (so the
+    // browser hands back no window to check).
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+    return true;
+}
+#else
 bool OpenWithDesktop(const std::string& url) {
     // Openers started earlier are reaped here once they have finished, so none lingers as a zombie.
     static std::vector<pid_t> running;
@@ -55,6 +67,7 @@ bool OpenWithDesktop(const std::string& url) {
     running.push_back(pid);
     return true;
 }
+#endif
 
 }  // namespace
 

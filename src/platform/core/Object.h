@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/ConstantArray.h"
+
 namespace ss {
 
 /// Identity of a live object: slot index plus generation. A reference to an object that has been
@@ -37,8 +39,15 @@ class Object {
     };
     // The registry behind the handles. Constant-initialised, so objects made during static
     // initialisation find it ready; slot 0 is never handed out, so a default ObjectRef reads empty.
-    static constinit inline std::vector<Slot> slots;
-    static constinit inline std::vector<std::uint32_t> freeSlots;
+#if defined(__cpp_lib_constexpr_vector)
+    template <typename T>
+    using SlotList = std::vector<T>;
+#else
+    template <typename T>
+    using SlotList = ConstantArray<T>;
+#endif
+    static constinit inline SlotList<Slot> slots;
+    static constinit inline SlotList<std::uint32_t> freeSlots;
 
     ObjectRef ref;
 };

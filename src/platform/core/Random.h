@@ -16,6 +16,10 @@ class Random {
     /// Uniform float in [0, 1].
     static float Value();
     static std::mt19937& Generator();
+    /// A uniform number in [0, range) (range > 0) and one in [0, 1), from `generator`'s next numbers,
+    /// the same on every standard library.
+    static std::uint32_t Below(std::mt19937& generator, std::uint32_t range);
+    static float Canonical(std::mt19937& generator);
 };
 
 }  // namespace ss

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/WorkerThreads.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -171,7 +173,7 @@ bool PictureScaler::Scale(const Source& source, const Target& target, int thread
                     static_cast<std::uint16_t>(tap.weight));
     }
     const long pixels = static_cast<long>(target.part.w) * target.part.h;
-    const int bands = std::clamp(static_cast<int>(std::min<long>(threads, pixels / kPixelsPerExtraThread)), 1,
+    const int bands = std::clamp(static_cast<int>(std::min<long>(kWorkerThreads ? threads : 1, pixels / kPixelsPerExtraThread)), 1,
                                  target.part.h);
     auto run = [&](int band) { ScaleBand(job, target.part.h * band / bands, target.part.h * (band + 1) / bands); };
     std::vector<std::thread> helpers;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/WorkerThreads.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/PictureScaler.h"
@@ -240,6 +241,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window& window, bo
 }
 
 void SdlRenderer::StartTouchingFramebuffer() {
+    if (!kWorkerThreads) return;  // the first present provides the memory, as it would anyway
     // Its pixels are undefined until the first frame, which covers them all.
     SDL_Surface* framebuffer = window ? SDL_GetWindowSurface(window) : nullptr;
     if (!framebuffer || !framebuffer->pixels) return;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/storage/StorageSync.h"
 
 namespace ss {
 namespace {
@@ -440,6 +441,7 @@ bool SqlitePreferencesStore::Commit() {
 
     for (auto& [key, value] : pending) committed[key] = std::move(value);
     pending.clear();
+    StorageSync::AfterSave();
     return true;
 }
 

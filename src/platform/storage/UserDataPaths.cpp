@@ -35,14 +35,23 @@ std::filesystem::path DataHome() {
     return home / ".local" / "share";
 }
 
+bool IsFolder(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
 /// Creates every missing level of `folder` with mode 0700.
 bool CreateFolders(const std::filesystem::path& folder) {
     std::filesystem::path partial;
     for (const auto& part : folder) {
         partial /= part;
-        if (mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+        // Some file systems answer EINVAL rather than EEXIST for the root (the browser's): a level
+        // that is there already is fine whatever the answer.
+        if (mkdir(partial.c_str(), 0700) == 0) continue;
+        const int error = errno;
+        if (error != EEXIST && !IsFolder(partial)) {
             Log::Error("UserDataPaths: cannot create the folder '" + partial.string() +
-                       "': " + std::strerror(errno));
+                       "': " + std::strerror(error));
             return false;
         }
     }

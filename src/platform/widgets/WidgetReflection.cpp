@@ -62,7 +62,10 @@ void RegisterAll() {
             [](Label& l, const std::string& v) { l.SetFont(v); })
         .Field<int>(
             "fontSize", [](const Label& l) { return l.FontSize(); },
-            [](Label& l, const int& v) { l.SetFontSize(v); });
+            [](Label& l, const int& v) { l.SetFontSize(v); })
+        // The size the text is drawn at: smaller than fontSize where a shrinking label had to fit it.
+        .Field<int>(
+            "printedSize", [](const Label& l) { return l.PrintedSize(); }, nullptr);
     Reflection::Register<SpriteWidget>("SpriteWidget")
         .Base("Widget")
         .Field<std::string>(

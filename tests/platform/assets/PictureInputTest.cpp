@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+// clang-format off
+#include <cstdio>  // jpeglib.h needs FILE
+#include <cstdlib>
+#include <jpeglib.h>
+// clang-format on
+
 #include "../../resources/TestFiles.h"
 #include "platform/assets/ImageDecoder.h"
 #include "platform/assets/Resources.h"
@@ -105,6 +111,48 @@ Bytes JpegEndingInsideAnOversizedHuffmanTable() {
     return out;
 }
 
+/// A 16 x 16 progressive JPEG in libjpeg's own scan order, or, when `manyScans`, with every coefficient of
+/// every component in a scan of its own and refined once more: 3 + 3 x 63 x 2 = 381 scans.
+Bytes ProgressiveJpeg(bool manyScans) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = 16;
+    info.image_height = 16;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    std::vector<jpeg_scan_info> scans;
+    if (manyScans) {
+        for (int c = 0; c < 3; ++c) scans.push_back({1, {c}, 0, 0, 0, 0});
+        for (int c = 0; c < 3; ++c)
+            for (int k = 1; k < 64; ++k) {
+                scans.push_back({1, {c}, k, k, 0, 1});
+                scans.push_back({1, {c}, k, k, 1, 0});
+            }
+        info.scan_info = scans.data();
+        info.num_scans = static_cast<int>(scans.size());
+    } else {
+        jpeg_simple_progression(&info);
+    }
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(16 * 3);
+    for (std::size_t i = 0; i < row.size(); ++i) row[i] = static_cast<unsigned char>(i * 5);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    Bytes bytes(out, out + size);
+    std::free(out);
+    return bytes;
+}
+
 Bytes Cut(Bytes bytes, std::size_t size) {
     bytes.resize(size);
     return bytes;
@@ -141,7 +189,8 @@ std::vector<PictureCase> PictureCases() {
          "the content is not PNG but JPEG"},
         {"png_named_tga", "a.tga", testing::Picture(8, 8), 0, "the content is not TGA but PNG"},
         {"bmp_garbage", "a.bmp", bmp, 0, "BMP header is damaged"},
-        {"jpeg_huffman_table_too_large", "a.jpg", JpegWithOversizedHuffmanTable(), 0, "JPEG header is damaged"},
+        {"jpeg_huffman_table_too_large", "a.jpg", JpegWithOversizedHuffmanTable(), 0,
+         "JPEG header is damaged"},
         {"jpeg_huffman_table_cut_short", "a.jpg", JpegEndingInsideAnOversizedHuffmanTable(), 0,
          "JPEG header is damaged"},
         // The frame's first component names quantisation table 3, the scan's first component Huffman
@@ -150,6 +199,8 @@ std::vector<PictureCase> PictureCases() {
          "JPEG data is damaged (Quantization table 0x03 was not defined)"},
         {"jpeg_undefined_huffman_tables", "a.jpg", JpegWithSegmentByte(0xDA, 2, 0x33), 0,
          "JPEG data is damaged (Huffman table 0x03 was not defined)"},
+        {"jpeg_progressive", "a.jpg", ProgressiveJpeg(false), 16, ""},
+        {"jpeg_progressive_in_381_scans", "a.jpg", ProgressiveJpeg(true), 0, "more than 256 scans"},
         {"jpeg_without_its_end", "a.jpg", Cut(jpeg, jpeg.size() - 2), 0,
          "JPEG data is damaged (Premature end of JPEG file)"},
         {"png_empty_first_image_data_chunk", "a.png", PngWithAnEmptyFirstImageDataChunk(), 0,

@@ -255,7 +255,8 @@ TEST(SqlitePreferencesStore, ExtraColumnsAreReadNotSetAside) {
     const fs::path file = folder / "prefs.sqlite";
     Exec(file,
          "CREATE TABLE preferences (kind TEXT NOT NULL, key TEXT PRIMARY KEY NOT NULL, value NOT NULL, "
-         "changed_at INTEGER DEFAULT 0); INSERT INTO preferences (key, kind, value) VALUES ('stars', 'int', 9)");
+         "changed_at INTEGER DEFAULT 0); INSERT INTO preferences (key, kind, value) VALUES ('stars', 'int', "
+         "9)");
     LogCapture log;
     {
         SqlitePreferencesStore store(file);
@@ -276,12 +277,13 @@ TEST(SqlitePreferencesStore, TableMadeMeanwhileByAnotherProgramIsUsed) {
     const fs::path file = folder / "prefs.sqlite";
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other,
-                           "PRAGMA journal_mode=WAL; BEGIN IMMEDIATE; CREATE TABLE preferences (key TEXT "
-                           "PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL); INSERT INTO preferences "
-                           "VALUES ('stars', 'int', 5)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other,
+                     "PRAGMA journal_mode=WAL; BEGIN IMMEDIATE; CREATE TABLE preferences (key TEXT "
+                     "PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL); INSERT INTO preferences "
+                     "VALUES ('stars', 'int', 5)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     std::thread commit([other] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
