@@ -336,6 +336,7 @@ TEST_F(ChildProfilesTest, DamagedListsLetTheFirstChildPlayAndAreSetAsideNotOverw
         // A new child never takes an id in use, however low the stored "next" was.
         const int32_t added = AddOrFail("New");
         for (int32_t id : c.ids) EXPECT_NE(added, id);
+        EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "cannot be read") > 0, c.logsError);
         if (c.logsError) {
             EXPECT_EQ(s.GetString("ProfilesDamagedValue"), c.stored);
         }
