@@ -340,6 +340,8 @@ TEST_F(ChildProfilesTest, DamagedListsLetTheFirstChildPlayAndAreSetAsideNotOverw
         if (c.logsError) {
             EXPECT_EQ(s.GetString("ProfilesDamagedValue"), c.stored);
         }
+        // Said when the list is read and again when the change sets it aside.
+        EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "cannot be read") > 0, c.logsError);
     }
 }
 
