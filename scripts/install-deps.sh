@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain and test tools
-  cmake g++ make pkg-config clang libclang-rt-14-dev
+  cmake g++ make pkg-config clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3
   # engine layer
   libsqlite3-dev nlohmann-json3-dev
@@ -22,8 +22,9 @@ packages=(
   # installing and packaging: the checks on the desktop entry, the metadata and the manual page,
   # the Debian package and its check
   desktop-file-utils appstream man-db dpkg-dev file fakeroot lintian debhelper
-  # starting the installed game from its desktop entry (scripts/check-package-install.sh)
-  libglib2.0-bin
+  # starting the installed game from its desktop entry (scripts/check-package-install.sh), and a clean
+  # system to build the packages on (scripts/package-in-chroot.sh)
+  libglib2.0-bin debootstrap
 )
 
 missing=()

@@ -70,7 +70,9 @@ for code in $languages; do
 done
 
 # The page, its worker, manifest and icons.
-cp web/index.html web/manifest.webmanifest "$out.tmp/"
+further=$(for code in $languages; do printf '"%s", ' "$code"; done)
+sed -e "s|@FURTHER_LANGUAGES@|${further%, }|" web/index.html >"$out.tmp/index.html"
+cp web/manifest.webmanifest "$out.tmp/"
 for size in 192 512; do
   rsvg-convert -w $size -h $size packaging/starsums.svg -o "$out.tmp/icons/starsums-$size.png"
 done

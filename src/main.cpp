@@ -50,6 +50,7 @@
 #include "platform/storage/UserDataPaths.h"
 #include "promotion/NativePluginFactory.h"
 #include "resources/SpriteMetaReader.h"
+#include "startup/ReflectedTypes.h"
 #include "tasks/AnswerHistory.h"
 #include "tasks/ChildProfiles.h"
 #include "tasks/ContentLanguage.h"
@@ -322,6 +323,7 @@ int RunScript(ss::Host& host, const ss::CommandLine& options, const std::optiona
 
 /// The preferences, the language and the scene to start with, before the scene's first frame.
 bool PrepareScene(const ss::CommandLine& options, ss::Engine& engine) {
+    ss::RegisterReflectedTypes();
     if (!InstallPreferences(options)) return false;
     ss::LanguageSwitch::Start(options.language);  // the code was checked before
     // A window sends the player to store pages in the browser; headless runs only log where they would go.

@@ -10,22 +10,20 @@
 
 namespace ss {
 
-DragHandHint::DragHandHint() {
-    static const bool registered = [] {
-        Reflection::Register<DragHandHint>("DragHandHint")
-            .Member<float>("MovingTimeSeconds", &DragHandHint::MovingTimeSeconds)
-            .Member<float>("MovingBackTimeSeconds", &DragHandHint::MovingBackTimeSeconds)
-            .Member<bool>("NeedMoveObjectBack", &DragHandHint::NeedMoveObjectBack)
-            .Field<bool>(
-                "IsAnimating", [](const DragHandHint& h) { return h.IsAnimating(); }, nullptr)
-            .Method("Play", [](DragHandHint& h) { h.Play(); })
-            .Method("Stop", [](DragHandHint& h) { h.Stop(); })
-            .Method("Taken", [](DragHandHint& h) { h.Taken(); })
-            .Method("VisualUnpressed", [](DragHandHint& h) { h.VisualUnpressed(); })
-            .Method("UnpressFinished", [](DragHandHint& h) { h.UnpressFinished(); });
-        return true;
-    }();
-    (void)registered;
+DragHandHint::DragHandHint() = default;
+
+void DragHandHint::RegisterType() {
+    Reflection::Register<DragHandHint>("DragHandHint")
+        .Member<float>("MovingTimeSeconds", &DragHandHint::MovingTimeSeconds)
+        .Member<float>("MovingBackTimeSeconds", &DragHandHint::MovingBackTimeSeconds)
+        .Member<bool>("NeedMoveObjectBack", &DragHandHint::NeedMoveObjectBack)
+        .Field<bool>(
+            "IsAnimating", [](const DragHandHint& h) { return h.IsAnimating(); }, nullptr)
+        .Method("Play", [](DragHandHint& h) { h.Play(); })
+        .Method("Stop", [](DragHandHint& h) { h.Stop(); })
+        .Method("Taken", [](DragHandHint& h) { h.Taken(); })
+        .Method("VisualUnpressed", [](DragHandHint& h) { h.VisualUnpressed(); })
+        .Method("UnpressFinished", [](DragHandHint& h) { h.UnpressFinished(); });
 }
 
 void DragHandHint::Init(Vec2 from, Vec2 to, std::chrono::duration<float> movingTime, Node* objectToMove,

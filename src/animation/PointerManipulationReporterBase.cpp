@@ -1,7 +1,7 @@
 #include "animation/PointerManipulationReporterBase.h"
 
-#include "platform/core/Screen.h"
 #include "platform/core/Input.h"
+#include "platform/core/Screen.h"
 
 namespace ss {
 namespace {

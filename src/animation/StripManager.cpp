@@ -30,18 +30,16 @@ Vec3 WorldOf(const Handle<StripItemBase>& item) {
 
 }  // namespace
 
-StripManager::StripManager() {
-    static const bool registered = [] {
-        Reflection::Register<StripManager>("StripManager")
-            .Member<bool>("OneItemStep", &StripManager::OneItemStep)
-            .Member<bool>("AutoCorrectPosition", &StripManager::AutoCorrectPosition)
-            .Member<bool>("IsManipulationsEnabled", &StripManager::IsManipulationsEnabled)
-            .Field<bool>(
-                "IsGliding", [](const StripManager& s) { return s.IsGliding(); }, nullptr)
-            .Method("Redraw", [](StripManager& s) { s.Redraw(); });
-        return true;
-    }();
-    (void)registered;
+StripManager::StripManager() = default;
+
+void StripManager::RegisterType() {
+    Reflection::Register<StripManager>("StripManager")
+        .Member<bool>("OneItemStep", &StripManager::OneItemStep)
+        .Member<bool>("AutoCorrectPosition", &StripManager::AutoCorrectPosition)
+        .Member<bool>("IsManipulationsEnabled", &StripManager::IsManipulationsEnabled)
+        .Field<bool>(
+            "IsGliding", [](const StripManager& s) { return s.IsGliding(); }, nullptr)
+        .Method("Redraw", [](StripManager& s) { s.Redraw(); });
 }
 
 void StripManager::Awake() {

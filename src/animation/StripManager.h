@@ -19,10 +19,10 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/core/Node.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace ss {
 
-class Rigidbody2D;
 class SpringJoint2D;
 class Storyboard;
 class WidgetRoot;

@@ -5,20 +5,18 @@
 
 namespace ss {
 
-SwipeHandHint::SwipeHandHint() {
-    static const bool registered = [] {
-        Reflection::Register<SwipeHandHint>("SwipeHandHint")
-            .Field<int>(
-                "Direction", [](const SwipeHandHint& h) { return static_cast<int>(h.Direction); },
-                [](SwipeHandHint& h, const int& v) { h.Direction = static_cast<SwipeDirection>(v); })
-            .Field<bool>(
-                "IsAnimating", [](const SwipeHandHint& h) { return h.IsAnimating(); }, nullptr)
-            .Method("Play", [](SwipeHandHint& h) { h.Play(); })
-            .Method("Stop", [](SwipeHandHint& h) { h.Stop(); })
-            .Method("Finished", [](SwipeHandHint& h) { h.Finished(); });
-        return true;
-    }();
-    (void)registered;
+SwipeHandHint::SwipeHandHint() = default;
+
+void SwipeHandHint::RegisterType() {
+    Reflection::Register<SwipeHandHint>("SwipeHandHint")
+        .Field<int>(
+            "Direction", [](const SwipeHandHint& h) { return static_cast<int>(h.Direction); },
+            [](SwipeHandHint& h, const int& v) { h.Direction = static_cast<SwipeDirection>(v); })
+        .Field<bool>(
+            "IsAnimating", [](const SwipeHandHint& h) { return h.IsAnimating(); }, nullptr)
+        .Method("Play", [](SwipeHandHint& h) { h.Play(); })
+        .Method("Stop", [](SwipeHandHint& h) { h.Stop(); })
+        .Method("Finished", [](SwipeHandHint& h) { h.Finished(); });
 }
 
 void SwipeHandHint::Init(Vec2 from, SwipeDirection direction, bool isLocalPosition) {

@@ -10,19 +10,17 @@
 
 namespace ss {
 
-TapHandHint::TapHandHint() {
-    static const bool registered = [] {
-        Reflection::Register<TapHandHint>("TapHandHint")
-            .Member<float>("MovingTimeSeconds", &TapHandHint::MovingTimeSeconds)
-            .Field<bool>(
-                "IsAnimating", [](const TapHandHint& h) { return h.IsAnimating(); }, nullptr)
-            .Method("Play", [](TapHandHint& h) { h.Play(); })
-            .Method("Stop", [](TapHandHint& h) { h.Stop(); })
-            .Method("Appeared", [](TapHandHint& h) { h.Appeared(); })
-            .Method("Finished", [](TapHandHint& h) { h.Finished(); });
-        return true;
-    }();
-    (void)registered;
+TapHandHint::TapHandHint() = default;
+
+void TapHandHint::RegisterType() {
+    Reflection::Register<TapHandHint>("TapHandHint")
+        .Member<float>("MovingTimeSeconds", &TapHandHint::MovingTimeSeconds)
+        .Field<bool>(
+            "IsAnimating", [](const TapHandHint& h) { return h.IsAnimating(); }, nullptr)
+        .Method("Play", [](TapHandHint& h) { h.Play(); })
+        .Method("Stop", [](TapHandHint& h) { h.Stop(); })
+        .Method("Appeared", [](TapHandHint& h) { h.Appeared(); })
+        .Method("Finished", [](TapHandHint& h) { h.Finished(); });
 }
 
 void TapHandHint::Init(Vec2 from, Vec2 to, std::chrono::duration<float> movingTime, bool isLocalPosition) {

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers every component uses: the validation idiom for editor-set references, leveled logging and
+// Helpers every component uses: the validation idiom for references a scene builder sets, leveled logging and
 // delayed actions run as routines of the component.
 
 #include <functional>

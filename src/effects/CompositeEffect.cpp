@@ -7,12 +7,10 @@
 
 namespace ss {
 
-CompositeEffect::CompositeEffect() {
-    static const bool registered = [] {
-        Reflection::Register<CompositeEffect>("CompositeEffect").Base("Effect");
-        return true;
-    }();
-    (void)registered;
+CompositeEffect::CompositeEffect() = default;
+
+void CompositeEffect::RegisterType() {
+    Reflection::Register<CompositeEffect>("CompositeEffect").Base("Effect");
 }
 
 void CompositeEffect::CheckReferences() {

@@ -24,20 +24,18 @@ struct PlayWait {
 
 }  // namespace
 
-Effect::Effect() {
-    static const bool registered = [] {
-        Reflection::Register<Effect>("Effect")
-            .Member<bool>("playOnAwake", &Effect::playOnAwake)
-            .Member<bool>("isPlaying", &Effect::isPlaying)
-            .Member<int>("playCount", &Effect::playCount)
-            .Field<int>(
-                "prevPlayChange", [](const Effect& e) { return static_cast<int>(e.prevPlayChange); },
-                [](Effect& e, const int& v) { e.prevPlayChange = static_cast<PrevPlayChange>(v); })
-            .Method("Play", [](Effect& e) { e.Play(); })
-            .Method("Stop", [](Effect& e) { e.Stop(); });
-        return true;
-    }();
-    (void)registered;
+Effect::Effect() = default;
+
+void Effect::RegisterType() {
+    Reflection::Register<Effect>("Effect")
+        .Member<bool>("playOnAwake", &Effect::playOnAwake)
+        .Member<bool>("isPlaying", &Effect::isPlaying)
+        .Member<int>("playCount", &Effect::playCount)
+        .Field<int>(
+            "prevPlayChange", [](const Effect& e) { return static_cast<int>(e.prevPlayChange); },
+            [](Effect& e, const int& v) { e.prevPlayChange = static_cast<PrevPlayChange>(v); })
+        .Method("Play", [](Effect& e) { e.Play(); })
+        .Method("Stop", [](Effect& e) { e.Stop(); });
 }
 
 void Effect::Awake() {

@@ -30,6 +30,9 @@ class Effect : public Component {
     void Play(Node* parent, Vec3 where);
     virtual void Stop();
 
+    /// Registers the fields every effect shares (the effects folder calls it; Effect has no SS_COMPONENT).
+    static void RegisterType();
+
   protected:
     Effect();
     /// The creation step: each kind checks its references (at warning level), then plays when asked.

@@ -8,14 +8,12 @@
 
 namespace ss {
 
-LoopedEffect::LoopedEffect() {
-    static const bool registered = [] {
-        Reflection::Register<LoopedEffect>("LoopedEffect")
-            .Base("Effect")
-            .Member<float>("loopDelay", &LoopedEffect::loopDelay);
-        return true;
-    }();
-    (void)registered;
+LoopedEffect::LoopedEffect() = default;
+
+void LoopedEffect::RegisterType() {
+    Reflection::Register<LoopedEffect>("LoopedEffect")
+        .Base("Effect")
+        .Member<float>("loopDelay", &LoopedEffect::loopDelay);
 }
 
 void LoopedEffect::CheckReferences() {

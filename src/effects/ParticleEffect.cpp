@@ -8,12 +8,10 @@
 
 namespace ss {
 
-ParticleEffect::ParticleEffect() {
-    static const bool registered = [] {
-        Reflection::Register<ParticleEffect>("ParticleEffect").Base("Effect");
-        return true;
-    }();
-    (void)registered;
+ParticleEffect::ParticleEffect() = default;
+
+void ParticleEffect::RegisterType() {
+    Reflection::Register<ParticleEffect>("ParticleEffect").Base("Effect");
 }
 
 void ParticleEffect::CheckReferences() {

@@ -8,14 +8,12 @@
 
 namespace ss {
 
-RandomSoundEffect::RandomSoundEffect() {
-    static const bool registered = [] {
-        Reflection::Register<RandomSoundEffect>("RandomSoundEffect")
-            .Base("SoundEffect")
-            .Member<bool>("nonrepeatable", &RandomSoundEffect::nonrepeatable);
-        return true;
-    }();
-    (void)registered;
+RandomSoundEffect::RandomSoundEffect() = default;
+
+void RandomSoundEffect::RegisterType() {
+    Reflection::Register<RandomSoundEffect>("RandomSoundEffect")
+        .Base("SoundEffect")
+        .Member<bool>("nonrepeatable", &RandomSoundEffect::nonrepeatable);
 }
 
 void RandomSoundEffect::CheckReferences() {

@@ -21,12 +21,10 @@ class OneShotAudio : public Component {
 
 }  // namespace
 
-SoundEffect::SoundEffect() {
-    static const bool registered = [] {
-        Reflection::Register<SoundEffect>("SoundEffect").Base("Effect");
-        return true;
-    }();
-    (void)registered;
+SoundEffect::SoundEffect() = default;
+
+void SoundEffect::RegisterType() {
+    Reflection::Register<SoundEffect>("SoundEffect").Base("Effect");
 }
 
 AudioSource* SoundEffect::Source() {

@@ -13,6 +13,7 @@
 #include "animation/Linear.h"
 #include "animation/SineEase.h"
 #include "animation/Storyboard.h"
+#include "animation/Vector4Animation.h"
 #include "gallery/GalleryKit.h"
 #include "gallery/GalleryPages.h"
 #include "platform/core/Node.h"
@@ -58,12 +59,36 @@ void BuildEasingPage(Node& content) {
     }
 }
 
+/// A box whose colour, as one four-component value, moves from sky to red and back for ever.
+void BuildColourPage(Node& content) {
+    Widget& box = GalleryKit::Box(content, "Box", {0, 40}, {320, 220}, GalleryKit::Sky());
+    Node& node = box.GetNode();
+    const Color from = GalleryKit::Sky(), to = GalleryKit::Red();
+    auto fade = std::make_shared<Vector4Animation>();
+    fade->From = {from.r, from.g, from.b, from.a};
+    fade->To = {to.r, to.g, to.b, to.a};
+    fade->Duration = TimeSpan(2.0f);
+    fade->AutoReverse = true;
+    fade->RepeatForever = true;
+    Handle<Widget> target(box);
+    fade->Tick.Add([target](const AnimationValue& v) {
+        const Vec4 c = std::get<Vec4>(v);
+        if (Widget* w = target.Get()) w->SetColor({c.x, c.y, c.z, c.w});
+    });
+    Storyboard& board = node.AddComponent<Storyboard>();
+    board.Children.push_back(std::move(fade));
+    board.IsDestroyOnStop = false;
+    board.Begin();
+}
+
 }  // namespace
 
 std::vector<GalleryPage> AnimationGalleryPages() {
     return {
         {"Easing", "Easing", "Six easing functions, each easing out, move a marker along a track and back.",
          BuildEasingPage},
+        {"Colour", "Colour", "A colour, four numbers animated together, fades from sky to red and back.",
+         BuildColourPage},
     };
 }
 

@@ -15,12 +15,13 @@
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
 #include "platform/core/Node.h"
+#include "promotion/UIMoreGamesHeader.h"
 
 namespace ss {
 namespace {
 
 /// Six coloured tiles laid out by a grid on a canvas; a click on one (through the canvas's event system)
-/// names it in the line below.
+/// names it in the line below, a header of the kind the more-games page titles its sections with.
 void BuildCanvasPage(Node& content) {
     Node& root = content.CreateChild("Canvas");
     root.AddComponent<Canvas>().referenceResolution = {1024, 769};
@@ -34,6 +35,8 @@ void BuildCanvasPage(Node& content) {
     line.fontSize = 30;
     line.SetColor(GalleryKit::Ink());
     line.SetText("Click a tile");
+    UIMoreGamesHeader& header = status.AddComponent<UIMoreGamesHeader>();
+    header.Label = Handle<Text>(line);
 
     Node& grid = root.CreateChild("Tiles");
     grid.AddComponent<CanvasRect>().Place({0.5f, 0.5f}, {0, 20}, {600, 340});
@@ -44,15 +47,15 @@ void BuildCanvasPage(Node& content) {
     const std::vector<std::pair<std::string, Color>> tiles = {
         {"Green", GalleryKit::Green()}, {"Yellow", GalleryKit::Yellow()}, {"Red", GalleryKit::Red()},
         {"Sky", GalleryKit::Sky()},     {"Cream", GalleryKit::Cream()},   {"Ink", GalleryKit::Ink()}};
-    Handle<Text> statusText(line);
+    Handle<UIMoreGamesHeader> statusHeader(header);
     for (const auto& [name, colour] : tiles) {
         Node& tile = grid.CreateChild(name);
         tile.AddComponent<CanvasRect>();
         tile.AddComponent<Image>().SetColor(colour);
         Button& button = tile.AddComponent<Button>();
         const std::string clicked = name + " clicked";
-        button.onClick.Add([statusText, clicked] {
-            if (Text* t = statusText.Get()) t->SetText(clicked);
+        button.onClick.Add([statusHeader, clicked] {
+            if (UIMoreGamesHeader* h = statusHeader.Get()) h->SetLable(clicked);
         });
         Node& caption = tile.CreateChild("Caption");
         caption.AddComponent<CanvasRect>().Stretch();

@@ -87,12 +87,7 @@ void BuildGalleryScene(Engine& engine) {
     Node& app = root.CreateChild("Application");
     EntryPointBase& entry = app.AddComponent<EntryPointBase>();
     EntryPointBase::Current = entry;
-    entry.PopUpTemplate = &FrameworkTemplates::TextPopUp();
-    entry.ImagePopUpTemplate = &FrameworkTemplates::ImagePopUp();
-    entry.InputPopUpTemplate = &FrameworkTemplates::InputPopUp();
-    entry.ChildLockTemplate = &FrameworkTemplates::ChildLockBanner();
-    entry.SplashScreenTemplate = &FrameworkTemplates::SplashScreen();
-    entry.LoadingSplashScreenTemplate = &FrameworkTemplates::LoadingPage();
+    FrameworkTemplates::FillEntry(entry);
 
     const std::vector<GalleryPage> pages = GalleryPages();
     Node& index = Page(app, "Index", "Gallery", Color::White());

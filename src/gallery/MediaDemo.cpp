@@ -9,26 +9,20 @@
 
 namespace ss {
 
-MediaDemo::MediaDemo() {
-    static const bool registered = [] {
-        Reflection::Register<MediaDemo>("MediaDemo")
-            .Field<int>(
-                "lines",
-                [](const MediaDemo& d) {
-                    return d.player ? static_cast<int>(d.player->SoundLines().size()) : 0;
-                },
-                nullptr)
-            .Field<bool>(
-                "muted", [](const MediaDemo& d) { return d.player && d.player->IsMuted(); }, nullptr)
-            .Field<int>(
-                "sources",
-                [](const MediaDemo& d) {
-                    return d.player ? static_cast<int>(d.player->NameSoundMap.size()) : 0;
-                },
-                nullptr);
-        return true;
-    }();
-    (void)registered;
+MediaDemo::MediaDemo() = default;
+
+void MediaDemo::RegisterType() {
+    Reflection::Register<MediaDemo>("MediaDemo")
+        .Field<int>(
+            "lines",
+            [](const MediaDemo& d) { return d.player ? static_cast<int>(d.player->SoundLines().size()) : 0; },
+            nullptr)
+        .Field<bool>(
+            "muted", [](const MediaDemo& d) { return d.player && d.player->IsMuted(); }, nullptr)
+        .Field<int>(
+            "sources",
+            [](const MediaDemo& d) { return d.player ? static_cast<int>(d.player->NameSoundMap.size()) : 0; },
+            nullptr);
 }
 
 MediaDemo::~MediaDemo() = default;

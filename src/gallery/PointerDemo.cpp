@@ -3,8 +3,8 @@
 #include "animation/PointerManipulationReporterBase.h"
 #include "effects/NodeExtendetMethods.h"
 #include "gallery/GalleryKit.h"
-#include "platform/core/Screen.h"
 #include "platform/core/Node.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/WidgetRoot.h"
 

@@ -21,15 +21,14 @@ enum class Level : std::int32_t { Easy = 0, Medium = 1, Hard = 2 };
 
 }  // namespace
 
+void SettingsDemo::RegisterType() {
+    EnumTable::Register<Level>("Level",
+                               {{Level::Easy, "Easy"}, {Level::Medium, "Medium"}, {Level::Hard, "Hard"}});
+}
+
 void SettingsDemo::Awake() {
     SettingsHelper* settings = helper.Get();
     if (!settings) return;
-    static const bool registered = [] {
-        EnumTable::Register<Level>("Level",
-                                   {{Level::Easy, "Easy"}, {Level::Medium, "Medium"}, {Level::Hard, "Hard"}});
-        return true;
-    }();
-    (void)registered;
     const Handle<SettingsDemo> self(*this);
     if (auto* title = settings->AddControl<SettingsTitle>()) title->Label = "Every settings control";
     if (auto* slider = settings->AddControl<SettingsSlider>()) {

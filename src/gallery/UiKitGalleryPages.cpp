@@ -10,6 +10,8 @@
 #include "gallery/PointerDemo.h"
 #include "gallery/ProgressDemo.h"
 #include "gallery/SettingsDemo.h"
+#include "game/OnAppFocus.h"
+#include "game/ToogleButton.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
@@ -17,9 +19,12 @@
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
+#include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/Stretch.h"
 #include "platform/widgets/Widget.h"
+#include "shell/UIButtonGoHome.h"
 #include "shell/UIButtonSimple.h"
+#include "ui/KitArt.h"
 #include "ui/ProgressBar.h"
 #include "ui/ProgressTemplates.h"
 #include "ui/SettingsHelper.h"
@@ -29,6 +34,42 @@
 
 namespace ss {
 namespace {
+
+/// A two-state sprite button, a star that the application's focus turns white again after a grey button
+/// greys it, and a button that goes straight to the first page.
+void BuildButtonsPage(Node& content) {
+    GalleryKit::TextAt(content, "ToggleCaption", "Tap to switch", {-250, 170}, 26);
+    Node& toggleNode = content.CreateChild("Toggle");
+    toggleNode.GetTransform().SetLocalPosition({-250, 80, 0});
+    SpriteWidget& radio = toggleNode.AddComponent<SpriteWidget>();
+    radio.SetAtlas(KitArt::KitAtlas());
+    radio.SetSize({96, 96});
+    radio.SetDepth(4);
+    ToogleButton& toggle = toggleNode.AddComponent<ToogleButton>();
+    toggle.spriteNameOn = "radio_on";
+    toggle.spriteNameOff = "radio_off";
+    toggle.sprite = Handle<SpriteWidget>(radio);
+    radio.SetSpriteName(toggle.spriteNameOff);
+    toggleNode.AddComponent<BoxCollider>().ResizeToWidget();
+
+    GalleryKit::TextAt(content, "FocusCaption", "Grey it, leave the window, come back", {220, 170}, 26);
+    Node& starNode = content.CreateChild("Star");
+    starNode.GetTransform().SetLocalPosition({220, 80, 0});
+    SpriteWidget& star = starNode.AddComponent<SpriteWidget>();
+    star.SetAtlas(KitArt::KitAtlas());
+    star.SetSpriteName("markedStar");
+    star.SetSize({96, 96});
+    star.SetDepth(4);
+    starNode.AddComponent<OnAppFocus>().sprite = Handle<SpriteWidget>(star);
+    Handle<SpriteWidget> greyed(star);
+    GalleryKit::Button(content, "Grey", "Grey", {220, -40}, {160, 64})
+        .Click.Add([greyed](UIButtonSimpleBase&) {
+            if (SpriteWidget* s = greyed.Get()) s->SetColor(Color::Hex(0x9A9A9A));
+        });
+
+    Node& home = GalleryKit::ButtonFace(content, "Home", "Home", {0, -200}, {160, 64}, GalleryKit::Green());
+    home.AddComponent<UIButtonGoHome>();
+}
 
 /// Rows of different sizes stacked by two lists: one down, one across, without gaps.
 void BuildListsPage(Node& content) {
@@ -156,6 +197,8 @@ std::vector<GalleryPage> UiKitGalleryPages() {
         {"Pointer", "Pointer input", "Pointers reported inside an area, frame by frame.", BuildPointerPage},
         {"Lists", "Lists", "Two lists stack rows of different sizes by their collider boxes, without gaps.",
          BuildListsPage},
+        {"Buttons", "Buttons",
+         "A two-state button, a picture the window's focus restores, and a Home button.", BuildButtonsPage},
     };
 }
 

@@ -7,18 +7,16 @@
 
 namespace ss {
 
-ActivityButton::ActivityButton() {
-    static const bool registered = [] {
-        Reflection::Register<ActivityButton>("ActivityButton")
-            .Field<std::string>(
-                "key", [](const ActivityButton& b) { return std::string(ActivityName(b.key)); },
-                [](ActivityButton& b, const std::string& v) {
-                    if (auto a = ActivityFromName(v)) b.key = *a;
-                })
-            .Method("OnClick", [](ActivityButton& b) { b.OnClick(); });
-        return true;
-    }();
-    (void)registered;
+ActivityButton::ActivityButton() = default;
+
+void ActivityButton::RegisterType() {
+    Reflection::Register<ActivityButton>("ActivityButton")
+        .Field<std::string>(
+            "key", [](const ActivityButton& b) { return std::string(ActivityName(b.key)); },
+            [](ActivityButton& b, const std::string& v) {
+                if (auto a = ActivityFromName(v)) b.key = *a;
+            })
+        .Method("OnClick", [](ActivityButton& b) { b.OnClick(); });
 }
 
 void ActivityButton::OnClick() {

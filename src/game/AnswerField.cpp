@@ -8,15 +8,13 @@
 
 namespace ss {
 
-AnswerField::AnswerField() {
-    static const bool registered = [] {
-        auto type = Reflection::Register<AnswerField>("AnswerField");
-        game_reflection::ComponentRef(type, "label", &AnswerField::label);
-        type.Member<std::string>("caretSymbol", &AnswerField::caretSymbol)
-            .Member<float>("blinkingTime", &AnswerField::blinkingTime);
-        return true;
-    }();
-    (void)registered;
+AnswerField::AnswerField() = default;
+
+void AnswerField::RegisterType() {
+    auto type = Reflection::Register<AnswerField>("AnswerField");
+    game_reflection::ComponentRef(type, "label", &AnswerField::label);
+    type.Member<std::string>("caretSymbol", &AnswerField::caretSymbol)
+        .Member<float>("blinkingTime", &AnswerField::blinkingTime);
 }
 
 void AnswerField::Awake() {

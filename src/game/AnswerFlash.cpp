@@ -6,17 +6,15 @@
 
 namespace ss {
 
-AnswerFlash::AnswerFlash() {
-    static const bool registered = [] {
-        Reflection::Register<AnswerFlash>("AnswerFlash")
-            .Base("Tweener")
-            .Member<Color>("from", &AnswerFlash::from)
-            .Member<Color>("to", &AnswerFlash::to)
-            .Member<Color>("digitsFrom", &AnswerFlash::digitsFrom)
-            .Member<Color>("digitsTo", &AnswerFlash::digitsTo);
-        return true;
-    }();
-    (void)registered;
+AnswerFlash::AnswerFlash() = default;
+
+void AnswerFlash::RegisterType() {
+    Reflection::Register<AnswerFlash>("AnswerFlash")
+        .Base("Tweener")
+        .Member<Color>("from", &AnswerFlash::from)
+        .Member<Color>("to", &AnswerFlash::to)
+        .Member<Color>("digitsFrom", &AnswerFlash::digitsFrom)
+        .Member<Color>("digitsTo", &AnswerFlash::digitsTo);
 }
 
 void AnswerFlash::OnUpdate(float v, bool) {

@@ -23,24 +23,22 @@ std::string ColorName(CheckBoxColor c) {
 
 }  // namespace
 
-CheckBoxItem::CheckBoxItem() {
-    static const bool registered = [] {
-        auto type = Reflection::Register<CheckBoxItem>("CheckBoxItem");
-        game_reflection::ComponentRef(type, "_uiSprite", &CheckBoxItem::_uiSprite);
-        game_reflection::ComponentRef(type, "paintManager", &CheckBoxItem::paintManager);
-        type.Member<std::string>("defaultSpriteName", &CheckBoxItem::defaultSpriteName)
-            .Member<std::string>("redSpriteName", &CheckBoxItem::redSpriteName)
-            .Member<std::string>("greenSpriteName", &CheckBoxItem::greenSpriteName)
-            .Field<std::string>(
-                "checkBoxColor", [](const CheckBoxItem& c) { return ColorName(c.checkBoxColor); }, nullptr)
-            .Field<std::string>(
-                "shown", [](const CheckBoxItem& c) { return ColorName(c.Shown()); }, nullptr)
-            .Method("OnClick", [](CheckBoxItem& c) { c.OnClick(); })
-            .Method("Paint", [](CheckBoxItem& c) { c.Paint(); })
-            .Method("Clear", [](CheckBoxItem& c) { c.Clear(); });
-        return true;
-    }();
-    (void)registered;
+CheckBoxItem::CheckBoxItem() = default;
+
+void CheckBoxItem::RegisterType() {
+    auto type = Reflection::Register<CheckBoxItem>("CheckBoxItem");
+    game_reflection::ComponentRef(type, "_uiSprite", &CheckBoxItem::_uiSprite);
+    game_reflection::ComponentRef(type, "paintManager", &CheckBoxItem::paintManager);
+    type.Member<std::string>("defaultSpriteName", &CheckBoxItem::defaultSpriteName)
+        .Member<std::string>("redSpriteName", &CheckBoxItem::redSpriteName)
+        .Member<std::string>("greenSpriteName", &CheckBoxItem::greenSpriteName)
+        .Field<std::string>(
+            "checkBoxColor", [](const CheckBoxItem& c) { return ColorName(c.checkBoxColor); }, nullptr)
+        .Field<std::string>(
+            "shown", [](const CheckBoxItem& c) { return ColorName(c.Shown()); }, nullptr)
+        .Method("OnClick", [](CheckBoxItem& c) { c.OnClick(); })
+        .Method("Paint", [](CheckBoxItem& c) { c.Paint(); })
+        .Method("Clear", [](CheckBoxItem& c) { c.Clear(); });
 }
 
 void CheckBoxItem::Awake() {

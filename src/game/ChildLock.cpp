@@ -35,22 +35,20 @@ std::string Question(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-ChildLock::ChildLock() {
-    static const bool registered = [] {
-        auto type = Reflection::Register<ChildLock>("ChildLock").Base("Dialog");
-        game_reflection::ComponentRef(type, "label", &ChildLock::label);
-        game_reflection::ComponentRef(type, "input", &ChildLock::input);
-        type.Field<int>(
-                "answer", [](const ChildLock& c) { return static_cast<int>(c.answer); }, nullptr)
-            .Method("Show", [](ChildLock& c) { c.Show(); })
-            .Method("CheckAnswer", [](ChildLock& c) { c.CheckAnswer(); })
-            .Method("CLose", [](ChildLock& c) { c.CLose(); })
-            .Method("DeleteLast", [](ChildLock& c) { c.DeleteLast(); });
-        for (int digit = 0; digit <= 9; ++digit)
-            type.Method("Digit" + std::to_string(digit), [digit](ChildLock& c) { c.PressDigit(digit); });
-        return true;
-    }();
-    (void)registered;
+ChildLock::ChildLock() = default;
+
+void ChildLock::RegisterType() {
+    auto type = Reflection::Register<ChildLock>("ChildLock").Base("Dialog");
+    game_reflection::ComponentRef(type, "label", &ChildLock::label);
+    game_reflection::ComponentRef(type, "input", &ChildLock::input);
+    type.Field<int>(
+            "answer", [](const ChildLock& c) { return static_cast<int>(c.answer); }, nullptr)
+        .Method("Show", [](ChildLock& c) { c.Show(); })
+        .Method("CheckAnswer", [](ChildLock& c) { c.CheckAnswer(); })
+        .Method("CLose", [](ChildLock& c) { c.CLose(); })
+        .Method("DeleteLast", [](ChildLock& c) { c.DeleteLast(); });
+    for (int digit = 0; digit <= 9; ++digit)
+        type.Method("Digit" + std::to_string(digit), [digit](ChildLock& c) { c.PressDigit(digit); });
 }
 
 ChildLock::Numbers ChildLock::GetRandomEnum() {

@@ -11,25 +11,23 @@
 
 namespace ss {
 
-ChildLockPressEdition::ChildLockPressEdition() {
-    static const bool registered = [] {
-        auto type = Reflection::Register<ChildLockPressEdition>("ChildLockPressEdition");
-        game_reflection::ComponentRef(type, "sprite", &ChildLockPressEdition::sprite);
-        type.Member<float>("timeToWait", &ChildLockPressEdition::timeToWait)
-            .Member<float>("closeDelay", &ChildLockPressEdition::closeDelay)
-            .Member<bool>("isChecked", &ChildLockPressEdition::isChecked)
-            .Field<float>(
-                "time", [](const ChildLockPressEdition& g) { return static_cast<float>(g.time); }, nullptr)
-            .Field<std::string>(
-                "typeWindow",
-                [](const ChildLockPressEdition& g) {
-                    return std::string(g.typeWindow == WindowType::RateUs ? "RateUs" : "none");
-                },
-                nullptr)
-            .Method("Close", [](ChildLockPressEdition& g) { g.Close(); });
-        return true;
-    }();
-    (void)registered;
+ChildLockPressEdition::ChildLockPressEdition() = default;
+
+void ChildLockPressEdition::RegisterType() {
+    auto type = Reflection::Register<ChildLockPressEdition>("ChildLockPressEdition");
+    game_reflection::ComponentRef(type, "sprite", &ChildLockPressEdition::sprite);
+    type.Member<float>("timeToWait", &ChildLockPressEdition::timeToWait)
+        .Member<float>("closeDelay", &ChildLockPressEdition::closeDelay)
+        .Member<bool>("isChecked", &ChildLockPressEdition::isChecked)
+        .Field<float>(
+            "time", [](const ChildLockPressEdition& g) { return static_cast<float>(g.time); }, nullptr)
+        .Field<std::string>(
+            "typeWindow",
+            [](const ChildLockPressEdition& g) {
+                return std::string(g.typeWindow == WindowType::RateUs ? "RateUs" : "none");
+            },
+            nullptr)
+        .Method("Close", [](ChildLockPressEdition& g) { g.Close(); });
 }
 
 void ChildLockPressEdition::Show(WindowType type) {

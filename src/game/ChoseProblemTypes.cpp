@@ -14,29 +14,27 @@ constexpr const char* kChangedCallback = "OnCheckBoxValueChanged";
 
 }  // namespace
 
-ChoseProblemTypes::ChoseProblemTypes() {
-    static const bool registered = [] {
-        Reflection::Register<ChoseProblemTypes>("ChoseProblemTypes")
-            .Base("Dialog")
-            .Field<std::string>(
-                "toggles",
-                [](const ChoseProblemTypes& d) {
-                    std::string out = "[";
-                    for (std::size_t i = 0; i < d.toggles.size(); ++i) {
-                        const Toggle* t = d.toggles[i].Value().Get();
-                        out += (i ? "," : "") + std::string(ActivityName(d.toggles[i].Key())) + ":" +
-                               (t ? (t->Value() ? "on" : "off") : "null");
-                    }
-                    return out + "]";
-                },
-                nullptr)
-            .Method("Show", [](ChoseProblemTypes& d) { d.Show(); })
-            .Method(kChangedCallback, [](ChoseProblemTypes& d) { d.OnCheckBoxValueChanged(); })
-            .Method("Close", [](ChoseProblemTypes& d) { d.Close(); })
-            .Method("CloseWithoutSave", [](ChoseProblemTypes& d) { d.CloseWithoutSave(); });
-        return true;
-    }();
-    (void)registered;
+ChoseProblemTypes::ChoseProblemTypes() = default;
+
+void ChoseProblemTypes::RegisterType() {
+    Reflection::Register<ChoseProblemTypes>("ChoseProblemTypes")
+        .Base("Dialog")
+        .Field<std::string>(
+            "toggles",
+            [](const ChoseProblemTypes& d) {
+                std::string out = "[";
+                for (std::size_t i = 0; i < d.toggles.size(); ++i) {
+                    const Toggle* t = d.toggles[i].Value().Get();
+                    out += (i ? "," : "") + std::string(ActivityName(d.toggles[i].Key())) + ":" +
+                           (t ? (t->Value() ? "on" : "off") : "null");
+                }
+                return out + "]";
+            },
+            nullptr)
+        .Method("Show", [](ChoseProblemTypes& d) { d.Show(); })
+        .Method(kChangedCallback, [](ChoseProblemTypes& d) { d.OnCheckBoxValueChanged(); })
+        .Method("Close", [](ChoseProblemTypes& d) { d.Close(); })
+        .Method("CloseWithoutSave", [](ChoseProblemTypes& d) { d.CloseWithoutSave(); });
 }
 
 Toggle* ChoseProblemTypes::GetToggle(Activities activity) const {

@@ -17,26 +17,24 @@ void Show(const Handle<Node>& button, bool shown) {
 
 }  // namespace
 
-ControllButtons::ControllButtons() {
-    static const bool registered = [] {
-        auto type = Reflection::Register<ControllButtons>("ControllButtons");
-        game_reflection::ComponentRef(type, "exitButton", &ControllButtons::exitButton);
-        game_reflection::ComponentList(type, "activityButtons", &ControllButtons::activityButtons);
-        game_reflection::NodeRef(type, "playButton", &ControllButtons::playButton);
-        game_reflection::NodeRef(type, "prefsButton", &ControllButtons::prefsButton);
-        game_reflection::NodeRef(type, "rateUsButton", &ControllButtons::rateUsButton);
-        game_reflection::NodeRef(type, "levelButton", &ControllButtons::levelButton);
-        game_reflection::NodeRef(type, "typesOfProblemsButton", &ControllButtons::typesOfProblemsButton);
-        game_reflection::NodeRef(type, "resetButton", &ControllButtons::resetButton);
-        game_reflection::NodeRef(type, "mainMenuButton", &ControllButtons::mainMenuButton);
-        game_reflection::NodeRef(type, "checkboxButton", &ControllButtons::checkboxButton);
-        type.Member<bool>("inMenu", &ControllButtons::inMenu)
-            .Method("ToMainMenu", [](ControllButtons& c) { c.ToMainMenu(); })
-            .Method("ToPrefsMenu", [](ControllButtons& c) { c.ToPrefsMenu(); })
-            .Method("CloseApplication", [](ControllButtons& c) { c.CloseApplication(); });
-        return true;
-    }();
-    (void)registered;
+ControllButtons::ControllButtons() = default;
+
+void ControllButtons::RegisterType() {
+    auto type = Reflection::Register<ControllButtons>("ControllButtons");
+    game_reflection::ComponentRef(type, "exitButton", &ControllButtons::exitButton);
+    game_reflection::ComponentList(type, "activityButtons", &ControllButtons::activityButtons);
+    game_reflection::NodeRef(type, "playButton", &ControllButtons::playButton);
+    game_reflection::NodeRef(type, "prefsButton", &ControllButtons::prefsButton);
+    game_reflection::NodeRef(type, "rateUsButton", &ControllButtons::rateUsButton);
+    game_reflection::NodeRef(type, "levelButton", &ControllButtons::levelButton);
+    game_reflection::NodeRef(type, "typesOfProblemsButton", &ControllButtons::typesOfProblemsButton);
+    game_reflection::NodeRef(type, "resetButton", &ControllButtons::resetButton);
+    game_reflection::NodeRef(type, "mainMenuButton", &ControllButtons::mainMenuButton);
+    game_reflection::NodeRef(type, "checkboxButton", &ControllButtons::checkboxButton);
+    type.Member<bool>("inMenu", &ControllButtons::inMenu)
+        .Method("ToMainMenu", [](ControllButtons& c) { c.ToMainMenu(); })
+        .Method("ToPrefsMenu", [](ControllButtons& c) { c.ToPrefsMenu(); })
+        .Method("CloseApplication", [](ControllButtons& c) { c.CloseApplication(); });
 }
 
 std::vector<ActivityButton*> ControllButtons::Subscribed() const {

@@ -6,14 +6,12 @@
 
 namespace ss {
 
-Dialog::Dialog() {
-    static const bool registered = [] {
-        Reflection::Register<Dialog>("Dialog").Base("TweenAnimator").Method("Close", [](Dialog& d) {
-            d.Close();
-        });
-        return true;
-    }();
-    (void)registered;
+Dialog::Dialog() = default;
+
+void Dialog::RegisterType() {
+    Reflection::Register<Dialog>("Dialog").Base("TweenAnimator").Method("Close", [](Dialog& d) {
+        d.Close();
+    });
 }
 
 void Dialog::Close() {

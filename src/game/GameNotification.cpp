@@ -18,26 +18,22 @@ bool IsUp(const Component* window) {
 
 }  // namespace
 
-GameNotification::GameNotification() {
-    static const bool registered = [] {
-        auto type = Reflection::Register<GameNotification>("GameNotification");
-        game_reflection::ComponentRef(type, "resetWindow", &GameNotification::resetWindow);
-        game_reflection::ComponentRef(type, "replayWindow", &GameNotification::replayWindow);
-        game_reflection::ComponentRef(type, "levelSettingsWindow", &GameNotification::levelSettingsWindow);
-        game_reflection::ComponentRef(type, "choseProlemTypesWindow",
-                                      &GameNotification::choseProlemTypesWindow);
-        game_reflection::ComponentRef(type, "childLockWindow", &GameNotification::childLockWindow);
-        game_reflection::ComponentRef(type, "questionWindow", &GameNotification::questionWindow);
-        type.Member<bool>("someWindowOpen", &GameNotification::someWindowOpen)
-            .Method("ShowLevelSettingsWindow", [](GameNotification& g) { g.ShowLevelSettingsWindow(); })
-            .Method("ShowChoseProblemTypesWindow",
-                    [](GameNotification& g) { g.ShowChoseProblemTypesWindow(); })
-            .Method("ShowChildLock", [](GameNotification& g) { g.ShowChildLock(); })
-            .Method("CloseWithLock", [](GameNotification& g) { g.CloseWithLock(); })
-            .Method("CloseAllWindows", [](GameNotification& g) { g.CloseAllWindows(); });
-        return true;
-    }();
-    (void)registered;
+GameNotification::GameNotification() = default;
+
+void GameNotification::RegisterType() {
+    auto type = Reflection::Register<GameNotification>("GameNotification");
+    game_reflection::ComponentRef(type, "resetWindow", &GameNotification::resetWindow);
+    game_reflection::ComponentRef(type, "replayWindow", &GameNotification::replayWindow);
+    game_reflection::ComponentRef(type, "levelSettingsWindow", &GameNotification::levelSettingsWindow);
+    game_reflection::ComponentRef(type, "choseProlemTypesWindow", &GameNotification::choseProlemTypesWindow);
+    game_reflection::ComponentRef(type, "childLockWindow", &GameNotification::childLockWindow);
+    game_reflection::ComponentRef(type, "questionWindow", &GameNotification::questionWindow);
+    type.Member<bool>("someWindowOpen", &GameNotification::someWindowOpen)
+        .Method("ShowLevelSettingsWindow", [](GameNotification& g) { g.ShowLevelSettingsWindow(); })
+        .Method("ShowChoseProblemTypesWindow", [](GameNotification& g) { g.ShowChoseProblemTypesWindow(); })
+        .Method("ShowChildLock", [](GameNotification& g) { g.ShowChildLock(); })
+        .Method("CloseWithLock", [](GameNotification& g) { g.CloseWithLock(); })
+        .Method("CloseAllWindows", [](GameNotification& g) { g.CloseAllWindows(); });
 }
 
 void GameNotification::Awake() {

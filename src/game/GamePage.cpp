@@ -43,55 +43,51 @@ bool Check(const Component& c, std::string_view name, bool present, LogLevel lev
 
 }  // namespace
 
-GamePage::GamePage() {
-    static const bool registered = [] {
-        namespace gr = game_reflection;
-        auto type = Reflection::Register<GamePage>("GamePage").Base("PageBase");
-        gr::ComponentRef(type, "keyboard", &GamePage::keyboard);
-        gr::ComponentRef(type, "controllButtons", &GamePage::controllButtons);
-        gr::ComponentRef(type, "soundController", &GamePage::soundController);
-        gr::ComponentRef(type, "outputController", &GamePage::outputController);
-        gr::ComponentRef(type, "answerLabelTweener", &GamePage::answerLabelTweener);
-        gr::ComponentRef(type, "progressbar", &GamePage::progressbar);
-        gr::NodeRef(type, "checkBoxPanel", &GamePage::checkBoxPanel);
-        gr::ComponentList(type, "checkBoxItems", &GamePage::checkBoxItems);
-        gr::ComponentRef(type, "toonEffectController", &GamePage::toonEffectController);
-        gr::ComponentRef(type, "blockCollider", &GamePage::blockCollider);
-        gr::ComponentRef(type, "tutorialController", &GamePage::tutorialController);
-        gr::ComponentRef(type, "movingPanel", &GamePage::movingPanel);
-        gr::ComponentRef(type, "Karaoke", &GamePage::Karaoke);
-        type.Member<float>("delayBetweenTask", &GamePage::delayBetweenTask)
-            .Field<std::string>(
-                "TasksManager",
-                [](const GamePage& p) { return p.TasksManager ? p.TasksManager->Name() : std::string(); },
-                nullptr)
-            .Field<std::string>(
-                "currentActivity",
-                [](const GamePage& p) { return std::string(ActivityName(p.currentActivity)); },
-                [](GamePage& p, const std::string& v) {
-                    if (auto a = ActivityFromName(v)) p.currentActivity = *a;
-                })
-            .Member<int>("counter", &GamePage::counter)
-            .Field<bool>(
-                "isRunning", [](const GamePage& p) { return p.isRunning; }, nullptr)
-            .Field<std::string>(
-                "currentTask",
-                [](const GamePage& p) { return p.currentTask ? p.currentTask->GetTaskName() : ""; }, nullptr)
-            .Field<int>(
-                "answer", [](const GamePage& p) { return p.currentTask ? p.currentTask->Answer() : -1; },
-                nullptr)
-            .Field<std::string>(
-                "number", [](const GamePage& p) { return p.number.Text(); }, nullptr)
-            .Method("StartPlay", [](GamePage& p) { p.StartPlay(); })
-            .Method("OnExitButton", [](GamePage& p) { p.OnExitButton(); })
-            .Method("RestartSound", [](GamePage& p) { p.RestartSound(); })
-            .Method("OnRestartButton", [](GamePage& p) { p.OnRestartButton(); })
-            .Method("Reset", [](GamePage& p) { p.Reset(); })
-            .Method("NextTask", [](GamePage& p) { p.NextTask(); })
-            .Method("ShowProgress", [](GamePage& p) { p.ShowProgress(); });
-        return true;
-    }();
-    (void)registered;
+GamePage::GamePage() = default;
+
+void GamePage::RegisterType() {
+    namespace gr = game_reflection;
+    auto type = Reflection::Register<GamePage>("GamePage").Base("PageBase");
+    gr::ComponentRef(type, "keyboard", &GamePage::keyboard);
+    gr::ComponentRef(type, "controllButtons", &GamePage::controllButtons);
+    gr::ComponentRef(type, "soundController", &GamePage::soundController);
+    gr::ComponentRef(type, "outputController", &GamePage::outputController);
+    gr::ComponentRef(type, "answerLabelTweener", &GamePage::answerLabelTweener);
+    gr::ComponentRef(type, "progressbar", &GamePage::progressbar);
+    gr::NodeRef(type, "checkBoxPanel", &GamePage::checkBoxPanel);
+    gr::ComponentList(type, "checkBoxItems", &GamePage::checkBoxItems);
+    gr::ComponentRef(type, "toonEffectController", &GamePage::toonEffectController);
+    gr::ComponentRef(type, "blockCollider", &GamePage::blockCollider);
+    gr::ComponentRef(type, "tutorialController", &GamePage::tutorialController);
+    gr::ComponentRef(type, "movingPanel", &GamePage::movingPanel);
+    gr::ComponentRef(type, "Karaoke", &GamePage::Karaoke);
+    type.Member<float>("delayBetweenTask", &GamePage::delayBetweenTask)
+        .Field<std::string>(
+            "TasksManager",
+            [](const GamePage& p) { return p.TasksManager ? p.TasksManager->Name() : std::string(); },
+            nullptr)
+        .Field<std::string>(
+            "currentActivity", [](const GamePage& p) { return std::string(ActivityName(p.currentActivity)); },
+            [](GamePage& p, const std::string& v) {
+                if (auto a = ActivityFromName(v)) p.currentActivity = *a;
+            })
+        .Member<int>("counter", &GamePage::counter)
+        .Field<bool>(
+            "isRunning", [](const GamePage& p) { return p.isRunning; }, nullptr)
+        .Field<std::string>(
+            "currentTask",
+            [](const GamePage& p) { return p.currentTask ? p.currentTask->GetTaskName() : ""; }, nullptr)
+        .Field<int>(
+            "answer", [](const GamePage& p) { return p.currentTask ? p.currentTask->Answer() : -1; }, nullptr)
+        .Field<std::string>(
+            "number", [](const GamePage& p) { return p.number.Text(); }, nullptr)
+        .Method("StartPlay", [](GamePage& p) { p.StartPlay(); })
+        .Method("OnExitButton", [](GamePage& p) { p.OnExitButton(); })
+        .Method("RestartSound", [](GamePage& p) { p.RestartSound(); })
+        .Method("OnRestartButton", [](GamePage& p) { p.OnRestartButton(); })
+        .Method("Reset", [](GamePage& p) { p.Reset(); })
+        .Method("NextTask", [](GamePage& p) { p.NextTask(); })
+        .Method("ShowProgress", [](GamePage& p) { p.ShowProgress(); });
 }
 
 // --- navigation ---

@@ -87,7 +87,7 @@ class GamePage : public PageBase, public IModule {
     void NextTaskPromo();
     static void PlayButtonTween(TweenAnimator* tween, bool play);
 
-    // --- editor-set references (none is created by the page) ---
+    // --- references the scene builder sets (none is created by the page) ---
     Handle<Keyboard> keyboard;
     Handle<ControllButtons> controllButtons;
     Handle<SoundController> soundController;

@@ -1,6 +1,7 @@
 #pragma once
-// Small helpers for registering the game components' references with the reflection registry: a
-// reference to a component of a given type, and read-only lists of references (shown by node names).
+// The game folder's registration function, and small helpers for registering the game components'
+// references with the reflection registry: a reference to a component of a given type, and read-only lists
+// of references (shown by node names).
 
 #include <string>
 #include <vector>
@@ -8,6 +9,14 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Node.h"
 #include "platform/reflect/Reflection.h"
+
+namespace ss {
+
+/// Registers the reflected fields and methods of the game's component types (its part of
+/// `RegisterReflectedTypes`).
+void RegisterGameReflection();
+
+}  // namespace ss
 
 namespace ss::game_reflection {
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 #include "platform/reflect/Reflection.h"
 #include "tasks/TimingFiles.h"
 
@@ -37,23 +38,12 @@ struct KaraokeFields {
 
 namespace {
 
-// The single code point of `text`, or -1 when it holds none or more than one (or is not UTF-8).
+// The single code point of `text` (U+FFFD for one malformed byte), or -1 when it holds none or more
+// than one.
 int32_t SingleCodePoint(std::string_view text) {
     if (text.empty()) return -1;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = lead < 0x80           ? 1
-                         : (lead >> 5) == 0x6  ? 2
-                         : (lead >> 4) == 0xE  ? 3
-                         : (lead >> 3) == 0x1E ? 4
-                                               : 0;
-    if (length == 0 || text.size() != length) return -1;
-    int32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xC0) != 0x80) return -1;
-        code = (code << 6) | (c & 0x3F);
-    }
-    return code;
+    const utf8::Decoded d = utf8::Decode(text, 0);
+    return d.length == text.size() ? static_cast<int32_t>(d.codePoint) : -1;
 }
 
 // Code points of the punctuation categories (Pc, Pd, Ps, Pe, Pi, Pf, Po) in the blocks a task text can
@@ -74,9 +64,10 @@ constexpr Range kPunctuation[] = {
 
 }  // namespace
 
-Karaoke::Karaoke() {
-    static const bool registered = (KaraokeFields::Register(), true);
-    (void)registered;
+Karaoke::Karaoke() = default;
+
+void Karaoke::RegisterType() {
+    KaraokeFields::Register();
 }
 
 // --- timing files ---

@@ -58,7 +58,7 @@ class Karaoke : public Component {
     /// quote or other), not a maths symbol.
     static bool IsPunctuationLabel(std::string_view text);
 
-    // Editor-set.
+    // Set by the scene builder.
     Color ReadColor = Color::Hex(0xD32F2F);
     Handle<AudioSource> Source;
 

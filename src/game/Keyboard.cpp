@@ -10,14 +10,12 @@
 
 namespace ss {
 
-Keyboard::Keyboard() {
-    static const bool registered = [] {
-        Reflection::Register<Keyboard>("Keyboard")
-            .Field<int>(
-                "buttons", [](const Keyboard& k) { return static_cast<int>(k.Buttons().size()); }, nullptr);
-        return true;
-    }();
-    (void)registered;
+Keyboard::Keyboard() = default;
+
+void Keyboard::RegisterType() {
+    Reflection::Register<Keyboard>("Keyboard")
+        .Field<int>(
+            "buttons", [](const Keyboard& k) { return static_cast<int>(k.Buttons().size()); }, nullptr);
 }
 
 void Keyboard::Awake() {

@@ -35,19 +35,17 @@ bool AnyKeyOfTheKeypad() {
 
 }  // namespace
 
-KeyboardFocus::KeyboardFocus() {
-    static const bool registered = [] {
-        Reflection::Register<KeyboardFocus>("KeyboardFocus")
-            .Field<bool>(
-                "showing", [](const KeyboardFocus& k) { return k.Focused() != nullptr; },
-                [](KeyboardFocus&, const bool&) {})
-            .Field<std::string>(
-                "focused",
-                [](const KeyboardFocus& k) { return k.Focused() ? k.Focused()->Name() : std::string(); },
-                [](KeyboardFocus&, const std::string&) {});
-        return true;
-    }();
-    (void)registered;
+KeyboardFocus::KeyboardFocus() = default;
+
+void KeyboardFocus::RegisterType() {
+    Reflection::Register<KeyboardFocus>("KeyboardFocus")
+        .Field<bool>(
+            "showing", [](const KeyboardFocus& k) { return k.Focused() != nullptr; },
+            [](KeyboardFocus&, const bool&) {})
+        .Field<std::string>(
+            "focused",
+            [](const KeyboardFocus& k) { return k.Focused() ? k.Focused()->Name() : std::string(); },
+            [](KeyboardFocus&, const std::string&) {});
 }
 
 KeyboardFocus::~KeyboardFocus() {

@@ -18,15 +18,13 @@ bool ReachableByTap(const Node& button) {
 
 }  // namespace
 
-KeyboardInput::KeyboardInput() {
-    static const bool registered = [] {
-        Reflection::Register<KeyboardInput>("KeyboardInput")
-            .Field<bool>(
-                "enabled", [](const KeyboardInput& k) { return k.Enabled(); },
-                [](KeyboardInput& k, const bool& v) { k.SetEnabled(v); });
-        return true;
-    }();
-    (void)registered;
+KeyboardInput::KeyboardInput() = default;
+
+void KeyboardInput::RegisterType() {
+    Reflection::Register<KeyboardInput>("KeyboardInput")
+        .Field<bool>(
+            "enabled", [](const KeyboardInput& k) { return k.Enabled(); },
+            [](KeyboardInput& k, const bool& v) { k.SetEnabled(v); });
 }
 
 bool KeyboardInput::Press(ButtonKeys key) {

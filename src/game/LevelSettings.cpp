@@ -18,18 +18,16 @@ void SetOn(const Handle<Toggle>& toggle, bool on) {
 
 }  // namespace
 
-LevelSettings::LevelSettings() {
-    static const bool registered = [] {
-        auto type = Reflection::Register<LevelSettings>("LevelSettings").Base("Dialog");
-        game_reflection::ComponentRef(type, "uiToggle10", &LevelSettings::uiToggle10);
-        game_reflection::ComponentRef(type, "uiToggle15", &LevelSettings::uiToggle15);
-        game_reflection::ComponentRef(type, "uiToggle20", &LevelSettings::uiToggle20);
-        type.Method("Show", [](LevelSettings& d) { d.Show(); })
-            .Method("Close", [](LevelSettings& d) { d.Close(); })
-            .Method("CloseWithoutSave", [](LevelSettings& d) { d.CloseWithoutSave(); });
-        return true;
-    }();
-    (void)registered;
+LevelSettings::LevelSettings() = default;
+
+void LevelSettings::RegisterType() {
+    auto type = Reflection::Register<LevelSettings>("LevelSettings").Base("Dialog");
+    game_reflection::ComponentRef(type, "uiToggle10", &LevelSettings::uiToggle10);
+    game_reflection::ComponentRef(type, "uiToggle15", &LevelSettings::uiToggle15);
+    game_reflection::ComponentRef(type, "uiToggle20", &LevelSettings::uiToggle20);
+    type.Method("Show", [](LevelSettings& d) { d.Show(); })
+        .Method("Close", [](LevelSettings& d) { d.Close(); })
+        .Method("CloseWithoutSave", [](LevelSettings& d) { d.CloseWithoutSave(); });
 }
 
 void LevelSettings::Show() {

@@ -7,21 +7,17 @@
 
 namespace ss {
 
-MessageDialog::MessageDialog() {
-    static const bool registered = [] {
-        auto type = Reflection::Register<MessageDialog>("MessageDialog").Base("Dialog");
-        game_reflection::ComponentRef(type, "uiLabel", &MessageDialog::uiLabel);
-        type.Field<bool>(
-                "hasYesAction", [](const MessageDialog& d) { return static_cast<bool>(d.onYesPressed); },
-                nullptr)
-            .Field<bool>(
-                "hasNoAction", [](const MessageDialog& d) { return static_cast<bool>(d.onNoPressed); },
-                nullptr)
-            .Method("OnYesClick", [](MessageDialog& d) { d.OnYesClick(); })
-            .Method("OnNoClick", [](MessageDialog& d) { d.OnNoClick(); });
-        return true;
-    }();
-    (void)registered;
+MessageDialog::MessageDialog() = default;
+
+void MessageDialog::RegisterType() {
+    auto type = Reflection::Register<MessageDialog>("MessageDialog").Base("Dialog");
+    game_reflection::ComponentRef(type, "uiLabel", &MessageDialog::uiLabel);
+    type.Field<bool>(
+            "hasYesAction", [](const MessageDialog& d) { return static_cast<bool>(d.onYesPressed); }, nullptr)
+        .Field<bool>(
+            "hasNoAction", [](const MessageDialog& d) { return static_cast<bool>(d.onNoPressed); }, nullptr)
+        .Method("OnYesClick", [](MessageDialog& d) { d.OnYesClick(); })
+        .Method("OnNoClick", [](MessageDialog& d) { d.OnNoClick(); });
 }
 
 void MessageDialog::Awake() {

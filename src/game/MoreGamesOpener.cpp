@@ -11,14 +11,12 @@
 
 namespace ss {
 
-MoreGamesOpener::MoreGamesOpener() {
-    static const bool registered = [] {
-        Reflection::Register<MoreGamesOpener>("MoreGamesOpener").Method("Open", [](MoreGamesOpener& o) {
-            o.Open();
-        });
-        return true;
-    }();
-    (void)registered;
+MoreGamesOpener::MoreGamesOpener() = default;
+
+void MoreGamesOpener::RegisterType() {
+    Reflection::Register<MoreGamesOpener>("MoreGamesOpener").Method("Open", [](MoreGamesOpener& o) {
+        o.Open();
+    });
 }
 
 UIMoreGames* MoreGamesOpener::Page() const {

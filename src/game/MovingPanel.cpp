@@ -18,19 +18,17 @@ void PlayFromHere(TweenPosition& tween, bool forward) {
 
 }  // namespace
 
-MovingPanel::MovingPanel() {
-    static const bool registered = [] {
-        auto type = Reflection::Register<MovingPanel>("MovingPanel");
-        game_reflection::ComponentRef(type, "guiCamera", &MovingPanel::guiCamera);
-        game_reflection::ComponentRef(type, "tweenPosition", &MovingPanel::tweenPosition);
-        type.Member<float>("fromY", &MovingPanel::fromY)
-            .Member<float>("toY", &MovingPanel::toY)
-            .Method("MovePanel", [](MovingPanel& m) { m.MovePanel(); })
-            .Method("MoveDefault", [](MovingPanel& m) { m.MoveDefault(); })
-            .Method("SetDefaultTweenValue", [](MovingPanel& m) { m.SetDefaultTweenValue(); });
-        return true;
-    }();
-    (void)registered;
+MovingPanel::MovingPanel() = default;
+
+void MovingPanel::RegisterType() {
+    auto type = Reflection::Register<MovingPanel>("MovingPanel");
+    game_reflection::ComponentRef(type, "guiCamera", &MovingPanel::guiCamera);
+    game_reflection::ComponentRef(type, "tweenPosition", &MovingPanel::tweenPosition);
+    type.Member<float>("fromY", &MovingPanel::fromY)
+        .Member<float>("toY", &MovingPanel::toY)
+        .Method("MovePanel", [](MovingPanel& m) { m.MovePanel(); })
+        .Method("MoveDefault", [](MovingPanel& m) { m.MoveDefault(); })
+        .Method("SetDefaultTweenValue", [](MovingPanel& m) { m.SetDefaultTweenValue(); });
 }
 
 void MovingPanel::Awake() {

@@ -6,13 +6,11 @@
 
 namespace ss {
 
-NumberLabel::NumberLabel() {
-    static const bool registered = [] {
-        auto type = Reflection::Register<NumberLabel>("NumberLabel").Base("TweenAnimator");
-        game_reflection::ComponentRef(type, "numberLabel", &NumberLabel::numberLabel);
-        return true;
-    }();
-    (void)registered;
+NumberLabel::NumberLabel() = default;
+
+void NumberLabel::RegisterType() {
+    auto type = Reflection::Register<NumberLabel>("NumberLabel").Base("TweenAnimator");
+    game_reflection::ComponentRef(type, "numberLabel", &NumberLabel::numberLabel);
 }
 
 void NumberLabel::Awake() {

@@ -5,13 +5,11 @@
 
 namespace ss {
 
-OnAppFocus::OnAppFocus() {
-    static const bool registered = [] {
-        auto type = Reflection::Register<OnAppFocus>("OnAppFocus");
-        game_reflection::ComponentRef(type, "sprite", &OnAppFocus::sprite);
-        return true;
-    }();
-    (void)registered;
+OnAppFocus::OnAppFocus() = default;
+
+void OnAppFocus::RegisterType() {
+    auto type = Reflection::Register<OnAppFocus>("OnAppFocus");
+    game_reflection::ComponentRef(type, "sprite", &OnAppFocus::sprite);
 }
 
 void OnAppFocus::OnApplicationFocus(bool focused) {

@@ -21,30 +21,28 @@
 
 namespace ss {
 
-OutputController::OutputController() {
-    static const bool registered = [] {
-        auto type = Reflection::Register<OutputController>("OutputController");
-        type.Field<std::string>(
-            "lineTemplate",
-            [](const OutputController& c) { return c.lineTemplate ? c.lineTemplate->Name() : ""; }, nullptr);
-        game_reflection::NodeRef(type, "textWrapper", &OutputController::textWrapper);
-        game_reflection::ComponentRef(type, "soundController", &OutputController::soundController);
-        game_reflection::ComponentRef(type, "answerLabel", &OutputController::answerLabel);
-        type.Member<int>("step_Y", &OutputController::step_Y);
-        type.Member<bool>("centreRows", &OutputController::centreRows);
-        type.Member<Vec2>("areaSize", &OutputController::areaSize);
-        game_reflection::ComponentList(type, "lines", &OutputController::lines);
-        game_reflection::ComponentList(type, "labels", &OutputController::labels);
-        type.Field<int>(
-                "firstNumberIndex", [](const OutputController& c) { return c.firstNumberIndex; }, nullptr)
-            .Field<int>(
-                "secondNumberIndex", [](const OutputController& c) { return c.secondNumberIndex; }, nullptr)
-            .Method("Clear", [](OutputController& c) { c.Clear(); })
-            .Method("AddAnswerLabel", [](OutputController& c) { c.AddAnswerLabel(); })
-            .Method("HideAnswerLabel", [](OutputController& c) { c.HideAnswerLabel(); });
-        return true;
-    }();
-    (void)registered;
+OutputController::OutputController() = default;
+
+void OutputController::RegisterType() {
+    auto type = Reflection::Register<OutputController>("OutputController");
+    type.Field<std::string>(
+        "lineTemplate",
+        [](const OutputController& c) { return c.lineTemplate ? c.lineTemplate->Name() : ""; }, nullptr);
+    game_reflection::NodeRef(type, "textWrapper", &OutputController::textWrapper);
+    game_reflection::ComponentRef(type, "soundController", &OutputController::soundController);
+    game_reflection::ComponentRef(type, "answerLabel", &OutputController::answerLabel);
+    type.Member<int>("step_Y", &OutputController::step_Y);
+    type.Member<bool>("centreRows", &OutputController::centreRows);
+    type.Member<Vec2>("areaSize", &OutputController::areaSize);
+    game_reflection::ComponentList(type, "lines", &OutputController::lines);
+    game_reflection::ComponentList(type, "labels", &OutputController::labels);
+    type.Field<int>(
+            "firstNumberIndex", [](const OutputController& c) { return c.firstNumberIndex; }, nullptr)
+        .Field<int>(
+            "secondNumberIndex", [](const OutputController& c) { return c.secondNumberIndex; }, nullptr)
+        .Method("Clear", [](OutputController& c) { c.Clear(); })
+        .Method("AddAnswerLabel", [](OutputController& c) { c.AddAnswerLabel(); })
+        .Method("HideAnswerLabel", [](OutputController& c) { c.HideAnswerLabel(); });
 }
 
 void OutputController::Awake() {

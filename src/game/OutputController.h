@@ -32,7 +32,7 @@ class OutputController : public Component {
     SS_COMPONENT(OutputController)
     OutputController();
 
-    // --- editor-set (set before the node is first activated) ---
+    // --- set by the scene builder, before the node is first activated ---
     /// Not owned: it lives in the template registry.
     const ObjectTemplate* lineTemplate = nullptr;
     Handle<Node> textWrapper;

@@ -26,22 +26,20 @@ Vec3 Scale(Vec2 size) {
 
 }  // namespace
 
-OutputLine::OutputLine() {
-    static const bool registered = [] {
-        Reflection::Register<OutputLine>("OutputLine")
-            .Member<int>("maxInLine", &OutputLine::maxInLine)
-            .Member<int>("pictureInLineSize", &OutputLine::pictureInLineSize)
-            .Member<Vec2>("labelSize", &OutputLine::labelSize)
-            .Member<Vec2>("iconSize", &OutputLine::iconSize)
-            .Member<Vec2>("numberSize", &OutputLine::numberSize)
-            .Member<int>("countInLine", &OutputLine::countInLine)
-            .Member<int>("operatorFontSize", &OutputLine::operatorFontSize)
-            .Method("Reposition", [](OutputLine& l) { l.Reposition(); })
-            .Method("MakeVisible", [](OutputLine& l) { l.MakeVisible(); })
-            .Method("MakeInvisible", [](OutputLine& l) { l.MakeInvisible(); });
-        return true;
-    }();
-    (void)registered;
+OutputLine::OutputLine() = default;
+
+void OutputLine::RegisterType() {
+    Reflection::Register<OutputLine>("OutputLine")
+        .Member<int>("maxInLine", &OutputLine::maxInLine)
+        .Member<int>("pictureInLineSize", &OutputLine::pictureInLineSize)
+        .Member<Vec2>("labelSize", &OutputLine::labelSize)
+        .Member<Vec2>("iconSize", &OutputLine::iconSize)
+        .Member<Vec2>("numberSize", &OutputLine::numberSize)
+        .Member<int>("countInLine", &OutputLine::countInLine)
+        .Member<int>("operatorFontSize", &OutputLine::operatorFontSize)
+        .Method("Reposition", [](OutputLine& l) { l.Reposition(); })
+        .Method("MakeVisible", [](OutputLine& l) { l.MakeVisible(); })
+        .Method("MakeInvisible", [](OutputLine& l) { l.MakeInvisible(); });
 }
 
 void OutputLine::Awake() {

@@ -33,7 +33,7 @@ class OutputLine : public Component {
     static constexpr std::string_view FakeIconName = "FAKEICON";
     static constexpr int PICTURE_DEPTH = 2;
 
-    // --- editor-set (templates are not owned: they live in the template registry) ---
+    // --- set by the scene builder (templates are not owned: they live in the template registry) ---
     int32_t maxInLine = 10;
     int32_t pictureInLineSize = 4;
     const ObjectTemplate* labelTemplate = nullptr;

@@ -6,16 +6,14 @@
 
 namespace ss {
 
-PaintManager::PaintManager() {
-    static const bool registered = [] {
-        auto type = Reflection::Register<PaintManager>("PaintManager");
-        game_reflection::ComponentRef(type, "greenButton", &PaintManager::greenButton);
-        game_reflection::ComponentRef(type, "redButton", &PaintManager::redButton);
-        type.Method("OnGreenPaint", [](PaintManager& p) { p.OnGreenPaint(); })
-            .Method("OnRedPaint", [](PaintManager& p) { p.OnRedPaint(); });
-        return true;
-    }();
-    (void)registered;
+PaintManager::PaintManager() = default;
+
+void PaintManager::RegisterType() {
+    auto type = Reflection::Register<PaintManager>("PaintManager");
+    game_reflection::ComponentRef(type, "greenButton", &PaintManager::greenButton);
+    game_reflection::ComponentRef(type, "redButton", &PaintManager::redButton);
+    type.Method("OnGreenPaint", [](PaintManager& p) { p.OnGreenPaint(); })
+        .Method("OnRedPaint", [](PaintManager& p) { p.OnRedPaint(); });
 }
 
 void PaintManager::Start() {

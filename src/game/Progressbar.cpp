@@ -6,16 +6,14 @@
 
 namespace ss {
 
-Progressbar::Progressbar() {
-    static const bool registered = [] {
-        auto type = Reflection::Register<Progressbar>("Progressbar");
-        game_reflection::ComponentList(type, "uiSprites", &Progressbar::uiSprites);
-        type.Member<std::string>("fullStarName", &Progressbar::fullStarName)
-            .Member<std::string>("emptyStarName", &Progressbar::emptyStarName)
-            .Method("ClearProgress", [](Progressbar& p) { p.ClearProgress(); });
-        return true;
-    }();
-    (void)registered;
+Progressbar::Progressbar() = default;
+
+void Progressbar::RegisterType() {
+    auto type = Reflection::Register<Progressbar>("Progressbar");
+    game_reflection::ComponentList(type, "uiSprites", &Progressbar::uiSprites);
+    type.Member<std::string>("fullStarName", &Progressbar::fullStarName)
+        .Member<std::string>("emptyStarName", &Progressbar::emptyStarName)
+        .Method("ClearProgress", [](Progressbar& p) { p.ClearProgress(); });
 }
 
 void Progressbar::Start() {

@@ -1,5 +1,6 @@
 #pragma once
-// The row of stars: one full star per completed task.
+// The row of stars: one full star per completed task. The game's own bar; not the widget-toolkit bar of
+// the UI components (ui/ProgressBar.h) nor the engine's fill bar (platform/widgets/ProgressBarWidget.h).
 
 #include <string>
 #include <vector>

@@ -85,21 +85,19 @@ void SetBar(const Handle<SpriteWidget>& bar, float length, float x) {
 
 // --- registration ---
 
-ReportPage::ReportPage() {
-    static const bool registered = [] {
-        auto type = Reflection::Register<ReportPage>("ReportPage");
-        type.Method("Refresh", [](ReportPage& p) { p.Refresh(); })
-            .Method("Close", [](ReportPage& p) { p.Close(); })
-            .Method("AskClear", [](ReportPage& p) { p.AskClear(); })
-            .Method("NextChild", [](ReportPage& p) { p.NextChild(); })
-            .Method("ShowAll", [](ReportPage& p) { p.ShowAll(); })
-            .Method("HideAll", [](ReportPage& p) { p.HideAll(); })
-            .Method("ConfirmClear", [](ReportPage& p) { p.ConfirmClear(); })
-            .Method("CancelClear", [](ReportPage& p) { p.CancelClear(); })
-            .Method("OnPractiseChanged", [](ReportPage& p) { p.OnPractiseChanged(); });
-        return true;
-    }();
-    (void)registered;
+ReportPage::ReportPage() = default;
+
+void ReportPage::RegisterType() {
+    auto type = Reflection::Register<ReportPage>("ReportPage");
+    type.Method("Refresh", [](ReportPage& p) { p.Refresh(); })
+        .Method("Close", [](ReportPage& p) { p.Close(); })
+        .Method("AskClear", [](ReportPage& p) { p.AskClear(); })
+        .Method("NextChild", [](ReportPage& p) { p.NextChild(); })
+        .Method("ShowAll", [](ReportPage& p) { p.ShowAll(); })
+        .Method("HideAll", [](ReportPage& p) { p.HideAll(); })
+        .Method("ConfirmClear", [](ReportPage& p) { p.ConfirmClear(); })
+        .Method("CancelClear", [](ReportPage& p) { p.CancelClear(); })
+        .Method("OnPractiseChanged", [](ReportPage& p) { p.OnPractiseChanged(); });
 }
 
 // --- showing ---

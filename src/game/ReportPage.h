@@ -22,6 +22,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "tasks/AnswerHistory.h"
+#include "tasks/ProblemForms.h"
 
 namespace ss {
 
@@ -35,7 +36,7 @@ class ReportPage : public Component {
     ReportPage();
 
     static constexpr int Windows = 3;
-    static constexpr int Forms = 6;
+    static constexpr int Forms = static_cast<int>(kProblemForms.size());
     /// Length of a full bar, in local units.
     static constexpr float BarLength = 110;
 

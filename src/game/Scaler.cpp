@@ -6,13 +6,11 @@
 
 namespace ss::game {
 
-Scaler::Scaler() {
-    static const bool registered = [] {
-        Reflection::Register<Scaler>(std::string(kTypeName))
-            .Member<Vec2>("InitScreenSize", &Scaler::InitScreenSize);
-        return true;
-    }();
-    (void)registered;
+Scaler::Scaler() = default;
+
+void Scaler::RegisterType() {
+    Reflection::Register<Scaler>(std::string(kTypeName))
+        .Member<Vec2>("InitScreenSize", &Scaler::InitScreenSize);
 }
 
 float Scaler::Factor(Vec2 design, float width, float height) {

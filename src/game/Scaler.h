@@ -12,6 +12,7 @@ class Scaler : public Component {
   public:
     static constexpr std::string_view kTypeName = "GameScaler";
     std::string_view TypeName() const override { return kTypeName; }
+    static void RegisterType();
     Scaler();
 
     /// The design screen size in pixels (769, not 768, as the layout was drawn).

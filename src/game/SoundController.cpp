@@ -26,9 +26,10 @@ void RegisterFields() {
 
 }  // namespace
 
-SoundController::SoundController() {
-    static const bool registered = (RegisterFields(), true);
-    (void)registered;
+SoundController::SoundController() = default;
+
+void SoundController::RegisterType() {
+    RegisterFields();
 }
 
 void SoundController::Start() {

@@ -47,7 +47,7 @@ class SoundController : public Component {
     /// The audio source of this node, or nullptr.
     AudioSource* audio();
 
-    // Editor-set.
+    // Set by the scene builder.
     Handle<AudioClip> correctAnswer;
     Handle<AudioClip> incorrectAnswer;
     float delay = 1;  // seconds of scaled time

@@ -7,14 +7,12 @@
 
 namespace ss {
 
-StarSparkle::StarSparkle() {
-    static const bool registered = [] {
-        auto type = Reflection::Register<StarSparkle>("StarSparkle");
-        game_reflection::ComponentRef(type, "progressbar", &StarSparkle::progressbar);
-        game_reflection::ComponentRef(type, "sparkle", &StarSparkle::sparkle);
-        return true;
-    }();
-    (void)registered;
+StarSparkle::StarSparkle() = default;
+
+void StarSparkle::RegisterType() {
+    auto type = Reflection::Register<StarSparkle>("StarSparkle");
+    game_reflection::ComponentRef(type, "progressbar", &StarSparkle::progressbar);
+    game_reflection::ComponentRef(type, "sparkle", &StarSparkle::sparkle);
 }
 
 void StarSparkle::LateUpdate() {

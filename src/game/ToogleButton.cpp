@@ -5,16 +5,14 @@
 
 namespace ss {
 
-ToogleButton::ToogleButton() {
-    static const bool registered = [] {
-        auto type = Reflection::Register<ToogleButton>("ToogleButton");
-        game_reflection::ComponentRef(type, "sprite", &ToogleButton::sprite);
-        type.Member<std::string>("spriteNameOn", &ToogleButton::spriteNameOn)
-            .Member<std::string>("spriteNameOff", &ToogleButton::spriteNameOff)
-            .Method("OnClick", [](ToogleButton& b) { b.OnClick(); });
-        return true;
-    }();
-    (void)registered;
+ToogleButton::ToogleButton() = default;
+
+void ToogleButton::RegisterType() {
+    auto type = Reflection::Register<ToogleButton>("ToogleButton");
+    game_reflection::ComponentRef(type, "sprite", &ToogleButton::sprite);
+    type.Member<std::string>("spriteNameOn", &ToogleButton::spriteNameOn)
+        .Member<std::string>("spriteNameOff", &ToogleButton::spriteNameOff)
+        .Method("OnClick", [](ToogleButton& b) { b.OnClick(); });
 }
 
 void ToogleButton::OnClick() {

@@ -15,16 +15,14 @@ void SetActive(const Handle<Node>& node, bool active) {
 
 }  // namespace
 
-ToonEffectController::ToonEffectController() {
-    static const bool registered = [] {
-        auto type = Reflection::Register<ToonEffectController>("ToonEffectController");
-        game_reflection::ComponentList(type, "EffectsCollection", &ToonEffectController::EffectsCollection);
-        game_reflection::NodeRef(type, "blockCollider", &ToonEffectController::blockCollider);
-        type.Member<float>("TimeToShow", &ToonEffectController::TimeToShow)
-            .Method("SetActiveList", [](ToonEffectController& t) { t.SetActiveList(); });
-        return true;
-    }();
-    (void)registered;
+ToonEffectController::ToonEffectController() = default;
+
+void ToonEffectController::RegisterType() {
+    auto type = Reflection::Register<ToonEffectController>("ToonEffectController");
+    game_reflection::ComponentList(type, "EffectsCollection", &ToonEffectController::EffectsCollection);
+    game_reflection::NodeRef(type, "blockCollider", &ToonEffectController::blockCollider);
+    type.Member<float>("TimeToShow", &ToonEffectController::TimeToShow)
+        .Method("SetActiveList", [](ToonEffectController& t) { t.SetActiveList(); });
 }
 
 void ToonEffectController::SetActiveList() {

@@ -23,32 +23,30 @@ void Paint(const Handle<CheckBoxItem>& box) {
 
 }  // namespace
 
-TutorialController::TutorialController() {
-    static const bool registered = [] {
-        using T = TutorialController;
-        auto type = Reflection::Register<T>("TutorialController");
-        game_reflection::ComponentRef(type, "paintManager", &T::paintManager);
-        game_reflection::ComponentRef(type, "movingPanel", &T::movingPanel);
-        game_reflection::NodeRef(type, "blockPanel", &T::blockPanel);
-        game_reflection::NodeRef(type, "hand", &T::hand);
-        game_reflection::ComponentRef(type, "checkBoxItem1", &T::checkBoxItem1);
-        game_reflection::ComponentRef(type, "checkBoxItem2", &T::checkBoxItem2);
-        game_reflection::ComponentRef(type, "checkBoxItem3", &T::checkBoxItem3);
-        game_reflection::ComponentRef(type, "checkBoxItem4", &T::checkBoxItem4);
-        game_reflection::NodeRef(type, "defaultPos", &T::defaultPos);
-        game_reflection::NodeRef(type, "buttonPos", &T::buttonPos);
-        game_reflection::NodeRef(type, "greenPaintPos", &T::greenPaintPos);
-        game_reflection::NodeRef(type, "redPaintPos", &T::redPaintPos);
-        game_reflection::NodeRef(type, "firstGreenPos", &T::firstGreenPos);
-        game_reflection::NodeRef(type, "secondGreenPos", &T::secondGreenPos);
-        game_reflection::NodeRef(type, "firstRedPos", &T::firstRedPos);
-        game_reflection::NodeRef(type, "secondRedPos", &T::secondRedPos);
-        type.Method("PlayTutorial", [](T& t) { t.PlayTutorial(); }).Method("StopTutorial", [](T& t) {
-            t.StopTutorial();
-        });
-        return true;
-    }();
-    (void)registered;
+TutorialController::TutorialController() = default;
+
+void TutorialController::RegisterType() {
+    using T = TutorialController;
+    auto type = Reflection::Register<T>("TutorialController");
+    game_reflection::ComponentRef(type, "paintManager", &T::paintManager);
+    game_reflection::ComponentRef(type, "movingPanel", &T::movingPanel);
+    game_reflection::NodeRef(type, "blockPanel", &T::blockPanel);
+    game_reflection::NodeRef(type, "hand", &T::hand);
+    game_reflection::ComponentRef(type, "checkBoxItem1", &T::checkBoxItem1);
+    game_reflection::ComponentRef(type, "checkBoxItem2", &T::checkBoxItem2);
+    game_reflection::ComponentRef(type, "checkBoxItem3", &T::checkBoxItem3);
+    game_reflection::ComponentRef(type, "checkBoxItem4", &T::checkBoxItem4);
+    game_reflection::NodeRef(type, "defaultPos", &T::defaultPos);
+    game_reflection::NodeRef(type, "buttonPos", &T::buttonPos);
+    game_reflection::NodeRef(type, "greenPaintPos", &T::greenPaintPos);
+    game_reflection::NodeRef(type, "redPaintPos", &T::redPaintPos);
+    game_reflection::NodeRef(type, "firstGreenPos", &T::firstGreenPos);
+    game_reflection::NodeRef(type, "secondGreenPos", &T::secondGreenPos);
+    game_reflection::NodeRef(type, "firstRedPos", &T::firstRedPos);
+    game_reflection::NodeRef(type, "secondRedPos", &T::secondRedPos);
+    type.Method("PlayTutorial", [](T& t) { t.PlayTutorial(); }).Method("StopTutorial", [](T& t) {
+        t.StopTutorial();
+    });
 }
 
 void TutorialController::Awake() {

@@ -1,8 +1,8 @@
 #include "promotion/UIMoreGames.h"
 
 #include "effects/NodeExtendetMethods.h"
-#include "platform/core/Application.h"
 #include "platform/canvas/EventSystem.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/Reflection.h"
 #include "promotion/AppData.h"
@@ -10,15 +10,13 @@
 
 namespace ss {
 
-UIMoreGames::UIMoreGames() {
-    static const bool registered = [] {
-        Reflection::Register<UIMoreGames>("UIMoreGames")
-            .Member<std::vector<Handle<Sprite>>>("Icons", &UIMoreGames::Icons, true)
-            .Method("EnableForCustomLoading", [](UIMoreGames& m) { m.EnableForCustomLoading(); })
-            .Method("DisableForCustomLoading", [](UIMoreGames& m) { m.DisableForCustomLoading(); });
-        return true;
-    }();
-    (void)registered;
+UIMoreGames::UIMoreGames() = default;
+
+void UIMoreGames::RegisterType() {
+    Reflection::Register<UIMoreGames>("UIMoreGames")
+        .Member<std::vector<Handle<Sprite>>>("Icons", &UIMoreGames::Icons, true)
+        .Method("EnableForCustomLoading", [](UIMoreGames& m) { m.EnableForCustomLoading(); })
+        .Method("DisableForCustomLoading", [](UIMoreGames& m) { m.DisableForCustomLoading(); });
 }
 
 void UIMoreGames::Init(bool /*showAllInOne*/) {

@@ -21,16 +21,14 @@ const std::vector<Handle<Sprite>>* TemplateIcons() {
 
 }  // namespace
 
-UIMoreGamesItem::UIMoreGamesItem() {
-    static const bool registered = [] {
-        Reflection::Register<UIMoreGamesItem>("UIMoreGamesItem")
-            .Field<std::string>(
-                "appId", [](const UIMoreGamesItem& i) { return i.Link(); },
-                [](UIMoreGamesItem& i, const std::string& v) { i.SetLink(v); })
-            .Method("GoToStore", [](UIMoreGamesItem& i) { i.GoToStore(); });
-        return true;
-    }();
-    (void)registered;
+UIMoreGamesItem::UIMoreGamesItem() = default;
+
+void UIMoreGamesItem::RegisterType() {
+    Reflection::Register<UIMoreGamesItem>("UIMoreGamesItem")
+        .Field<std::string>(
+            "appId", [](const UIMoreGamesItem& i) { return i.Link(); },
+            [](UIMoreGamesItem& i, const std::string& v) { i.SetLink(v); })
+        .Method("GoToStore", [](UIMoreGamesItem& i) { i.GoToStore(); });
 }
 
 void UIMoreGamesItem::Start() {

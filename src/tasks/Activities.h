@@ -22,7 +22,7 @@ enum class Activities : int32_t {
 std::string_view ActivityName(Activities activity);
 /// The member with exactly this name (case included), or nothing.
 std::optional<Activities> ActivityFromName(std::string_view name);
-/// True for the six problem forms (values 0 to 5).
+/// True for the six problem forms (values 0 to 5: the rows of `kProblemForms`).
 bool IsProblemForm(Activities activity);
 
 }  // namespace ss

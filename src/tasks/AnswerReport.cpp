@@ -10,13 +10,10 @@
 #include "platform/data/Translatable.h"
 #include "platform/storage/SqliteDatabase.h"
 #include "tasks/AnswerHistory.h"
+#include "tasks/ProblemForms.h"
 
 namespace ss {
 namespace {
-
-constexpr std::array<Activities, 6> kForms = {
-    Activities::X1PLUSX2Type,       Activities::X1MINUSX2Type,       Activities::X1PLUSQUESTIONType,
-    Activities::QUESTIONPLUSX1Type, Activities::X1MINUSQUESTIONType, Activities::QUESTIONMINUSX1Type};
 
 constexpr int32_t kAllDays = std::numeric_limits<int32_t>::min();
 constexpr int32_t kNoEnd = std::numeric_limits<int32_t>::max();
@@ -184,7 +181,7 @@ ReportSentence Advice(const SqliteDatabase& db, int32_t weekStart, int32_t today
 
 ReportWindow MakeWindow(std::string name, std::optional<int32_t> firstDay, int32_t span) {
     ReportWindow window{std::move(name), span, firstDay, {}};
-    for (Activities form : kForms) window.forms.push_back({form, 0, 0, -1});
+    for (const ProblemForm& row : kProblemForms) window.forms.push_back({row.form, 0, 0, -1});
     return window;
 }
 
@@ -244,22 +241,8 @@ AnswerReport AnswerReport::Build(const SqliteDatabase& db, int64_t nowMillisecon
 // --- words ---
 
 std::string AnswerReport::FormTitle(Activities form, const ReportWords& words) {
-    switch (form) {
-        case Activities::X1PLUSX2Type:
-            return Word(Tr("Sums"), words);
-        case Activities::X1MINUSX2Type:
-            return Word(Tr("Differences"), words);
-        case Activities::X1PLUSQUESTIONType:
-            return Word(Tr("Missing-addend sums"), words);
-        case Activities::QUESTIONPLUSX1Type:
-            return Word(Tr("Missing-first-addend sums"), words);
-        case Activities::X1MINUSQUESTIONType:
-            return Word(Tr("Missing-subtrahend differences"), words);
-        case Activities::QUESTIONMINUSX1Type:
-            return Word(Tr("Missing-start differences"), words);
-        default:
-            return Word(Tr("Tasks"), words);
-    }
+    const ProblemForm* row = FindProblemForm(form);
+    return Word(row ? row->title : Tr("Tasks"), words);
 }
 
 std::string AnswerReport::WindowTitle(const ReportWindow& window, const ReportWords& words) {
@@ -296,42 +279,25 @@ std::string AnswerReport::Counted(std::string_view english, std::string_view eng
 }
 
 std::string AnswerReport::FormShape(Activities form) {
-    switch (form) {
-        case Activities::X1PLUSX2Type:
-            return "a + b = ?";
-        case Activities::X1MINUSX2Type:
-            return "a \u2212 b = ?";
-        case Activities::X1PLUSQUESTIONType:
-            return "a + ? = c";
-        case Activities::QUESTIONPLUSX1Type:
-            return "? + a = c";
-        case Activities::X1MINUSQUESTIONType:
-            return "a \u2212 ? = c";
-        case Activities::QUESTIONMINUSX1Type:
-            return "? \u2212 a = c";
-        default:
-            return "?";
-    }
+    const ProblemForm* row = FindProblemForm(form);
+    return std::string(row ? row->shape : "?");
 }
 
 std::string AnswerReport::Shown(Activities form, int64_t x1, int64_t x2) {
     const std::string a = std::to_string(x1), b = std::to_string(x2);
-    switch (form) {
-        case Activities::X1PLUSX2Type:
-            return a + " + " + b + " = ?";
-        case Activities::X1MINUSX2Type:
-            return a + " \u2212 " + b + " = ?";
-        case Activities::X1PLUSQUESTIONType:
-            return a + " + ? = " + b;
-        case Activities::QUESTIONPLUSX1Type:
-            return "? + " + a + " = " + b;
-        case Activities::X1MINUSQUESTIONType:
-            return a + " \u2212 ? = " + b;
-        case Activities::QUESTIONMINUSX1Type:
-            return "? \u2212 " + a + " = " + b;
-        default:
-            return a + " " + b;
+    const ProblemForm* row = FindProblemForm(form);
+    if (!row) return a + " " + b;
+    std::string shown;
+    const std::string_view pattern = row->shown;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern.substr(i, 3) == "{a}" || pattern.substr(i, 3) == "{b}") {
+            shown += pattern[i + 1] == 'a' ? a : b;
+            i += 2;
+        } else {
+            shown += pattern[i];
+        }
     }
+    return shown;
 }
 
 std::string AnswerReport::DayText(int32_t day) {

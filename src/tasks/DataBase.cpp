@@ -17,11 +17,6 @@
 namespace ss {
 namespace {
 
-constexpr std::array<std::string_view, 6> kListNames{
-    "x1plusx2Tasks",       "x1minusx2Tasks",       "x1plusquestionTasks",
-    "questionplusx1Tasks", "x1minusquestionTasks", "questionminusx1Tasks",
-};
-
 // Before the application entry exists (the start-up scene) the built-in resources serve directly.
 template <class T>
 T* LoadResource(std::string_view path) {
@@ -64,7 +59,7 @@ Handle<AudioClip> SilentStandIn(std::string_view name, const TextAsset* timing) 
 }
 
 /// Clips and timing files the lists hold that are still loaded.
-std::size_t LiveResources(const std::array<std::vector<Task>, 6>& lists) {
+std::size_t LiveResources(const DataBase::Lists& lists) {
     std::size_t live = 0;
     for (const std::vector<Task>& list : lists)
         for (const Task& task : list) {
@@ -82,7 +77,7 @@ std::size_t LiveResources(const std::array<std::vector<Task>, 6>& lists) {
 /// timing files are all still loaded, it takes a copy instead of reading the document once more.
 struct DataBase::LastRead {
     Handle<TextAsset> document;
-    std::array<std::vector<Task>, 6> lists;
+    Lists lists;
     std::size_t resources = 0;  // LiveResources(lists) when read
     bool usable = false;
     bool whole = false;
@@ -99,16 +94,14 @@ void DataBase::RegisterTemplate() {
             return;
         }
         if (last->document.Get() == document && LiveResources(last->lists) == last->resources) {
-            for (int form = 0; form < 6; ++form)
-                *dataBase.ListOf(static_cast<Activities>(form)) = last->lists[static_cast<std::size_t>(form)];
+            dataBase.lists = last->lists;
             dataBase.usable = last->usable;
             dataBase.whole = last->whole;
             return;
         }
         dataBase.ReadDocument(document->Text());
         last->document = document;
-        for (int form = 0; form < 6; ++form)
-            last->lists[static_cast<std::size_t>(form)] = *dataBase.ListOf(static_cast<Activities>(form));
+        last->lists = dataBase.lists;
         last->resources = LiveResources(last->lists);
         last->usable = dataBase.usable;
         last->whole = dataBase.whole;
@@ -116,30 +109,16 @@ void DataBase::RegisterTemplate() {
 }
 
 std::string_view DataBase::ListName(Activities form) {
-    return IsProblemForm(form) ? kListNames[static_cast<std::size_t>(form)] : std::string_view();
+    const ProblemForm* row = FindProblemForm(form);
+    return row ? row->list : std::string_view();
 }
 
 std::vector<Task>* DataBase::ListOf(Activities form) {
-    switch (form) {
-        case Activities::X1PLUSX2Type:
-            return &x1plusx2Tasks;
-        case Activities::X1MINUSX2Type:
-            return &x1minusx2Tasks;
-        case Activities::X1PLUSQUESTIONType:
-            return &x1plusquestionTasks;
-        case Activities::QUESTIONPLUSX1Type:
-            return &questionplusx1Tasks;
-        case Activities::X1MINUSQUESTIONType:
-            return &x1minusquestionTasks;
-        case Activities::QUESTIONMINUSX1Type:
-            return &questionminusx1Tasks;
-        default:
-            return nullptr;
-    }
+    return FindProblemForm(form) ? &lists[static_cast<std::size_t>(form)] : nullptr;
 }
 
 void DataBase::ReadDocument(std::string_view text) {
-    for (int form = 0; form < 6; ++form) ListOf(static_cast<Activities>(form))->clear();
+    for (std::vector<Task>& list : lists) list.clear();
     usable = false;
     whole = false;
     std::string reason;
@@ -152,15 +131,15 @@ void DataBase::ReadDocument(std::string_view text) {
     usable = true;
     whole = true;
     const JsonView root = document->View();
-    for (int form = 0; form < 6; ++form) {
-        const std::string_view listName = kListNames[static_cast<std::size_t>(form)];
+    for (const ProblemForm& form : kProblemForms) {
+        const std::string_view listName = form.list;
         const JsonView records = root.Get(listName);
         if (!records.IsArray()) {
             Log::Error("DataBase: the database document has no list '" + std::string(listName) + "'");
             whole = false;
             continue;
         }
-        std::vector<Task>& list = *ListOf(static_cast<Activities>(form));
+        std::vector<Task>& list = *ListOf(form.form);
         list.reserve(records.Size());
         for (std::size_t i = 0; i < records.Size(); ++i) {
             const JsonView record = records.At(i);

@@ -3,11 +3,13 @@
 // template registered at "Data/DataBase". The template's factory reads the JSON document "Data/DataBase"
 // of the current content language (ContentLanguage::Localize) (the installed database: per task its id, form, rule, text, pictures, phrase clips and timing files).
 
+#include <array>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "tasks/Activities.h"
+#include "tasks/ProblemForms.h"
 #include "tasks/Task.h"
 
 namespace ss {
@@ -39,27 +41,25 @@ class DataBase : public Component {
     /// database may tell which stored completions name no task.
     bool Whole() const { return whole; }
 
-    const std::vector<Task>& X1PlusX2TaskList() const { return x1plusx2Tasks; }
-    const std::vector<Task>& X1MinusX2TaskList() const { return x1minusx2Tasks; }
-    const std::vector<Task>& X1PlusQuestionTaskList() const { return x1plusquestionTasks; }
-    const std::vector<Task>& QuestionPlusX1TaskList() const { return questionplusx1Tasks; }
-    const std::vector<Task>& X1MinusQuestionTaskList() const { return x1minusquestionTasks; }
-    const std::vector<Task>& QuestionMinusX1TaskList() const { return questionminusx1Tasks; }
+    const std::vector<Task>& X1PlusX2TaskList() const { return lists[0]; }
+    const std::vector<Task>& X1MinusX2TaskList() const { return lists[1]; }
+    const std::vector<Task>& X1PlusQuestionTaskList() const { return lists[2]; }
+    const std::vector<Task>& QuestionPlusX1TaskList() const { return lists[3]; }
+    const std::vector<Task>& X1MinusQuestionTaskList() const { return lists[4]; }
+    const std::vector<Task>& QuestionMinusX1TaskList() const { return lists[5]; }
 
     /// The list of a form (mutable: tasks are initialised in place); nullptr for a value that is no form.
     std::vector<Task>* ListOf(Activities form);
-    /// The list's field name in the document ("x1plusx2Tasks", ...), in the order of the forms 0 to 5.
+    /// The list's field name in the document ("x1plusx2Tasks", ...; the forms' table); empty for a
+    /// value that is no form.
     static std::string_view ListName(Activities form);
+    /// One list per problem form, in the order of the forms' table.
+    using Lists = std::array<std::vector<Task>, kProblemForms.size()>;
 
   private:
     struct LastRead;
 
-    std::vector<Task> x1plusx2Tasks;
-    std::vector<Task> x1minusx2Tasks;
-    std::vector<Task> x1plusquestionTasks;
-    std::vector<Task> questionplusx1Tasks;
-    std::vector<Task> x1minusquestionTasks;
-    std::vector<Task> questionminusx1Tasks;
+    Lists lists;  // the document's lists "x1plusx2Tasks" to "questionminusx1Tasks"
     bool usable = false;
     bool whole = false;
 };

@@ -16,10 +16,6 @@
 namespace ss {
 namespace {
 
-constexpr Activities kForms[] = {Activities::X1PLUSX2Type,        Activities::X1MINUSX2Type,
-                                 Activities::X1PLUSQUESTIONType,  Activities::QUESTIONPLUSX1Type,
-                                 Activities::X1MINUSQUESTIONType, Activities::QUESTIONMINUSX1Type};
-
 uint64_t CompletionKey(Activities form, int32_t id) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(form)) << 32) | static_cast<uint32_t>(id);
 }
@@ -62,26 +58,11 @@ DataBase* DataManager::Database() {
 }
 
 DataManager::TaskMap* DataManager::MapOf(Activities form) {
-    switch (form) {
-        case Activities::X1PLUSX2Type:
-            return &x1plusx2Tasks;
-        case Activities::X1MINUSX2Type:
-            return &x1minusx2Tasks;
-        case Activities::X1PLUSQUESTIONType:
-            return &x1plusquestionTasks;
-        case Activities::QUESTIONPLUSX1Type:
-            return &questionplusx1Tasks;
-        case Activities::X1MINUSQUESTIONType:
-            return &x1minusquestionTasks;
-        case Activities::QUESTIONMINUSX1Type:
-            return &questionminusx1Tasks;
-        default:
-            return nullptr;
-    }
+    return FindProblemForm(form) ? &maps[static_cast<std::size_t>(form)] : nullptr;
 }
 
 void DataManager::Load() {
-    for (Activities form : kForms) MapOf(form)->Clear();
+    for (TaskMap& map : maps) map.Clear();
     loadedFrom.Reset();
     if (languageVersion != ContentLanguage::Version()) DropDatabase();
     languageVersion = ContentLanguage::Version();
@@ -90,20 +71,20 @@ void DataManager::Load() {
     loadedFrom = db;
     // A damaged document offers nothing; the progress stays as stored until a database can be read.
     if (!db->Usable()) return;
-    for (Activities form : kForms) {
-        TaskMap& map = *MapOf(form);
-        for (Task& task : *db->ListOf(form)) {
+    for (const ProblemForm& row : kProblemForms) {
+        TaskMap& map = *MapOf(row.form);
+        for (Task& task : *db->ListOf(row.form)) {
             if (!map.byId.emplace(task.Id(), &task).second) {
                 Log::Warning("DataManager: task id " + std::to_string(task.Id()) + " appears twice in " +
-                             std::string(DataBase::ListName(form)) + "; the later task is left out");
+                             std::string(row.list) + "; the later task is left out");
                 continue;
             }
             map.ordered.push_back(&task);
         }
     }
     DropUnknownCompletedTasks();
-    for (Activities form : kForms) {
-        for (Task& task : *db->ListOf(form)) {
+    for (const ProblemForm& row : kProblemForms) {
+        for (Task& task : *db->ListOf(row.form)) {
             const std::string name = task.GetTaskName();
             const TaskAudio::Timings& timings = task.GetAudioTask().GetTimingsData();
             for (std::size_t k = 0; k < timings.size(); ++k)

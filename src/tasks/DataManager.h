@@ -86,12 +86,7 @@ class DataManager {
     Task* Choose(const std::vector<CheckBoxesData>& boxesData,
                  const std::vector<ActivityIdPair>& completedTasksData, const std::vector<GameTask>* tasks);
 
-    TaskMap x1plusx2Tasks;
-    TaskMap x1minusx2Tasks;
-    TaskMap x1plusquestionTasks;
-    TaskMap questionplusx1Tasks;
-    TaskMap x1minusquestionTasks;
-    TaskMap questionminusx1Tasks;
+    std::array<TaskMap, kProblemForms.size()> maps;  // by form, as the database's lists
     Handle<DataBase> dataBase;
     Handle<DataBase> loadedFrom;        // the component the maps were built from
     Handle<DataBase> served;            // the database of the task last handed out (GetTaskFor, Find)

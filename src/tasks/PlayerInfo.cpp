@@ -6,6 +6,7 @@
 #include "platform/data/JsonValue.h"
 #include "platform/storage/Preferences.h"
 #include "tasks/OptionsProvider.h"
+#include "tasks/ProblemForms.h"
 
 namespace ss {
 
@@ -28,11 +29,10 @@ void PlayerInfo::ResetInstance() {
 }
 
 std::vector<CheckBoxesData> PlayerInfo::DefaultCheckBoxData() {
-    return {
-        {Activities::X1PLUSX2Type, true},       {Activities::QUESTIONMINUSX1Type, true},
-        {Activities::QUESTIONPLUSX1Type, true}, {Activities::X1MINUSQUESTIONType, true},
-        {Activities::X1MINUSX2Type, true},      {Activities::X1PLUSQUESTIONType, true},
-    };
+    std::vector<CheckBoxesData> boxes;
+    for (std::size_t position = 0; position < kProblemForms.size(); ++position)
+        boxes.push_back({ProblemFormAtDefaultPosition(static_cast<int>(position))->form, true});
+    return boxes;
 }
 
 // --- load and save ---

@@ -6,20 +6,18 @@
 
 namespace ss {
 
-AppLocalizer::AppLocalizer() {
-    static const bool registered = [] {
-        Reflection::Register<AppLocalizer>("AppLocalizer")
-            .Member<bool>("SystemLanguage", &AppLocalizer::SystemLanguage)
-            .Member<std::string>("SelectedLanguage", &AppLocalizer::SelectedLanguage)
-            .Field<std::string>(
-                "CurrentLanguage",
-                [](const AppLocalizer& a) {
-                    return std::string(platform_language::Name(a.GetCurrentLanguage()));
-                },
-                nullptr);
-        return true;
-    }();
-    (void)registered;
+AppLocalizer::AppLocalizer() = default;
+
+void AppLocalizer::RegisterType() {
+    Reflection::Register<AppLocalizer>("AppLocalizer")
+        .Member<bool>("SystemLanguage", &AppLocalizer::SystemLanguage)
+        .Member<std::string>("SelectedLanguage", &AppLocalizer::SelectedLanguage)
+        .Field<std::string>(
+            "CurrentLanguage",
+            [](const AppLocalizer& a) {
+                return std::string(platform_language::Name(a.GetCurrentLanguage()));
+            },
+            nullptr);
 }
 
 PlatformLanguage AppLocalizer::GetCurrentLanguage() const {

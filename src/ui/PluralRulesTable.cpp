@@ -12,7 +12,7 @@ bool Millions(unsigned long long i) {
 }
 
 const char* RuleOf(std::string_view code, unsigned long long i) {
-    if (code == "en" || code == "de") return i == 1 ? "one" : "other";
+    if (code == "en" || code == "de" || code == "nl") return i == 1 ? "one" : "other";
     if (code == "it" || code == "es") return i == 1 ? "one" : Millions(i) ? "many" : "other";
     if (code == "fr" || code == "pt") return i <= 1 ? "one" : Millions(i) ? "many" : "other";
     if (code == "pl") {
@@ -27,7 +27,7 @@ const char* RuleOf(std::string_view code, unsigned long long i) {
 }  // namespace
 
 bool PluralRulesTable::Knows(std::string_view code) {
-    constexpr std::array<std::string_view, 7> kKnown = {"en", "de", "fr", "es", "it", "pt", "pl"};
+    constexpr std::array<std::string_view, 8> kKnown = {"en", "de", "fr", "es", "it", "pt", "pl", "nl"};
     return std::find(kKnown.begin(), kKnown.end(), code) != kKnown.end();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The widget-toolkit progress bar: the row of stars centred on the bar's node, the segments under the
-// stars' edges, the bar's line pinned YScreenOffset of the screen height from its edge.
+// stars' edges, the bar's line pinned YScreenOffset of the screen height from its edge. Not the game's
+// star row (game/Progressbar.h) nor the engine's fill bar (platform/widgets/ProgressBarWidget.h).
 
 #include "ui/ProgressBarBase.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // Scales content designed at `SourceSize` uniformly into its container: to fit (`IsUniform`) or to
 // fill; as a smart scaler it keeps the screen's graphic coefficient when the designed work area fits.
+// Not the game's whole-screen scaler (`ss::game::Scaler`, game/Scaler.h).
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"

@@ -1,6 +1,21 @@
 #include "ui/SerializableValue.h"
 
+#include <type_traits>
+#include <utility>
+
 namespace ss {
+namespace {
+
+// A value of one kind: its type tag and the one member that holds it.
+template <class T>
+SerializableValue Make(SerializeType type, T SerializableValue::*member, std::type_identity_t<T> value) {
+    SerializableValue s;
+    s.Type = type;
+    s.*member = std::move(value);
+    return s;
+}
+
+}  // namespace
 
 FieldValue SerializableValue::Value() const {
     switch (Type) {
@@ -31,70 +46,37 @@ FieldValue SerializableValue::Value() const {
 }
 
 SerializableValue SerializableValue::OfInt(int v) {
-    SerializableValue s;
-    s.Type = SerializeType::Int;
-    s.IntValue = v;
-    return s;
+    return Make(SerializeType::Int, &SerializableValue::IntValue, v);
 }
 SerializableValue SerializableValue::OfBoolean(bool v) {
-    SerializableValue s;
-    s.Type = SerializeType::Boolean;
-    s.BooleanValue = v;
-    return s;
+    return Make(SerializeType::Boolean, &SerializableValue::BooleanValue, v);
 }
 SerializableValue SerializableValue::OfColor(Color v) {
-    SerializableValue s;
-    s.Type = SerializeType::Color;
-    s.ColorValue = v;
-    return s;
+    return Make(SerializeType::Color, &SerializableValue::ColorValue, v);
 }
 SerializableValue SerializableValue::OfObject(Handle<Asset> v) {
-    SerializableValue s;
-    s.Type = SerializeType::Object;
-    s.ObjectValue = v;
-    return s;
+    return Make(SerializeType::Object, &SerializableValue::ObjectValue, v);
 }
 SerializableValue SerializableValue::OfVector2(Vec2 v) {
-    SerializableValue s;
-    s.Type = SerializeType::Vector2;
-    s.Vector2Value = v;
-    return s;
+    return Make(SerializeType::Vector2, &SerializableValue::Vector2Value, v);
 }
 SerializableValue SerializableValue::OfVector3(Vec3 v) {
-    SerializableValue s;
-    s.Type = SerializeType::Vector3;
-    s.Vector3Value = v;
-    return s;
+    return Make(SerializeType::Vector3, &SerializableValue::Vector3Value, v);
 }
 SerializableValue SerializableValue::OfVector4(Vec4 v) {
-    SerializableValue s;
-    s.Type = SerializeType::Vector4;
-    s.Vector4Value = v;
-    return s;
+    return Make(SerializeType::Vector4, &SerializableValue::Vector4Value, v);
 }
 SerializableValue SerializableValue::OfFloat(float v) {
-    SerializableValue s;
-    s.Type = SerializeType::Float;
-    s.FloatValue = v;
-    return s;
+    return Make(SerializeType::Float, &SerializableValue::FloatValue, v);
 }
 SerializableValue SerializableValue::OfString(std::string v) {
-    SerializableValue s;
-    s.Type = SerializeType::String;
-    s.StringValue = std::move(v);
-    return s;
+    return Make(SerializeType::String, &SerializableValue::StringValue, std::move(v));
 }
 SerializableValue SerializableValue::OfEnum(ss::EnumValue v) {
-    SerializableValue s;
-    s.Type = SerializeType::Enum;
-    s.EnumValue = v;
-    return s;
+    return Make(SerializeType::Enum, &SerializableValue::EnumValue, v);
 }
 SerializableValue SerializableValue::OfCurve(ss::Curve v) {
-    SerializableValue s;
-    s.Type = SerializeType::Curve;
-    s.CurveValue = std::move(v);
-    return s;
+    return Make(SerializeType::Curve, &SerializableValue::CurveValue, std::move(v));
 }
 
 }  // namespace ss

@@ -105,12 +105,7 @@ void BuildFrameworkDemoScene(Engine& engine) {
     Node& app = root.CreateChild("Application");
     EntryPointBase& entry = app.AddComponent<EntryPointBase>();
     EntryPointBase::Current = entry;
-    entry.PopUpTemplate = &FrameworkTemplates::TextPopUp();
-    entry.ImagePopUpTemplate = &FrameworkTemplates::ImagePopUp();
-    entry.InputPopUpTemplate = &FrameworkTemplates::InputPopUp();
-    entry.ChildLockTemplate = &FrameworkTemplates::ChildLockBanner();
-    entry.SplashScreenTemplate = &FrameworkTemplates::SplashScreen();
-    entry.LoadingSplashScreenTemplate = &FrameworkTemplates::LoadingPage();
+    FrameworkTemplates::FillEntry(entry);
 
     Node& one = Page(app, "PageOne", "Page one", Color::White(), 0);
     Node& two = Page(app, "PageTwo", "Page two", Color::Hex(0xFFE3B8), 0);

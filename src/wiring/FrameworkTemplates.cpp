@@ -16,6 +16,7 @@
 #include "popups/InputPopUp.h"
 #include "popups/SimpleImagePopUp.h"
 #include "popups/TextPopUp.h"
+#include "shell/EntryPointBase.h"
 #include "shell/UIButtonLockable.h"
 #include "shell/UIButtonSimple.h"
 #include "ui/Captions.h"
@@ -378,6 +379,15 @@ const ObjectTemplate& FrameworkTemplates::SplashScreen() {
 const ObjectTemplate& FrameworkTemplates::LoadingPage() {
     static const ObjectTemplate t("LoadingPage", BuildLoadingPage);
     return t;
+}
+
+void FrameworkTemplates::FillEntry(EntryPointBase& entry) {
+    entry.PopUpTemplate = &TextPopUp();
+    entry.ImagePopUpTemplate = &ImagePopUp();
+    entry.InputPopUpTemplate = &InputPopUp();
+    entry.ChildLockTemplate = &ChildLockBanner();
+    entry.SplashScreenTemplate = &SplashScreen();
+    entry.LoadingSplashScreenTemplate = &LoadingPage();
 }
 
 }  // namespace ss

@@ -5,6 +5,7 @@
 
 namespace ss {
 
+class EntryPointBase;
 class ObjectTemplate;
 
 class FrameworkTemplates {
@@ -19,6 +20,11 @@ class FrameworkTemplates {
     static const ObjectTemplate& ChildLockBanner();
     static const ObjectTemplate& SplashScreen();
     static const ObjectTemplate& LoadingPage();
+
+    /// Fills the entry's template slots with these templates: text, picture and input popups, the
+    /// hold-to-unlock banner, the splash page and the loading page. A scene that wants another template in
+    /// a slot sets it afterwards.
+    static void FillEntry(EntryPointBase& entry);
 };
 
 }  // namespace ss

@@ -79,6 +79,9 @@ wait 0.8
 dump parents.json
 drag Game/Application/ParentsPage/Settings/List/4.Checkbox 0 -900
 wait 1.5
+dump parents_middle.json
+drag Game/Application/ParentsPage/Settings/List/4.Checkbox 0 -900
+wait 1.5
 dump parents_end.json
 tap Game/Application/ParentsPage/Settings/List/10.Button
 wait 0.8
@@ -188,7 +191,7 @@ TEST_P(PageLayoutTest, EveryTextOfEveryPageIsReadableAndInsideItsPanel) {
                                     "' > '" + (shots / "run.log").string() + "' 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << language << ": see " << (shots / "run.log");
         for (const char* stop : {"main", "task", "question", "balloon", "menu", "range", "forms", "reset", "report",
-                                 "report_question", "parents", "parents_end", "tutorial"}) {
+                                 "report_question", "parents", "parents_middle", "parents_end", "tutorial"}) {
             SCOPED_TRACE(std::string(language) + " " + size + " " + stop);
             std::ifstream in(shots / (std::string(stop) + ".json"));
             ASSERT_TRUE(in) << stop;

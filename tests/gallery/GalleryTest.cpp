@@ -14,6 +14,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/render/FontCache.h"
+#include "platform/widgets/SpriteWidget.h"
+#include "platform/widgets/Widget.h"
 #include "platform/widgets/WidgetCamera.h"
 #include "resources/SpriteMetaReader.h"
 #include "shell/EntryPointBase.h"
@@ -96,6 +98,46 @@ TEST_F(GalleryTest, EveryPageOpensFromTheIndexAndGoesBack) {
         EXPECT_FALSE(Shown(path));
     }
     for (const LogEntry& entry : log.Entries()) EXPECT_NE(entry.level, LogLevelKind::Error) << entry.message;
+}
+
+// The parts shown on the Buttons and Colour pages act as a child would see: the two-state button swaps
+// its picture on each tap, the greyed star is white again when the window regains focus, Home returns to
+// the index, and the colour box moves away from its first colour.
+TEST_F(GalleryTest, ButtonsAndColourPagesWork) {
+    BuildGalleryScene(engine);
+    Seconds(0.5f);
+    Tap("Gallery/Application/Index/Buttons");
+    Seconds(1.2f);
+    const std::string page = "Gallery/Application/Buttons/Content/";
+    SpriteWidget* radio = engine.Find(page + "Toggle")->GetComponent<SpriteWidget>();
+    EXPECT_EQ(radio->SpriteName(), "radio_off");
+    Tap(page + "Toggle");
+    EXPECT_EQ(radio->SpriteName(), "radio_on");
+    Tap(page + "Toggle");
+    EXPECT_EQ(radio->SpriteName(), "radio_off");
+
+    SpriteWidget* star = engine.Find(page + "Star")->GetComponent<SpriteWidget>();
+    Tap(page + "Grey");
+    EXPECT_NE(star->GetColor(), Color::White());
+    Application::SetFocus(false);
+    engine.Step(1.0f / 60);
+    EXPECT_NE(star->GetColor(), Color::White()) << "losing the focus changes nothing";
+    Application::SetFocus(true);
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(star->GetColor(), Color::White());
+
+    Tap(page + "Home");
+    Seconds(0.6f);
+    EXPECT_TRUE(Shown("Gallery/Application/Index"));
+    EXPECT_FALSE(Shown("Gallery/Application/Buttons"));
+
+    Tap("Gallery/Application/Index/Colour");
+    Seconds(0.6f);
+    Widget* box = engine.Find("Gallery/Application/Colour/Content/Box")->GetComponent<Widget>();
+    const Color first = box->GetColor();
+    Seconds(0.8f);
+    EXPECT_NE(box->GetColor(), first);
+    EXPECT_GT(box->GetColor().r, first.r) << "on its way from sky to red";
 }
 
 // Every effect of the effects page plays where it is shown: each node that a play moves stays on the

@@ -240,6 +240,51 @@ TEST_F(GamePageTest, WrongOrEmptyAnswerGivesFeedbackAndClearsAfterOneSecond) {
     EXPECT_TRUE(PlayerInfo::Instance().CompletedTasksData().empty());
 }
 
+// Backspace takes back the last digit typed (nothing on an empty answer), and Enter checks what is left.
+TEST_F(GamePageTest, BackspaceTakesBackTheLastDigitAndEnterChecksWhatIsLeft) {
+    Enter(*standAlone);
+    page->StartPlay();
+    const int right = page->currentTask->Answer();
+    ASSERT_LT(right, 10);
+    Press(ButtonKeys::Key_Backspace);
+    EXPECT_EQ(Shown(), "");
+    Type(right);
+    Press(static_cast<ButtonKeys>((right + 1) % 10));
+    EXPECT_EQ(Shown(), std::to_string(right) + std::to_string((right + 1) % 10));
+    Press(ButtonKeys::Key_Backspace);
+    EXPECT_EQ(Shown(), std::to_string(right));
+    EXPECT_EQ(page->number.Text(), std::to_string(right));
+    Press(ButtonKeys::Key_Enter);
+    EXPECT_EQ(page->counter, 1);
+    EXPECT_EQ(Playing(), "correct");
+}
+
+// A page that has gone no longer hears the keypad.
+TEST_F(GamePageTest, ADestroyedPageNoLongerListensToTheKeypad) {
+    Enter(*standAlone);
+    page->StartPlay();
+    engine.DestroyImmediate(page->GetNode());
+    page = nullptr;
+    EXPECT_FALSE(keyboard->ButtonClicked.HasListeners());
+    Press(ButtonKeys::Key_1);
+}
+
+// A page hidden during the pause after a right answer comes back without the pause's blocker, and the
+// back key works on it again.
+TEST_F(GamePageTest, HidingThePageDuringThePauseEndsThePause) {
+    Enter(*standAlone);
+    page->StartPlay();
+    AnswerRight();
+    ASSERT_TRUE(page->isRunning);
+    page->GetNode().SetActive(false);
+    page->GetNode().SetActive(true);
+    EXPECT_FALSE(page->isRunning);
+    EXPECT_FALSE(blocker->GetNode().ActiveSelf());
+    EXPECT_FLOAT_EQ(blocker->Alpha(), 0.5f);
+    BackKey();
+    EXPECT_EQ(page->currentActivity, Activities::none);
+}
+
 TEST_F(GamePageTest, BackKeyOnTheMainScreenClosesDialogsFirst) {
     Enter(*standAlone);
     notification->someWindowOpen = true;

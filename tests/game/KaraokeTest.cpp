@@ -221,7 +221,8 @@ TEST_F(KaraokeTest, MalformedTimingFilesAreLoggedOnceAndKeepTheirCompletePhrases
 TEST_F(KaraokeTest, PunctuationLabelsAreUnicodePunctuationButNotMathsSigns) {
     for (const char* p : {"?", ".", ",", "!", "-", "(", "\"", "\xE2\x80\x94", "\xC2\xBF"})
         EXPECT_TRUE(Karaoke::IsPunctuationLabel(p)) << p;
-    for (const char* s : {"+", "=", "\xE2\x88\x92", "a", "3", "", "?!", "<", "$"})
+    // The last two are not UTF-8: a cut dash and a lone continuation byte.
+    for (const char* s : {"+", "=", "\xE2\x88\x92", "a", "3", "", "?!", "<", "$", "\xE2\x80", "\xBF"})
         EXPECT_FALSE(Karaoke::IsPunctuationLabel(s)) << s;
 }
 

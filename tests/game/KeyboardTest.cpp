@@ -70,6 +70,17 @@ TEST_F(KeyboardTest, PhysicalDigitsBackspaceAndEnterPressTheKeysButEscapeDoesNot
     EXPECT_EQ(pressed, (std::vector<int>{1, 0, 10, 11}));
 }
 
+// A hidden or switched-off button is not pressed by its physical key; the others still are.
+TEST_F(KeyboardTest, PhysicalKeysSkipHiddenAndSwitchedOffButtons) {
+    Keyboard& keyboard = MakeKeypad();
+    keyboard.GetNode().Find("Key4")->SetActive(false);
+    keyboard.Buttons()[5]->SetEnabled(false);
+    Key(Key::Digit4);
+    Key(Key::Digit5);
+    Key(Key::Digit6);
+    EXPECT_EQ(pressed, (std::vector<int>{6}));
+}
+
 TEST_F(KeyboardTest, PhysicalKeysAreStoppedByWhateverCoversTheKeypad) {
     MakeKeypad();
     // A full-screen blocker above the keypad, like the pause between tasks.

@@ -91,8 +91,8 @@ std::vector<std::string> CheckTree(const fs::path& srcRoot, const fs::path& orde
             fs::path target = srcRoot / m[1].str();
             if (!fs::exists(target)) target = file.parent_path() / m[1].str();
             if (!fs::exists(target)) continue;  // not ours (a library's header in quotes)
-            const std::string to = fs::relative(fs::weakly_canonical(target), fs::weakly_canonical(srcRoot))
-                                       .generic_string();
+            const std::string to =
+                fs::relative(fs::weakly_canonical(target), fs::weakly_canonical(srcRoot)).generic_string();
             const std::string toFolder = FolderOf(to, order);
             if (toFolder == fromFolder) continue;
             if (toFolder.empty()) {
@@ -130,7 +130,8 @@ class LayeringChecker : public ::testing::Test {
         root = fs::path(STARSUMS_TEST_TMP) / "layering" /
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(root);
-        for (const char* folder : {"low/core", "low/app", "mid", "peer", "top"}) fs::create_directories(root / folder);
+        for (const char* folder : {"low/core", "low/app", "mid", "peer", "top"})
+            fs::create_directories(root / folder);
         Write("layers.txt", "# lowest first\nlow/core\nlow/app  # after core\nmid peer\ntop\n");
         Write("low/core/Base.h", "#pragma once\n");
         Write("low/app/Host.h", "#include \"low/core/Base.h\"\n");
@@ -161,7 +162,8 @@ TEST_F(LayeringChecker, ReportsEachEdgeAgainstTheOrder) {
         {"mid/Up.cpp", "  #  include \"top/Main.cpp\"\n", "mid/Up.cpp -> top/Main.cpp: top lies above mid"},
         {"peer/Side.h", "#include \"mid/Page.h\"\n",
          "peer/Side.h -> mid/Page.h: peer and mid are peers, which include neither each other"},
-        {"low/app/Rel.h", "#include \"../../mid/Page.h\"\n", "low/app/Rel.h -> mid/Page.h: mid lies above low/app"},
+        {"low/app/Rel.h", "#include \"../../mid/Page.h\"\n",
+         "low/app/Rel.h -> mid/Page.h: mid lies above low/app"},
         {"stray/File.h", "#pragma once\n", "stray/File.h: its folder is not in the layer order"},
     };
     for (const Case& c : cases) {
@@ -175,7 +177,8 @@ TEST_F(LayeringChecker, ReportsEachEdgeAgainstTheOrder) {
 
 TEST_F(LayeringChecker, ReportsAStaleOrDuplicatedOrder) {
     Write("layers.txt", "low/core low/core\nlow/app gone\nmid peer\ntop\n");
-    EXPECT_EQ(Check(), (std::vector<std::string>{"low/core is listed twice", "gone is listed but does not exist"}));
+    EXPECT_EQ(Check(),
+              (std::vector<std::string>{"low/core is listed twice", "gone is listed but does not exist"}));
 }
 
 }  // namespace

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "game/scene/MoreGamesBuilder.h"
-#include "platform/core/Application.h"
-#include "platform/canvas/Text.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/Texture.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/Image.h"
+#include "platform/canvas/Text.h"
+#include "platform/core/Application.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/Atlas.h"

@@ -333,10 +333,10 @@ TEST_F(ChildProfilesTest, DamagedListsLetTheFirstChildPlayAndAreSetAsideNotOverw
         std::vector<int32_t> ids;
         for (const ChildProfile& child : Children().List()) ids.push_back(child.id);
         EXPECT_EQ(ids, c.ids);
-        EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "cannot be read") > 0, c.logsError);
         // A new child never takes an id in use, however low the stored "next" was.
         const int32_t added = AddOrFail("New");
         for (int32_t id : c.ids) EXPECT_NE(added, id);
+        EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "cannot be read") > 0, c.logsError);
         if (c.logsError) {
             EXPECT_EQ(s.GetString("ProfilesDamagedValue"), c.stored);
         }

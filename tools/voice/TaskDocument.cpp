@@ -5,6 +5,7 @@
 #include <set>
 
 #include "PhraseAligner.h"
+#include "tasks/ProblemForms.h"
 
 namespace ss {
 
@@ -28,21 +29,18 @@ std::string Str(const nlohmann::ordered_json& object, const char* key) {
 }  // namespace
 
 const std::vector<TaskDocument::ListForm>& TaskDocument::Lists() {
-    static const std::vector<ListForm> lists{
-        {"x1plusx2Tasks", "X1PLUSX2Type"},
-        {"x1minusx2Tasks", "X1MINUSX2Type"},
-        {"x1plusquestionTasks", "X1PLUSQUESTIONType"},
-        {"questionplusx1Tasks", "QUESTIONPLUSX1Type"},
-        {"x1minusquestionTasks", "X1MINUSQUESTIONType"},
-        {"questionminusx1Tasks", "QUESTIONMINUSX1Type"},
-    };
+    static const std::vector<ListForm> lists = [] {
+        std::vector<ListForm> all;
+        for (const ss::ProblemForm& row : ss::kProblemForms)
+            all.push_back({row.list.data(), row.name.data()});
+        return all;
+    }();
     return lists;
 }
 
 const char* TaskDocument::TypeForActivity(const std::string& activity) {
-    if (activity == "X1PLUSX2Type" || activity == "QUESTIONMINUSX1Type") return "X1plusX2";
-    if (activity == "X1MINUSX2Type" || activity == "X1MINUSQUESTIONType") return "X1minusX2";
-    if (activity == "X1PLUSQUESTIONType" || activity == "QUESTIONPLUSX1Type") return "X2minusX1";
+    for (const ss::ProblemForm& row : ss::kProblemForms)
+        if (row.name == activity) return row.rule.data();
     return "";
 }
 

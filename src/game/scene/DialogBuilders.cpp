@@ -15,6 +15,7 @@
 #include "platform/widgets/TextInput.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/TweenScale.h"
+#include "tasks/ProblemForms.h"
 
 namespace ss {
 namespace {
@@ -103,24 +104,13 @@ LevelSettings& DialogBuilders::Range(Node& parent) {
 ChoseProblemTypes& DialogBuilders::Forms(Node& parent) {
     Node& dialog = Frame(parent, "FormsDialog", Tr("Problems"), {720, 600});
     ChoseProblemTypes& forms = dialog.AddComponent<ChoseProblemTypes>();
-    struct Row {
-        Activities form;
-        const char* text;
-    };
     // The examples a parent recognises; the node names are the forms' member names.
-    const std::array<Row, 6> rows{{
-        {Activities::X1PLUSX2Type, "3 + 5 = ?"},
-        {Activities::X1MINUSX2Type, "8 \u2212 3 = ?"},
-        {Activities::X1PLUSQUESTIONType, "3 + ? = 8"},
-        {Activities::QUESTIONPLUSX1Type, "? + 3 = 8"},
-        {Activities::X1MINUSQUESTIONType, "8 \u2212 ? = 5"},
-        {Activities::QUESTIONMINUSX1Type, "? \u2212 3 = 5"},
-    }};
+    const auto& rows = kProblemForms;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const float x = i % 2 == 0 ? -270.0f : 70.0f;
         const float y = 150.0f - static_cast<float>(i / 2) * 95.0f;
         Toggle& t =
-            AddToggle(dialog, std::string(ActivityName(rows[i].form)), {x, y}, rows[i].text, 40, {135, 0});
+            AddToggle(dialog, std::string(rows[i].name), {x, y}, std::string(rows[i].example), 40, {135, 0});
         BoxCollider* box = t.GetNode().GetComponent<BoxCollider>();
         box->size = {320, 80, 0};
         box->center = {105, 0, 0};

@@ -82,13 +82,9 @@ void ConfigureEntry(EntryPointBase& entry) {
     const bool storePages = AppData::MayOpen("store");
     entry.ShowExternalLinks = storePages;
     entry.ShowSplashScreen = false;
-    entry.PopUpTemplate = &FrameworkTemplates::TextPopUp();
+    FrameworkTemplates::FillEntry(entry);
     // Promotion posters fill the screen: their buttons sit on the poster.
     entry.ImagePopUpTemplate = &FrameworkTemplates::PosterPopUp();
-    entry.InputPopUpTemplate = &FrameworkTemplates::InputPopUp();
-    entry.ChildLockTemplate = &FrameworkTemplates::ChildLockBanner();
-    entry.SplashScreenTemplate = &FrameworkTemplates::SplashScreen();
-    entry.LoadingSplashScreenTemplate = &FrameworkTemplates::LoadingPage();
     entry.MoreGamesTemplate = &MoreGamesBuilder::Page();
     // The back key on the main screen offers the sibling apps, one poster each, before it quits.
     entry.ShowPromotion = storePages;

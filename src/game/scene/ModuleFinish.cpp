@@ -8,15 +8,13 @@
 
 namespace ss {
 
-ModuleFinish::ModuleFinish() {
-    static const bool registered = [] {
-        auto type = Reflection::Register<ModuleFinish>("ModuleFinish");
-        game_reflection::ComponentRef(type, "page", &ModuleFinish::page);
-        type.Field<bool>(
-            "finished", [](const ModuleFinish& m) { return m.finished; }, nullptr);
-        return true;
-    }();
-    (void)registered;
+ModuleFinish::ModuleFinish() = default;
+
+void ModuleFinish::RegisterType() {
+    auto type = Reflection::Register<ModuleFinish>("ModuleFinish");
+    game_reflection::ComponentRef(type, "page", &ModuleFinish::page);
+    type.Field<bool>(
+        "finished", [](const ModuleFinish& m) { return m.finished; }, nullptr);
 }
 
 void ModuleFinish::Update() {

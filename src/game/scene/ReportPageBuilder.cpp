@@ -16,6 +16,7 @@
 #include "shell/PageBase.h"
 #include "tasks/AnswerReport.h"
 #include "tasks/ChildProfiles.h"
+#include "tasks/ProblemForms.h"
 
 namespace ss {
 namespace {
@@ -36,10 +37,6 @@ constexpr float kBarHeight = 24;
 // The smallest text of the page, in local units: 14 pixels high on a portrait 768 x 1024 screen, where the
 // page is shown at three quarters of its size.
 constexpr int kSmallTextSize = 19;
-
-constexpr std::array<Activities, ReportPage::Forms> kForms = {
-    Activities::X1PLUSX2Type,       Activities::X1MINUSX2Type,       Activities::X1PLUSQUESTIONType,
-    Activities::QUESTIONPLUSX1Type, Activities::X1MINUSQUESTIONType, Activities::QUESTIONMINUSX1Type};
 
 // --- pieces ---
 
@@ -76,7 +73,7 @@ void BuildWindow(Node& body, ReportPage& page, int w) {
     for (int f = 0; f < ReportPage::Forms; ++f) {
         const float y = kFirstRowY - static_cast<float>(f) * kRowPitch;
         Node& row = SceneKit::Child(column, "Row" + std::to_string(f), {0, y});
-        Captions::Same(LeftText(row, "Form", AnswerReport::FormShape(kForms[static_cast<size_t>(f)]),
+        Captions::Same(LeftText(row, "Form", AnswerReport::FormShape(kProblemForms[static_cast<size_t>(f)].form),
                                 kSmallTextSize, SceneKit::Ink, {-150, 0}, 4));
         // The bar's track, then the right part (green) and the wrong part (red) laid end to end from its
         // left.

@@ -22,12 +22,10 @@ float WrappedTime(const AnimationClip& clip, float time) {
 
 }  // namespace
 
-Animator::Animator() {
-    static const bool registered = [] {
-        Reflection::Register<Animator>("Animator").Member<float>("speed", &Animator::speed);
-        return true;
-    }();
-    (void)registered;
+Animator::Animator() = default;
+
+void Animator::RegisterType() {
+    Reflection::Register<Animator>("Animator").Member<float>("speed", &Animator::speed);
 }
 
 void Animator::Start() {

@@ -4,16 +4,14 @@
 
 namespace ss {
 
-SpriteRenderer::SpriteRenderer() {
-    static const bool registered = [] {
-        Reflection::Register<SpriteRenderer>("SpriteRenderer")
-            .Base("Widget")
-            .Field<Handle<Sprite>>(
-                "sprite", [](const SpriteRenderer& r) { return Handle<Sprite>(r.GetSprite()); },
-                [](SpriteRenderer& r, const Handle<Sprite>& v) { r.SetSprite(v.Get()); });
-        return true;
-    }();
-    (void)registered;
+SpriteRenderer::SpriteRenderer() = default;
+
+void SpriteRenderer::RegisterType() {
+    Reflection::Register<SpriteRenderer>("SpriteRenderer")
+        .Base("Widget")
+        .Field<Handle<Sprite>>(
+            "sprite", [](const SpriteRenderer& r) { return Handle<Sprite>(r.GetSprite()); },
+            [](SpriteRenderer& r, const Handle<Sprite>& v) { r.SetSprite(v.Get()); });
 }
 
 void SpriteRenderer::SetSprite(Sprite* value) {

@@ -10,18 +10,16 @@
 
 namespace ss {
 
-SpriteSheetAnimation::SpriteSheetAnimation() {
-    static const bool registered = [] {
-        Reflection::Register<SpriteSheetAnimation>("SpriteSheetAnimation")
-            .Field<bool>(
-                "enabled", [](const SpriteSheetAnimation& a) { return a.Enabled(); },
-                [](SpriteSheetAnimation& a, const bool& v) { a.SetEnabled(v); })
-            .Field<int>(
-                "frame", [](const SpriteSheetAnimation& a) { return a.CurrentFrame(); }, nullptr)
-            .Member<float>("fps", &SpriteSheetAnimation::fps);
-        return true;
-    }();
-    (void)registered;
+SpriteSheetAnimation::SpriteSheetAnimation() = default;
+
+void SpriteSheetAnimation::RegisterType() {
+    Reflection::Register<SpriteSheetAnimation>("SpriteSheetAnimation")
+        .Field<bool>(
+            "enabled", [](const SpriteSheetAnimation& a) { return a.Enabled(); },
+            [](SpriteSheetAnimation& a, const bool& v) { a.SetEnabled(v); })
+        .Field<int>(
+            "frame", [](const SpriteSheetAnimation& a) { return a.CurrentFrame(); }, nullptr)
+        .Member<float>("fps", &SpriteSheetAnimation::fps);
 }
 
 void SpriteSheetAnimation::OnEnable() {

@@ -84,7 +84,8 @@ class Resources {
     /// use. Returns the number of assets destroyed.
     static std::size_t UnloadUnusedAssets();
     /// Calls `found` with each asset one component's picture fields hold (null entries included).
-    using PictureFieldWalker = void (*)(const Component& component, const std::function<void(const Asset*)>& found);
+    using PictureFieldWalker = void (*)(const Component& component,
+                                        const std::function<void(const Asset*)>& found);
     /// Installed by the reflection registry when the first type registers, so that the unused-asset pass
     /// reads the registered fields; until then no component holds a picture by field. Reset keeps it.
     static void SetPictureFieldWalker(PictureFieldWalker walker);

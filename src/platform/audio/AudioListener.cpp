@@ -20,15 +20,13 @@ State& S() {
 
 }  // namespace
 
-AudioListener::AudioListener() {
-    static const bool registered = [] {
-        Reflection::Register<AudioListener>("AudioListener")
-            .Field<bool>(
-                "enabled", [](const AudioListener& l) { return l.Enabled(); },
-                [](AudioListener& l, const bool& v) { l.SetEnabled(v); });
-        return true;
-    }();
-    (void)registered;
+AudioListener::AudioListener() = default;
+
+void AudioListener::RegisterType() {
+    Reflection::Register<AudioListener>("AudioListener")
+        .Field<bool>(
+            "enabled", [](const AudioListener& l) { return l.Enabled(); },
+            [](AudioListener& l, const bool& v) { l.SetEnabled(v); });
 }
 
 AudioListener::~AudioListener() {

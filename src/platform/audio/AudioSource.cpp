@@ -58,9 +58,11 @@ VoiceStart StartOf(const AudioClip& clip, double position, double delay) {
 }  // namespace
 
 AudioSource::AudioSource() {
-    static const bool registered = (RegisterFields(), true);
-    (void)registered;
     Audio::Register(*this);
+}
+
+void AudioSource::RegisterType() {
+    RegisterFields();
 }
 
 AudioSource::~AudioSource() {

@@ -1,14 +1,11 @@
 #include "platform/canvas/Button.h"
 
-#include "platform/canvas/CanvasReflection.h"
 #include "platform/canvas/Graphic.h"
 #include "platform/core/Node.h"
 
 namespace ss {
 
-Button::Button() {
-    EnsureCanvasReflection();
-}
+Button::Button() = default;
 
 void Button::OnPointerClick(const PointerEventData&) {
     if (interactable && IsActiveAndEnabled()) onClick.Invoke();

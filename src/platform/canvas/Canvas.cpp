@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/canvas/CanvasRect.h"
-#include "platform/canvas/CanvasReflection.h"
 #include "platform/canvas/Graphic.h"
 #include "platform/canvas/GridLayoutGroup.h"
 #include "platform/core/Handle.h"
@@ -21,9 +20,7 @@ std::vector<Handle<Canvas>>& Registry() {
 
 }  // namespace
 
-Canvas::Canvas() {
-    EnsureCanvasReflection();
-}
+Canvas::Canvas() = default;
 
 void Canvas::OnEnable() {
     Registry().emplace_back(this);

@@ -1,13 +1,10 @@
 #include "platform/canvas/CanvasRect.h"
 
-#include "platform/canvas/CanvasReflection.h"
 #include "platform/core/Engine.h"
 
 namespace ss {
 
-CanvasRect::CanvasRect() {
-    EnsureCanvasReflection();
-}
+CanvasRect::CanvasRect() = default;
 
 void CanvasRect::Stretch() {
     anchorMin = {0, 0};

@@ -62,12 +62,8 @@ void RegisterAll() {
 
 }  // namespace
 
-void EnsureCanvasReflection() {
-    static const bool registered = [] {
-        RegisterAll();
-        return true;
-    }();
-    (void)registered;
+void RegisterCanvasReflection() {
+    RegisterAll();
 }
 
 }  // namespace ss

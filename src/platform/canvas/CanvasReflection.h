@@ -2,8 +2,8 @@
 
 namespace ss {
 
-/// Registers the canvas widgets' state with the reflection registry (once; every canvas component's
-/// constructor calls it), so scene dumps show it and automation can read it.
-void EnsureCanvasReflection();
+/// Registers the canvas widgets' state with the reflection registry, so scene dumps show it and
+/// automation can read it (the canvas folder's part of `RegisterReflectedTypes`).
+void RegisterCanvasReflection();
 
 }  // namespace ss

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/canvas/Canvas.h"
-#include "platform/canvas/CanvasReflection.h"
 #include "platform/canvas/Graphic.h"
 #include "platform/canvas/GraphicRaycaster.h"
 #include "platform/canvas/IPointerClickHandler.h"
@@ -34,9 +33,7 @@ Component* NearestHandler(Node* node) {
 
 }  // namespace
 
-EventSystem::EventSystem() {
-    EnsureCanvasReflection();
-}
+EventSystem::EventSystem() = default;
 
 EventSystem* EventSystem::Current() {
     auto& systems = EnabledSystems();

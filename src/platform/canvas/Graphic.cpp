@@ -1,14 +1,11 @@
 #include "platform/canvas/Graphic.h"
 
-#include "platform/canvas/CanvasReflection.h"
 #include "platform/core/Engine.h"
 #include "platform/render/DrawList.h"
 
 namespace ss {
 
-Graphic::Graphic() {
-    EnsureCanvasReflection();
-}
+Graphic::Graphic() = default;
 
 void Graphic::SetColor(Color value) {
     color = value;

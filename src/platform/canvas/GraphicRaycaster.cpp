@@ -1,14 +1,11 @@
 #include "platform/canvas/GraphicRaycaster.h"
 
 #include "platform/canvas/Canvas.h"
-#include "platform/canvas/CanvasReflection.h"
 #include "platform/core/Node.h"
 
 namespace ss {
 
-GraphicRaycaster::GraphicRaycaster() {
-    EnsureCanvasReflection();
-}
+GraphicRaycaster::GraphicRaycaster() = default;
 
 Graphic* GraphicRaycaster::Raycast(Vec2 screenPixel) const {
     Canvas* canvas = GetNode().GetComponent<Canvas>();

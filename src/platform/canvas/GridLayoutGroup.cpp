@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/canvas/CanvasReflection.h"
-
 namespace ss {
 
-GridLayoutGroup::GridLayoutGroup() {
-    EnsureCanvasReflection();
-}
+GridLayoutGroup::GridLayoutGroup() = default;
 
 Rect GridLayoutGroup::CellRect(const Rect& parent, int index, int count) const {
     const int perRow = std::max(1, constraintCount);

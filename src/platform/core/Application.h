@@ -1,5 +1,6 @@
 #pragma once
 // Process-wide application state: focus, pause, quit, frame-rate target, and opening web addresses.
+// Not the game's application entry component (`ss::shell::Application`, wiring/Application.h).
 
 #include <functional>
 #include <string>

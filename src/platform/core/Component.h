@@ -14,14 +14,16 @@ namespace ss {
 class Node;
 class Transform;
 
-/// Declares a component type's name for logs, scene dumps and the reflection registry.
-/// Leaves the class body in `public:`.
+/// Declares a component type's name for logs, scene dumps and the reflection registry, and its
+/// `RegisterType`: a type with reflected fields or methods defines it beside the type, and its folder's
+/// registration function calls it before the first scene is built. Leaves the class body in `public:`.
 #define SS_COMPONENT(Type)                               \
   public:                                                \
     static constexpr std::string_view kTypeName = #Type; \
     std::string_view TypeName() const override {         \
         return kTypeName;                                \
-    }
+    }                                                    \
+    static void RegisterType();
 
 class Component : public Object {
   public:

@@ -10,23 +10,20 @@
 
 namespace ss {
 
-ParticleEmitter::ParticleEmitter() : random(seed) {
-    EnsureWidgetReflection();
-    static const bool registered = [] {
-        Reflection::Register<ParticleEmitter>("ParticleEmitter")
-            .Base("Widget")
-            .Member<float>("rate", &ParticleEmitter::rate)
-            .Member<bool>("looping", &ParticleEmitter::looping)
-            .Member<Handle<Sprite>>("sprite", &ParticleEmitter::sprite)
-            .Field<int>(
-                "particleCount", [](const ParticleEmitter& e) { return e.ParticleCount(); }, nullptr)
-            .Field<bool>(
-                "isEmitting", [](const ParticleEmitter& e) { return e.IsEmitting(); }, nullptr)
-            .Method("Play", [](ParticleEmitter& e) { e.Play(); })
-            .Method("Stop", [](ParticleEmitter& e) { e.Stop(); });
-        return true;
-    }();
-    (void)registered;
+ParticleEmitter::ParticleEmitter() : random(seed) {}
+
+void ParticleEmitter::RegisterType() {
+    Reflection::Register<ParticleEmitter>("ParticleEmitter")
+        .Base("Widget")
+        .Member<float>("rate", &ParticleEmitter::rate)
+        .Member<bool>("looping", &ParticleEmitter::looping)
+        .Member<Handle<Sprite>>("sprite", &ParticleEmitter::sprite)
+        .Field<int>(
+            "particleCount", [](const ParticleEmitter& e) { return e.ParticleCount(); }, nullptr)
+        .Field<bool>(
+            "isEmitting", [](const ParticleEmitter& e) { return e.IsEmitting(); }, nullptr)
+        .Method("Play", [](ParticleEmitter& e) { e.Play(); })
+        .Method("Stop", [](ParticleEmitter& e) { e.Stop(); });
 }
 
 void ParticleEmitter::OnEnable() {

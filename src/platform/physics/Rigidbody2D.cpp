@@ -24,17 +24,15 @@ b2BodyType ToSolver(Rigidbody2D::BodyType t) {
 
 }  // namespace
 
-Rigidbody2D::Rigidbody2D() {
-    static const bool registered = [] {
-        Reflection::Register<Rigidbody2D>("Rigidbody2D")
-            .Member<float>("mass", &Rigidbody2D::mass)
-            .Member<float>("gravityScale", &Rigidbody2D::gravityScale)
-            .Field<bool>(
-                "isKinematic", [](const Rigidbody2D& r) { return r.IsKinematic(); },
-                [](Rigidbody2D& r, const bool& v) { r.SetKinematic(v); });
-        return true;
-    }();
-    (void)registered;
+Rigidbody2D::Rigidbody2D() = default;
+
+void Rigidbody2D::RegisterType() {
+    Reflection::Register<Rigidbody2D>("Rigidbody2D")
+        .Member<float>("mass", &Rigidbody2D::mass)
+        .Member<float>("gravityScale", &Rigidbody2D::gravityScale)
+        .Field<bool>(
+            "isKinematic", [](const Rigidbody2D& r) { return r.IsKinematic(); },
+            [](Rigidbody2D& r, const bool& v) { r.SetKinematic(v); });
 }
 
 void Rigidbody2D::SetBodyType(BodyType value) {

@@ -14,18 +14,16 @@ constexpr float kU = PhysicsWorld2D::kUnitsPerMeter;
 
 }  // namespace
 
-SpringJoint2D::SpringJoint2D() {
-    static const bool registered = [] {
-        Reflection::Register<SpringJoint2D>("SpringJoint2D")
-            .Member<float>("frequency", &SpringJoint2D::frequency)
-            .Member<float>("dampingRatio", &SpringJoint2D::dampingRatio)
-            .Member<float>("distance", &SpringJoint2D::distance)
-            .Field<Vec2>(
-                "connectedAnchor", [](const SpringJoint2D& j) { return j.ConnectedAnchor(); },
-                [](SpringJoint2D& j, const Vec2& v) { j.SetConnectedAnchor(v); });
-        return true;
-    }();
-    (void)registered;
+SpringJoint2D::SpringJoint2D() = default;
+
+void SpringJoint2D::RegisterType() {
+    Reflection::Register<SpringJoint2D>("SpringJoint2D")
+        .Member<float>("frequency", &SpringJoint2D::frequency)
+        .Member<float>("dampingRatio", &SpringJoint2D::dampingRatio)
+        .Member<float>("distance", &SpringJoint2D::distance)
+        .Field<Vec2>(
+            "connectedAnchor", [](const SpringJoint2D& j) { return j.ConnectedAnchor(); },
+            [](SpringJoint2D& j, const Vec2& v) { j.SetConnectedAnchor(v); });
 }
 
 void SpringJoint2D::SetConnectedAnchor(Vec2 value) {

@@ -22,8 +22,8 @@ std::string List(const std::vector<H>& v) {
 // The assets one component's picture fields (texture, sprite or an array of them) hold.
 void PictureFieldsOf(const Component& c, const std::function<void(const Asset*)>& found) {
     for (const FieldInfo* f : Reflection::Fields(c.TypeName())) {
-        if (f->kind != FieldKind::Texture && f->kind != FieldKind::Sprite && f->kind != FieldKind::TextureArray &&
-            f->kind != FieldKind::SpriteArray)
+        if (f->kind != FieldKind::Texture && f->kind != FieldKind::Sprite &&
+            f->kind != FieldKind::TextureArray && f->kind != FieldKind::SpriteArray)
             continue;
         const FieldValue v = f->get(c);
         if (auto* t = std::get_if<Handle<Texture>>(&v)) found(t->Get());

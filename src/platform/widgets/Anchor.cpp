@@ -33,9 +33,7 @@ Vec2 SideFraction(Anchor::Side s) {
 
 }  // namespace
 
-Anchor::Anchor() {
-    EnsureWidgetReflection();
-}
+Anchor::Anchor() = default;
 
 void Anchor::Reposition() {
     Vec2 min, size;

@@ -7,9 +7,7 @@
 
 namespace ss {
 
-BoxCollider::BoxCollider() {
-    EnsureWidgetReflection();
-}
+BoxCollider::BoxCollider() = default;
 
 void BoxCollider::ResizeToWidget() {
     const Widget* w = GetNode().GetComponent<Widget>();

@@ -6,9 +6,7 @@
 
 namespace ss {
 
-ButtonMessage::ButtonMessage() {
-    EnsureWidgetReflection();
-}
+ButtonMessage::ButtonMessage() = default;
 
 bool ButtonMessage::Send() {
     if (functionName.empty()) {

@@ -18,9 +18,7 @@ std::vector<Handle<Panel>>& Registry() {
 
 }  // namespace
 
-Panel::Panel() {
-    EnsureWidgetReflection();
-}
+Panel::Panel() = default;
 
 void Panel::SetDepth(int value) {
     if (value == depth) return;

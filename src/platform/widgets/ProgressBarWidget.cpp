@@ -7,9 +7,7 @@
 
 namespace ss {
 
-ProgressBarWidget::ProgressBarWidget() {
-    EnsureWidgetReflection();
-}
+ProgressBarWidget::ProgressBarWidget() = default;
 
 void ProgressBarWidget::Awake() {
     ShowValue();

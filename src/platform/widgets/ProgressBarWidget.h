@@ -1,6 +1,7 @@
 #pragma once
 // A bar filled to `Value` (0..1): the foreground widget's width is that fraction of `fullSize`
-// (captured from the foreground when left at 0), growing from its left edge.
+// (captured from the foreground when left at 0), growing from its left edge. The engine's plain fill bar;
+// the star bars of the UI components and of the game are ui/ProgressBar.h and game/Progressbar.h.
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"

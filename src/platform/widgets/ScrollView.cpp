@@ -15,9 +15,7 @@
 
 namespace ss {
 
-ScrollView::ScrollView() {
-    EnsureWidgetReflection();
-}
+ScrollView::ScrollView() = default;
 
 Node* ScrollView::Content() const {
     if (Node* c = content.Get()) return c;

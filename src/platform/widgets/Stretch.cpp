@@ -9,9 +9,7 @@
 
 namespace ss {
 
-Stretch::Stretch() {
-    EnsureWidgetReflection();
-}
+Stretch::Stretch() = default;
 
 void Stretch::Apply() {
     if (style == Style::None) return;

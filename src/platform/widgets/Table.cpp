@@ -9,9 +9,7 @@
 
 namespace ss {
 
-Table::Table() {
-    EnsureWidgetReflection();
-}
+Table::Table() = default;
 
 void Table::Reposition() {
     repositionNow = false;

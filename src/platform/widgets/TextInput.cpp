@@ -7,9 +7,7 @@
 
 namespace ss {
 
-TextInput::TextInput() {
-    EnsureWidgetReflection();
-}
+TextInput::TextInput() = default;
 
 void TextInput::SetValue(const std::string& v) {
     std::string next = v;

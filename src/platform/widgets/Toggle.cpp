@@ -16,9 +16,7 @@ Handle<Toggle> current;
 
 }  // namespace
 
-Toggle::Toggle() {
-    EnsureWidgetReflection();
-}
+Toggle::Toggle() = default;
 
 Toggle* Toggle::Current() {
     return current.Get();

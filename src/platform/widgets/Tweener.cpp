@@ -11,9 +11,7 @@ namespace {
 constexpr float kPi = 3.14159265358979323846f;
 }
 
-Tweener::Tweener() {
-    EnsureWidgetReflection();
-}
+Tweener::Tweener() = default;
 
 float Tweener::Ease(float f) const {
     switch (method) {

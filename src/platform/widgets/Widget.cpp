@@ -45,9 +45,7 @@ WidgetAffine WidgetAffine::Then(Vec3 position, Quat rotation, Vec3 scale) const 
     return out;
 }
 
-Widget::Widget() {
-    EnsureWidgetReflection();
-}
+Widget::Widget() = default;
 
 void Widget::SetWidth(float w) {
     if (w == width) return;

@@ -95,8 +95,8 @@ class Widget : public Component {
     }
 };
 
-/// Registers the widget toolkit's types with the reflection registry (once; every toolkit component's
-/// constructor calls it).
-void EnsureWidgetReflection();
+/// Registers the widget toolkit's types with the reflection registry (the widgets folder's part of
+/// `RegisterReflectedTypes`).
+void RegisterWidgetReflection();
 
 }  // namespace ss

@@ -101,9 +101,7 @@ std::vector<Handle<WidgetCamera>>& Cameras() {
 
 }  // namespace
 
-WidgetCamera::WidgetCamera() {
-    EnsureWidgetReflection();
-}
+WidgetCamera::WidgetCamera() = default;
 
 Node* WidgetCamera::HitTest(Vec2 screenPixel) {
     HitSearch search;

@@ -21,6 +21,7 @@
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/TweenScale.h"
 #include "platform/widgets/Tweener.h"
+#include "platform/widgets/Widget.h"
 #include "platform/widgets/WidgetCamera.h"
 #include "platform/widgets/WidgetRoot.h"
 
@@ -151,9 +152,8 @@ void RegisterAll() {
 
 }  // namespace
 
-void EnsureWidgetReflection() {
-    static const bool done = (RegisterAll(), true);
-    (void)done;
+void RegisterWidgetReflection() {
+    RegisterAll();
 }
 
 }  // namespace ss

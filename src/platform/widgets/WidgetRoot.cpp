@@ -25,9 +25,7 @@ Rect Intersect(Rect a, Rect b) {
 
 }  // namespace
 
-WidgetRoot::WidgetRoot() {
-    EnsureWidgetReflection();
-}
+WidgetRoot::WidgetRoot() = default;
 
 float WidgetRoot::PixelsPerUnit() const {
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
