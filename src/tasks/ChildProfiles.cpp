@@ -53,18 +53,23 @@ const std::vector<std::string>& ChildProfiles::Pictures() {
 // --- the children ---
 
 ChildProfiles::Stored ChildProfiles::Read() const {
-    return Parse(GetValueOrDefaultAs<std::string>(ProfilesName, ""));
+    const std::string text = GetValueOrDefaultAs<std::string>(ProfilesName, "");
+    // A damaged list is said once, not at every read of it.
+    const bool quiet = text == reported;
+    Stored stored = Parse(text, quiet);
+    reported = text;
+    return stored;
 }
 
 std::vector<ChildProfile> ChildProfiles::ListOf(const std::string& storedList, int32_t& lastChosen) {
-    const Stored stored = Parse(storedList);
+    const Stored stored = Parse(storedList, false);
     lastChosen = stored.children.front().id;
     for (const ChildProfile& child : stored.children)
         if (child.id == stored.last) lastChosen = child.id;
     return stored.children;
 }
 
-ChildProfiles::Stored ChildProfiles::Parse(const std::string& text) {
+ChildProfiles::Stored ChildProfiles::Parse(const std::string& text, bool quiet) {
     Stored stored;
     if (text.empty()) {
         stored.children.push_back(FirstChild());
@@ -73,9 +78,10 @@ ChildProfiles::Stored ChildProfiles::Parse(const std::string& text) {
     std::string reason;
     const auto json = JsonValue::Parse(text, &reason);
     if (!json || !json->IsObject() || !json->Get("children").IsArray()) {
-        Log::Error("ChildProfiles: the stored list of children cannot be read (" +
-                   (reason.empty() ? std::string("not a list") : reason) +
-                   "); the first child plays, and the list is set aside when a parent changes it");
+        if (!quiet)
+            Log::Error("ChildProfiles: the stored list of children cannot be read (" +
+                       (reason.empty() ? std::string("not a list") : reason) +
+                       "); the first child plays, and the list is set aside when a parent changes it");
         stored.children.push_back(FirstChild());
         stored.damaged = true;
         return stored;
@@ -86,7 +92,7 @@ ChildProfiles::Stored ChildProfiles::Parse(const std::string& text) {
         const bool taken = std::any_of(stored.children.begin(), stored.children.end(),
                                        [id](const ChildProfile& c) { return c.id == id; });
         if (id < FirstChildId || taken || static_cast<int>(stored.children.size()) >= MaxChildren) {
-            Log::Warning("ChildProfiles: skipped the stored child " + entry.Dump());
+            if (!quiet) Log::Warning("ChildProfiles: skipped the stored child " + entry.Dump());
             continue;
         }
         ChildProfile child{id, entry.GetString("name"), entry.GetString("picture")};
@@ -273,6 +279,7 @@ void ChildProfiles::ResetSession() {
     ForgetChoice();
     preferencesFile.clear();
     historyOf.reset();
+    reported.clear();
 }
 
 bool ChildProfiles::PickerDue() const {

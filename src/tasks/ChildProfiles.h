@@ -123,7 +123,8 @@ class ChildProfiles : public OptionsProviderBase {
         bool damaged = false;
     };
     Stored Read() const;
-    static Stored Parse(const std::string& text);
+    /// `quiet`: the text was reported already.
+    static Stored Parse(const std::string& text, bool quiet);
     void Write(const Stored& stored);
     Refusal CheckName(const Stored& stored, const std::string& name, int32_t except) const;
 
@@ -131,6 +132,7 @@ class ChildProfiles : public OptionsProviderBase {
     mutable std::optional<int32_t> current;  // `Current()` once worked out; every option read asks for it
     std::filesystem::path preferencesFile;
     std::optional<int32_t> historyOf;  // whose history `UseCurrentHistory` installed last
+    mutable std::string reported;      // the damaged list last reported
 };
 
 }  // namespace ss
