@@ -77,10 +77,10 @@ wait 0.8
 tap Game/Application/GamePage/Controls/Menu/Parents
 wait 0.8
 dump parents.json
-drag Game/Application/ParentsPage/Settings/List/2.Checkbox 0 -900
+drag Game/Application/ParentsPage/Settings/List/4.Checkbox 0 -2500
 wait 1.5
 dump parents_end.json
-tap Game/Application/ParentsPage/Settings/List/6.Button
+tap Game/Application/ParentsPage/Settings/List/10.Button
 wait 0.8
 tap Game/Application/GamePage/Controls/Menu/Back
 frames 3
