@@ -31,7 +31,6 @@ constexpr float kTolerance = 1.5f;
 // Captions side by side (a menu's) keep at least this many pixels apart, so that each reads as its own.
 constexpr float kCaptionGap = 12;
 
-const char* const kLanguages[] = {"en", "de", "fr", "es", "it", "pt", "pl"};
 
 // The stops, each ending with a dump named after it.
 const char* const kScript = R"(frames 10
@@ -80,7 +79,7 @@ dump parents.json
 drag Game/Application/ParentsPage/Settings/List/4.Checkbox 0 -900
 wait 1.5
 dump parents_middle.json
-drag Game/Application/ParentsPage/Settings/List/4.Checkbox 0 -900
+drag Game/Application/ParentsPage/Settings/List/4.Checkbox 0 -2500
 wait 1.5
 dump parents_end.json
 tap Game/Application/ParentsPage/Settings/List/10.Button
@@ -183,7 +182,13 @@ TEST_P(PageLayoutTest, EveryTextOfEveryPageIsReadableAndInsideItsPanel) {
     float smallest = 1e9f;
     std::string smallestAt;
     int checked = 0;
-    for (const char* language : kLanguages) {
+    // Every language the game ships, as its own list names them.
+    std::vector<std::string> languages;
+    std::ifstream list(fs::path(exe).parent_path() / "resources" / "Languages.json");
+    ASSERT_TRUE(list) << "the game's list of languages";
+    for (const json& entry : json::parse(list)) languages.push_back(entry["code"].get<std::string>());
+    ASSERT_GE(languages.size(), 2u);
+    for (const std::string& language : languages) {
         const fs::path shots = folder / language;
         fs::create_directories(shots);
         const std::string command = std::string("'") + exe + "' --headless --size " + size + " --language " +
@@ -192,7 +197,7 @@ TEST_P(PageLayoutTest, EveryTextOfEveryPageIsReadableAndInsideItsPanel) {
         ASSERT_EQ(std::system(command.c_str()), 0) << language << ": see " << (shots / "run.log");
         for (const char* stop : {"main", "task", "question", "balloon", "menu", "range", "forms", "reset", "report",
                                  "report_question", "parents", "parents_middle", "parents_end", "tutorial"}) {
-            SCOPED_TRACE(std::string(language) + " " + size + " " + stop);
+            SCOPED_TRACE(language + " " + size + " " + stop);
             std::ifstream in(shots / (std::string(stop) + ".json"));
             ASSERT_TRUE(in) << stop;
             const json dump = json::parse(in);
@@ -212,7 +217,7 @@ TEST_P(PageLayoutTest, EveryTextOfEveryPageIsReadableAndInsideItsPanel) {
                 ++checked;
                 if (t.pixelSize < smallest) {
                     smallest = t.pixelSize;
-                    smallestAt = std::string(language) + " " + stop + " " + t.path;
+                    smallestAt = language + " " + stop + " " + t.path;
                 }
                 EXPECT_GE(t.pixelSize, kSmallestReadable) << t.path << " \"" << t.text << "\"";
                 EXPECT_TRUE(t.box.Inside(screen)) << t.path << " \"" << t.text << "\" " << Show(t.box);
