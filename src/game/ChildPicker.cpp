@@ -24,12 +24,8 @@ void ChildPicker::Update() {
     if (Input::GetKeyDown(Key::Escape)) Application::Quit();
 }
 
-ChildCard::ChildCard() {
-    static const bool registered = [] {
-        Reflection::Register<ChildCard>("ChildCard").Method("Pick", [](ChildCard& c) { c.Pick(); });
-        return true;
-    }();
-    (void)registered;
+void ChildCard::RegisterType() {
+    Reflection::Register<ChildCard>("ChildCard").Method("Pick", [](ChildCard& c) { c.Pick(); });
 }
 
 }  // namespace ss

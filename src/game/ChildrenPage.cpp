@@ -55,29 +55,21 @@ std::string RefusalText(ChildProfiles::Refusal why) {
 
 // --- registration ---
 
-ChildrenPage::ChildrenPage() {
-    static const bool registered = [] {
-        Reflection::Register<ChildrenPage>("ChildrenPage")
-            .Method("Refresh", [](ChildrenPage& p) { p.Refresh(); })
-            .Method("Close", [](ChildrenPage& p) { p.Close(); })
-            .Method("AddChild", [](ChildrenPage& p) { p.AddChild(); })
-            .Method("ConfirmRemove", [](ChildrenPage& p) { p.ConfirmRemove(); })
-            .Method("CancelRemove", [](ChildrenPage& p) { p.CancelRemove(); })
-            .Method("ChooseChild", [](ChildrenPage& p) { p.ChooseChild(); });
-        return true;
-    }();
-    (void)registered;
+void ChildrenPage::RegisterType() {
+    Reflection::Register<ChildrenPage>("ChildrenPage")
+        .Method("Refresh", [](ChildrenPage& p) { p.Refresh(); })
+        .Method("Close", [](ChildrenPage& p) { p.Close(); })
+        .Method("AddChild", [](ChildrenPage& p) { p.AddChild(); })
+        .Method("ConfirmRemove", [](ChildrenPage& p) { p.ConfirmRemove(); })
+        .Method("CancelRemove", [](ChildrenPage& p) { p.CancelRemove(); })
+        .Method("ChooseChild", [](ChildrenPage& p) { p.ChooseChild(); });
 }
 
-ChildRow::ChildRow() {
-    static const bool registered = [] {
-        Reflection::Register<ChildRow>("ChildRow")
-            .Method("NextPicture", [](ChildRow& r) { if (auto* p = r.page.Get()) p->NextPicture(r.index); })
-            .Method("Rename", [](ChildRow& r) { if (auto* p = r.page.Get()) p->Rename(r.index); })
-            .Method("AskRemove", [](ChildRow& r) { if (auto* p = r.page.Get()) p->AskRemove(r.index); });
-        return true;
-    }();
-    (void)registered;
+void ChildRow::RegisterType() {
+    Reflection::Register<ChildRow>("ChildRow")
+        .Method("NextPicture", [](ChildRow& r) { if (auto* p = r.page.Get()) p->NextPicture(r.index); })
+        .Method("Rename", [](ChildRow& r) { if (auto* p = r.page.Get()) p->Rename(r.index); })
+        .Method("AskRemove", [](ChildRow& r) { if (auto* p = r.page.Get()) p->AskRemove(r.index); });
 }
 
 // --- showing ---
