@@ -24,8 +24,6 @@ void ChildPicker::Update() {
     if (Input::GetKeyDown(Key::Escape)) Application::Quit();
 }
 
-ChildCard::ChildCard() = default;
-
 void ChildCard::RegisterType() {
     Reflection::Register<ChildCard>("ChildCard").Method("Pick", [](ChildCard& c) { c.Pick(); });
 }

@@ -23,7 +23,6 @@ class ChildPicker : public Component {
 /// One picture of the picker: its tap picks `childId`.
 class ChildCard : public Component {
     SS_COMPONENT(ChildCard)
-    ChildCard();
 
     int32_t childId = 0;
     /// Bound (the picture's tap).

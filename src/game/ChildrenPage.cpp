@@ -55,8 +55,6 @@ std::string RefusalText(ChildProfiles::Refusal why) {
 
 // --- registration ---
 
-ChildrenPage::ChildrenPage() = default;
-
 void ChildrenPage::RegisterType() {
     Reflection::Register<ChildrenPage>("ChildrenPage")
         .Method("Refresh", [](ChildrenPage& p) { p.Refresh(); })
@@ -66,8 +64,6 @@ void ChildrenPage::RegisterType() {
         .Method("CancelRemove", [](ChildrenPage& p) { p.CancelRemove(); })
         .Method("ChooseChild", [](ChildrenPage& p) { p.ChooseChild(); });
 }
-
-ChildRow::ChildRow() = default;
 
 void ChildRow::RegisterType() {
     Reflection::Register<ChildRow>("ChildRow")

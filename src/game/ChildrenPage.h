@@ -23,7 +23,6 @@ class TextInput;
 
 class ChildrenPage : public Component {
     SS_COMPONENT(ChildrenPage)
-    ChildrenPage();
 
     // --- showing ---
 
@@ -82,7 +81,6 @@ class ChildrenPage : public Component {
 /// One row's buttons: each calls the page with the row's index.
 class ChildRow : public Component {
     SS_COMPONENT(ChildRow)
-    ChildRow();
 
     int index = 0;
     Handle<ChildrenPage> page;

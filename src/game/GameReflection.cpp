@@ -4,9 +4,9 @@
 #include "game/AnswerField.h"
 #include "game/AnswerFlash.h"
 #include "game/CheckBoxItem.h"
+#include "game/ChildPicker.h"
 #include "game/ChildLock.h"
 #include "game/ChildLockPressEdition.h"
-#include "game/ChildPicker.h"
 #include "game/ChildrenPage.h"
 #include "game/ChoseProblemTypes.h"
 #include "game/ControllButtons.h"
@@ -44,11 +44,11 @@ void RegisterGameReflection() {
     AnswerField::RegisterType();
     AnswerFlash::RegisterType();
     CheckBoxItem::RegisterType();
+    ChildCard::RegisterType();
     ChildLock::RegisterType();
     ChildLockPressEdition::RegisterType();
-    ChildCard::RegisterType();
-    ChildrenPage::RegisterType();
     ChildRow::RegisterType();
+    ChildrenPage::RegisterType();
     ChoseProblemTypes::RegisterType();
     ControllButtons::RegisterType();
     Dialog::RegisterType();
