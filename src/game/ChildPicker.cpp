@@ -25,6 +25,10 @@ void ChildPicker::Update() {
 }
 
 ChildCard::ChildCard() {
+    RegisterType();
+}
+
+void ChildCard::RegisterType() {
     static const bool registered = [] {
         Reflection::Register<ChildCard>("ChildCard").Method("Pick", [](ChildCard& c) { c.Pick(); });
         return true;

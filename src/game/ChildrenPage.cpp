@@ -56,6 +56,10 @@ std::string RefusalText(ChildProfiles::Refusal why) {
 // --- registration ---
 
 ChildrenPage::ChildrenPage() {
+    RegisterType();
+}
+
+void ChildrenPage::RegisterType() {
     static const bool registered = [] {
         Reflection::Register<ChildrenPage>("ChildrenPage")
             .Method("Refresh", [](ChildrenPage& p) { p.Refresh(); })
@@ -70,6 +74,10 @@ ChildrenPage::ChildrenPage() {
 }
 
 ChildRow::ChildRow() {
+    RegisterType();
+}
+
+void ChildRow::RegisterType() {
     static const bool registered = [] {
         Reflection::Register<ChildRow>("ChildRow")
             .Method("NextPicture", [](ChildRow& r) { if (auto* p = r.page.Get()) p->NextPicture(r.index); })

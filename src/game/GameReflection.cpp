@@ -6,6 +6,8 @@
 #include "game/CheckBoxItem.h"
 #include "game/ChildLock.h"
 #include "game/ChildLockPressEdition.h"
+#include "game/ChildPicker.h"
+#include "game/ChildrenPage.h"
 #include "game/ChoseProblemTypes.h"
 #include "game/ControllButtons.h"
 #include "game/Dialog.h"
@@ -44,6 +46,9 @@ void RegisterGameReflection() {
     CheckBoxItem::RegisterType();
     ChildLock::RegisterType();
     ChildLockPressEdition::RegisterType();
+    ChildCard::RegisterType();
+    ChildrenPage::RegisterType();
+    ChildRow::RegisterType();
     ChoseProblemTypes::RegisterType();
     ControllButtons::RegisterType();
     Dialog::RegisterType();
