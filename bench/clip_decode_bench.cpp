@@ -13,8 +13,8 @@
 
 namespace {
 
-const std::filesystem::path kPhrase =
-    std::filesystem::path(STARSUMS_BUILD_RESOURCES) / "Languages" / "de" / "Tasks" / "X1PLUSX2Type" / "2" / "Audio3.opus";
+const std::filesystem::path kPhrase = std::filesystem::path(STARSUMS_BUILD_RESOURCES) / "Languages" / "de" /
+                                      "Tasks" / "X1PLUSX2Type" / "2" / "Audio3.opus";
 
 std::vector<std::uint8_t> WavOf(const std::vector<std::int16_t>& samples, int rate) {
     std::vector<std::uint8_t> b(44 + samples.size() * 2);

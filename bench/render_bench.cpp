@@ -103,7 +103,8 @@ std::vector<std::uint8_t> BackgroundPixels() {
     std::vector<std::uint8_t> px(static_cast<std::size_t>(kPictureW) * kPictureH * 4);
     for (std::size_t i = 0; i < px.size(); i += 4) {
         const std::size_t p = i / 4;
-        px[i] = static_cast<std::uint8_t>(p % kPictureW / 4), px[i + 1] = static_cast<std::uint8_t>(p / kPictureW / 3);
+        px[i] = static_cast<std::uint8_t>(p % kPictureW / 4),
+        px[i + 1] = static_cast<std::uint8_t>(p / kPictureW / 3);
         px[i + 2] = static_cast<std::uint8_t>(p * 7), px[i + 3] = 255;
     }
     return px;
@@ -112,8 +113,9 @@ std::vector<std::uint8_t> BackgroundPixels() {
 void BM_PrescaleBackground(benchmark::State& state) {
     const std::vector<std::uint8_t> source = BackgroundPixels();
     std::vector<std::uint8_t> out(static_cast<std::size_t>(kWidth) * kHeight * 4);
-    const PictureScaler::Source from{source.data(), kPictureW, kPictureH, kPictureW * 4,
-                                     {0, 0, kPictureW, kPictureH}, kWidth, kCoverH, true};
+    const PictureScaler::Source from{
+        source.data(), kPictureW, kPictureH, kPictureW * 4, {0, 0, kPictureW, kPictureH},
+        kWidth,        kCoverH,   true};
     const PictureScaler::Target to{out.data(), kWidth * 4, {0, kOverhang, kWidth, kHeight}, true};
     for (auto _ : state) {
         benchmark::DoNotOptimize(PictureScaler::Opaque(from));
@@ -126,8 +128,8 @@ BENCHMARK(BM_PrescaleBackground)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)-
 
 void BM_SdlStretchLinearBackground(benchmark::State& state) {
     std::vector<std::uint8_t> source = BackgroundPixels();
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(source.data(), kPictureW, kPictureH, 32, kPictureW * 4,
-                                                           SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(source.data(), kPictureW, kPictureH, 32,
+                                                           kPictureW * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kCoverH, 32, SDL_PIXELFORMAT_RGBA32);
     if (!from || !to) {
         state.SkipWithError("no surfaces");

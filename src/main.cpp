@@ -8,8 +8,8 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -20,9 +20,9 @@
 
 #include "gallery/GalleryScene.h"
 #include "game/LanguageSwitch.h"
+#include "game/ModuleFile.h"
 #include "game/ParentsOptions.h"
 #include "game/ProcessState.h"
-#include "game/ModuleFile.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/StartupScene.h"
 #include "platform/app/Automation.h"
@@ -44,8 +44,8 @@
 #include "platform/render/FontCache.h"
 #include "platform/storage/MemoryPreferencesStore.h"
 #include "platform/storage/Preferences.h"
-#include "platform/storage/SqliteFiles.h"
 #include "platform/storage/SqliteDatabase.h"
+#include "platform/storage/SqliteFiles.h"
 #include "platform/storage/SqlitePreferencesStore.h"
 #include "platform/storage/UserDataPaths.h"
 #include "promotion/NativePluginFactory.h"
@@ -197,7 +197,8 @@ bool InstallPreferences(const ss::CommandLine& options) {
         // Each child's answer history lives beside the preferences, in a file of its own, and only where
         // the preferences file itself may be kept: beside a device or a folder it stays in memory.
         std::string refused;
-        children.SetPreferencesFile(ss::SqliteFiles::UsablePath(file, refused) ? file : std::filesystem::path());
+        children.SetPreferencesFile(ss::SqliteFiles::UsablePath(file, refused) ? file
+                                                                               : std::filesystem::path());
     }
     // A device of one player becomes a device whose first child is that player, in one write.
     children.Migrate();
@@ -320,7 +321,6 @@ int RunScript(ss::Host& host, const ss::CommandLine& options, const std::optiona
     return automation.Run(reader);
 }
 
-
 /// The preferences, the language and the scene to start with, before the scene's first frame.
 bool PrepareScene(const ss::CommandLine& options, ss::Engine& engine) {
     ss::RegisterReflectedTypes();
@@ -357,8 +357,9 @@ int Run(const ss::CommandLine& options) {
     // dialogs and later pages are only checked there and decoded again when first drawn.
     if (options.demo.empty()) {
         ss::Resources::PrefetchTextures({"Atlases/Game", "Textures/background"});
-        ss::Resources::PrefetchTextures({"Atlases/Ui", "Atlases/Pictures", "Atlases/MoreGames", "Atlases/Kit"},
-                                        ss::Resources::PixelsAfterLoad::Released);
+        ss::Resources::PrefetchTextures(
+            {"Atlases/Ui", "Atlases/Pictures", "Atlases/MoreGames", "Atlases/Kit"},
+            ss::Resources::PixelsAfterLoad::Released);
     }
     ss::SpriteMetaReader::Install();
     if (!LanguageInstalled(options.language)) {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <variant>
 
-#include "platform/core/Vec4.h"
 #include "platform/core/Math.h"
+#include "platform/core/Vec4.h"
 
 namespace ss {
 

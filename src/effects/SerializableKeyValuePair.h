@@ -1,5 +1,6 @@
 #pragma once
-// A plain key/value record, the base of the tables a scene builder fills and of the player's progress records.
+// A plain key/value record, the base of the tables a scene builder fills and of the player's progress
+// records.
 
 #include <utility>
 

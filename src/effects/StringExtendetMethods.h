@@ -11,10 +11,10 @@ class StringExtendetMethods {
     /// The platform's line separator.
     static const std::string& Newline();
 
-    /// The text broken into lines of at most `width` characters (code points) at Unicode white space; a word longer than a
-    /// line is cut. Paragraphs (separated by Newline) are wrapped one by one; an empty one stays an empty
-    /// line. The result is trimmed of leading and trailing white space. A width of 0 or less returns the
-    /// text unchanged.
+    /// The text broken into lines of at most `width` characters (code points) at Unicode white space; a word
+    /// longer than a line is cut. Paragraphs (separated by Newline) are wrapped one by one; an empty one
+    /// stays an empty line. The result is trimmed of leading and trailing white space. A width of 0 or less
+    /// returns the text unchanged.
     static std::string WordWrap(std::string_view text, int width);
 
     /// The length in characters (code points; `pos` and `max` count them too) of the line piece starting at

@@ -29,7 +29,8 @@ constexpr std::array<std::string_view, 8> kNames = {Tr("two"), Tr("three"), Tr("
 // store serves this build.
 std::string Question(std::string_view a, std::string_view b) {
     return Captions::Format(
-        Localized::Text(Tr("To rate the app on its store page,\nanswer this question:\nWhat is {0} times {1}?")),
+        Localized::Text(
+            Tr("To rate the app on its store page,\nanswer this question:\nWhat is {0} times {1}?")),
         {Localized::Text(a), Localized::Text(b)});
 }
 

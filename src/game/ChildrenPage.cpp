@@ -39,14 +39,21 @@ std::string FreePicture(const std::vector<ChildProfile>& children, int32_t excep
 std::string RefusalText(ChildProfiles::Refusal why) {
     using R = ChildProfiles::Refusal;
     switch (why) {
-        case R::None: return "";
-        case R::Full: return Localized::Text(Tr("Eight children is the most."));
-        case R::EmptyName: return Localized::Text(Tr("Type a name first."));
-        case R::NameTooLong: return Localized::Text(Tr("That name is too long."));
-        case R::NameTaken: return Localized::Text(Tr("Another child has that name."));
-        case R::OnlyChild: return Localized::Text(Tr("The only child stays."));
+        case R::None:
+            return "";
+        case R::Full:
+            return Localized::Text(Tr("Eight children is the most."));
+        case R::EmptyName:
+            return Localized::Text(Tr("Type a name first."));
+        case R::NameTooLong:
+            return Localized::Text(Tr("That name is too long."));
+        case R::NameTaken:
+            return Localized::Text(Tr("Another child has that name."));
+        case R::OnlyChild:
+            return Localized::Text(Tr("The only child stays."));
         case R::UnknownPicture:
-        case R::NoSuchChild: return ChildProfiles::Describe(why);
+        case R::NoSuchChild:
+            return ChildProfiles::Describe(why);
     }
     return "";
 }
@@ -67,9 +74,17 @@ void ChildrenPage::RegisterType() {
 
 void ChildRow::RegisterType() {
     Reflection::Register<ChildRow>("ChildRow")
-        .Method("NextPicture", [](ChildRow& r) { if (auto* p = r.page.Get()) p->NextPicture(r.index); })
-        .Method("Rename", [](ChildRow& r) { if (auto* p = r.page.Get()) p->Rename(r.index); })
-        .Method("AskRemove", [](ChildRow& r) { if (auto* p = r.page.Get()) p->AskRemove(r.index); });
+        .Method("NextPicture",
+                [](ChildRow& r) {
+                    if (auto* p = r.page.Get()) p->NextPicture(r.index);
+                })
+        .Method("Rename",
+                [](ChildRow& r) {
+                    if (auto* p = r.page.Get()) p->Rename(r.index);
+                })
+        .Method("AskRemove", [](ChildRow& r) {
+            if (auto* p = r.page.Get()) p->AskRemove(r.index);
+        });
 }
 
 // --- showing ---

@@ -19,13 +19,13 @@
 #include "game/IModule.h"
 #include "game/Keyboard.h"
 #include "game/Number.h"
-#include "ui/Captions.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Node.h"
 #include "shell/PageBase.h"
 #include "tasks/Activities.h"
 #include "tasks/CheckBoxesData.h"
 #include "tasks/ReviewQueue.h"
+#include "ui/Captions.h"
 
 namespace ss {
 

@@ -15,8 +15,8 @@ class AppLocalizer;
 class LanguageSwitch {
   public:
     /// The language a run starts in: `commandLine` (a code or "system"), else the parent's stored choice,
-    /// else the device's. A command-line choice holds for this run only and is never stored. False (nothing changes) when
-    /// `commandLine` names a language that is not installed.
+    /// else the device's. A command-line choice holds for this run only and is never stored. False (nothing
+    /// changes) when `commandLine` names a language that is not installed.
     static bool Start(std::string_view commandLine);
 
     /// Switches to the installed language `code` and stores it as the parent's choice; "system" follows

@@ -214,7 +214,8 @@ OutputLine* OutputController::AddLine() {
     }
     const auto index = static_cast<float>(lines.size());
     const float s = printedScale;
-    node.GetTransform().SetLocal({0, -static_cast<float>(step_Y) * s * index, 0}, Quat::Identity(), {s, s, 1});
+    node.GetTransform().SetLocal({0, -static_cast<float>(step_Y) * s * index, 0}, Quat::Identity(),
+                                 {s, s, 1});
     node.SetName(node.Name() + "_" + std::to_string(lines.size()));
     // A row laid out larger holds less: its budget in its own units.
     if (areaSize.x > 0) line->maxWidth = areaSize.x / s;

@@ -100,7 +100,8 @@ void ParentsPage::AddTextSize(SettingsHelper& settings) {
     group->InitValue(EnumValue(typeid(ThreeChoices), chosen));
     group->OnChange.Add([](const EnumValue& value) {
         const auto i = static_cast<std::size_t>(value.Number());
-        if (i < std::size(OptionsProvider::TextSizes)) OptionsProvider::Instance().SetTextSize(OptionsProvider::TextSizes[i]);
+        if (i < std::size(OptionsProvider::TextSizes))
+            OptionsProvider::Instance().SetTextSize(OptionsProvider::TextSizes[i]);
     });
 }
 

@@ -2,10 +2,10 @@
 
 #include "game/GameNotification.h"
 #include "game/ParentsOptions.h"
-#include "platform/core/Application.h"
 #include "platform/app/QualitySettings.h"
-#include "platform/core/Screen.h"
+#include "platform/core/Application.h"
 #include "platform/core/Input.h"
+#include "platform/core/Screen.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "popups/NewsHelper.h"
 #include "popups/NotificationBase.h"

@@ -1,10 +1,10 @@
 #pragma once
 // The one owner of the process-wide state: the singletons (the player's progress, the task database, the
 // dialog registry, the options, the news, the physics world) and the static slots of the application
-// entry, the navigation history, the child who plays, the held buttons, the notification queue and the popups. `Reset` puts
-// every one of them back to how a fresh process finds it, so that a second game start in one process (a
-// child chosen in the picker, a test) cannot see what the first one left. The game's start and every test
-// fixture that builds a scene go through it; nothing else resets these by hand.
+// entry, the navigation history, the child who plays, the held buttons, the notification queue and the
+// popups. `Reset` puts every one of them back to how a fresh process finds it, so that a second game start in
+// one process (a child chosen in the picker, a test) cannot see what the first one left. The game's start and
+// every test fixture that builds a scene go through it; nothing else resets these by hand.
 //
 // What it leaves alone: the preferences store and the answer history (installed by the caller, which
 // decides where they live), the resources folder, decoded pictures and fonts (caches of read-only content).

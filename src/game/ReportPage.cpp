@@ -126,11 +126,13 @@ std::string ReportPage::RangeLine(int32_t child) {
     const auto move = RangeMove::FromJson(OptionsProvider::Instance().RangeMoveOf(child));
     if (!move) return "";
     std::string line = Localized::Text(Tr("Numbers up to {0} since {1}: {2} of {3} right"));
-    const std::string values[] = {std::to_string(move->to), ReportWriter::LocalTimeText(move->at).substr(0, 10),
+    const std::string values[] = {std::to_string(move->to),
+                                  ReportWriter::LocalTimeText(move->at).substr(0, 10),
                                   std::to_string(move->right), std::to_string(move->of)};
     for (int i = 0; i < 4; ++i) {
         const std::string mark = "{" + std::to_string(i) + "}";
-        if (const auto at = line.find(mark); at != std::string::npos) line.replace(at, mark.size(), values[i]);
+        if (const auto at = line.find(mark); at != std::string::npos)
+            line.replace(at, mark.size(), values[i]);
     }
     return line;
 }
@@ -140,19 +142,21 @@ void ReportPage::Refresh() {
     const std::vector<ChildProfile> all = children.List();
     const bool several = all.size() > 1;
     const auto shown = children.Find(shownChild);
-    if (Label* name = childName.Get()) name->SetText(several && shown ? PickerSceneBuilder::NameOf(*shown) : "");
+    if (Label* name = childName.Get())
+        name->SetText(several && shown ? PickerSceneBuilder::NameOf(*shown) : "");
     if (Node* n = nextChild.Get()) n->SetActive(several);
     if (Node* n = allChildren.Get()) n->SetActive(several);
     if (Toggle* t = practise.Get()) t->GetNode().SetActive(shownChild == children.Current());
     if (Label* r = rangeLine.Get()) r->SetText(RangeLine(shownChild));
-    const AnswerReport report = AnswerReport::Build(ShownHistory().Database(), AnswerHistory::NowMilliseconds());
+    const AnswerReport report =
+        AnswerReport::Build(ShownHistory().Database(), AnswerHistory::NowMilliseconds());
     const ReportWords words = Words();
     for (int w = 0; w < Windows && w < static_cast<int>(report.windows.size()); ++w) {
         const ReportWindow& window = report.windows[static_cast<size_t>(w)];
         if (Label* header = headers[static_cast<size_t>(w)].Get())
-            header->SetText(AnswerReport::Fill(Localized::Text(Tr("{0}: {1} done")),
-                                               {AnswerReport::WindowTitle(window, words),
-                                                std::to_string(window.Done())}));
+            header->SetText(AnswerReport::Fill(
+                Localized::Text(Tr("{0}: {1} done")),
+                {AnswerReport::WindowTitle(window, words), std::to_string(window.Done())}));
         // Bars of one window share a scale: the form done most fills the whole length.
         int64_t most = 1;
         for (const FormFigures& f : window.forms) most = std::max(most, f.done);
@@ -185,8 +189,10 @@ void ReportPage::Refresh() {
 
 void ReportPage::NextChild() {
     const std::vector<ChildProfile> all = ChildProfiles::Instance().List();
-    auto it = std::find_if(all.begin(), all.end(), [this](const ChildProfile& c) { return c.id == shownChild; });
-    const std::size_t next = it == all.end() ? 0 : static_cast<std::size_t>(it - all.begin() + 1) % all.size();
+    auto it =
+        std::find_if(all.begin(), all.end(), [this](const ChildProfile& c) { return c.id == shownChild; });
+    const std::size_t next =
+        it == all.end() ? 0 : static_cast<std::size_t>(it - all.begin() + 1) % all.size();
     shownChild = all[next].id;
     otherHistory.reset();
     Refresh();
@@ -218,7 +224,8 @@ void ReportPage::ShowAll() {
                                       std::to_string(week ? week->Right() : 0)};
         for (int k = 0; k < 3; ++k) {
             const std::string mark = "{" + std::to_string(k) + "}";
-            if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), values[k]);
+            if (const auto at = text.find(mark); at != std::string::npos)
+                text.replace(at, mark.size(), values[k]);
         }
         line->SetText(text);
     }

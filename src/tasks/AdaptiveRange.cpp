@@ -48,8 +48,10 @@ int32_t AdaptiveRange::Next(int32_t current, int right, int of, int32_t lowest, 
     highest = std::clamp(highest, lowest, 2);
     int32_t next = current;
     if (of >= Window) {
-        if (right * 100 >= UpPercent * of) ++next;
-        else if (right * 100 < DownPercent * of) --next;
+        if (right * 100 >= UpPercent * of)
+            ++next;
+        else if (right * 100 < DownPercent * of)
+            --next;
     }
     return std::clamp(next, lowest, highest);
 }

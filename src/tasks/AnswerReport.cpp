@@ -136,7 +136,6 @@ std::vector<MissedTask> Missed(const SqliteDatabase& db, int32_t firstDay, int32
 
 // --- advice ---
 
-
 /// The weakest form and range of the last 7 days, in words.
 ReportSentence Advice(const SqliteDatabase& db, int32_t weekStart, int32_t today, int64_t total) {
     if (total == 0) return {Tr("No answers yet: play a few tasks and the report fills in."), {}, {}};
@@ -171,9 +170,11 @@ ReportSentence Advice(const SqliteDatabase& db, int32_t weekStart, int32_t today
             weakest = g;
     }
     if (weekDone == 0) return {Tr("Nothing was practised in the last 7 days."), {}, {}};
-    if (!judged) return {Tr("Too few answers this week to tell yet: {0} of {1} right."), {}, {weekRight, weekDone}};
+    if (!judged)
+        return {Tr("Too few answers this week to tell yet: {0} of {1} right."), {}, {weekRight, weekDone}};
     if (!weakest)
-        return {Tr("Everything practised this week is going well: {0} of {1} right."), {}, {weekRight, weekDone}};
+        return {
+            Tr("Everything practised this week is going well: {0} of {1} right."), {}, {weekRight, weekDone}};
     return {Tr("{0} up to {1} are often wrong: {2} of {3} right this week."),
             weakest->form,
             {weakest->maxNumber, weakest->right, weakest->done}};

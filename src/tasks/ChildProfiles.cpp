@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "tasks/OptionsProvider.h"
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
 #include "platform/data/JsonValue.h"
 #include "platform/storage/Preferences.h"
 #include "tasks/AnswerHistory.h"
+#include "tasks/OptionsProvider.h"
 
 namespace ss {
 namespace {
@@ -44,9 +44,9 @@ ChildProfiles& ChildProfiles::Instance() {
 }
 
 const std::vector<std::string>& ChildProfiles::Pictures() {
-    static const std::vector<std::string> pictures = {"animal_cat",  "animal_dog", "animal_bear",
+    static const std::vector<std::string> pictures = {"animal_cat",    "animal_dog",  "animal_bear",
                                                       "animal_rabbit", "animal_frog", "animal_owl",
-                                                      "animal_fox",  "animal_lion"};
+                                                      "animal_fox",    "animal_lion"};
     return pictures;
 }
 
@@ -165,7 +165,7 @@ std::optional<ChildProfile> ChildProfiles::Add(const std::string& name, const st
     Stored stored = Read();
     const std::string trimmed = Trimmed(name);
     why = static_cast<int>(stored.children.size()) >= MaxChildren ? Refusal::Full
-                                                                     : CheckName(stored, trimmed, 0);
+                                                                  : CheckName(stored, trimmed, 0);
     if (why == Refusal::None && !KnownPicture(picture)) why = Refusal::UnknownPicture;
     if (why != Refusal::None) return std::nullopt;
     ChildProfile child{stored.next, trimmed, picture};
@@ -235,14 +235,22 @@ ChildProfiles::Refusal ChildProfiles::Remove(int32_t id) {
 
 const char* ChildProfiles::Describe(Refusal why) {
     switch (why) {
-        case Refusal::None: return "done";
-        case Refusal::Full: return "there are eight children already";
-        case Refusal::EmptyName: return "the name is empty";
-        case Refusal::NameTooLong: return "the name is longer than 20 characters";
-        case Refusal::NameTaken: return "another child has that name";
-        case Refusal::UnknownPicture: return "there is no such picture";
-        case Refusal::NoSuchChild: return "there is no such child";
-        case Refusal::OnlyChild: return "the only child stays";
+        case Refusal::None:
+            return "done";
+        case Refusal::Full:
+            return "there are eight children already";
+        case Refusal::EmptyName:
+            return "the name is empty";
+        case Refusal::NameTooLong:
+            return "the name is longer than 20 characters";
+        case Refusal::NameTaken:
+            return "another child has that name";
+        case Refusal::UnknownPicture:
+            return "there is no such picture";
+        case Refusal::NoSuchChild:
+            return "there is no such child";
+        case Refusal::OnlyChild:
+            return "the only child stays";
     }
     return "refused";
 }
@@ -297,15 +305,21 @@ std::string ChildProfiles::Scoped(const std::string& name) {
 }
 
 const std::vector<std::string>& ChildProfiles::ChildValueNames() {
-    static const std::vector<std::string> names = {
-        OptionsProvider::GameCompletedName, OptionsProvider::TutorialCompletedName,
-        OptionsProvider::MinNumberName,     OptionsProvider::MaxNumberName,
-        OptionsProvider::ActivityIdPairsName, OptionsProvider::CheckBoxesDataName,
-        OptionsProvider::CompletedTasksName,  OptionsProvider::PractiseMissedName,
-        OptionsProvider::TextSizeName,        OptionsProvider::FollowChildName,
-        OptionsProvider::LowestRangeName,     OptionsProvider::HighestRangeName,
-        OptionsProvider::RangeMoveName,       "SoundVolume",
-        "SpokenTasks"};
+    static const std::vector<std::string> names = {OptionsProvider::GameCompletedName,
+                                                   OptionsProvider::TutorialCompletedName,
+                                                   OptionsProvider::MinNumberName,
+                                                   OptionsProvider::MaxNumberName,
+                                                   OptionsProvider::ActivityIdPairsName,
+                                                   OptionsProvider::CheckBoxesDataName,
+                                                   OptionsProvider::CompletedTasksName,
+                                                   OptionsProvider::PractiseMissedName,
+                                                   OptionsProvider::TextSizeName,
+                                                   OptionsProvider::FollowChildName,
+                                                   OptionsProvider::LowestRangeName,
+                                                   OptionsProvider::HighestRangeName,
+                                                   OptionsProvider::RangeMoveName,
+                                                   "SoundVolume",
+                                                   "SpokenTasks"};
     return names;
 }
 

@@ -71,7 +71,16 @@ class ChildProfiles : public OptionsProviderBase {
 
     // --- changing the list (each change is one committed write) ---
 
-    enum class Refusal { None, Full, EmptyName, NameTooLong, NameTaken, UnknownPicture, NoSuchChild, OnlyChild };
+    enum class Refusal {
+        None,
+        Full,
+        EmptyName,
+        NameTooLong,
+        NameTaken,
+        UnknownPicture,
+        NoSuchChild,
+        OnlyChild
+    };
     /// A new child with a fresh id; `why` says what was refused.
     std::optional<ChildProfile> Add(const std::string& name, const std::string& picture, Refusal& why);
     Refusal Rename(int32_t id, const std::string& name);
@@ -93,7 +102,10 @@ class ChildProfiles : public OptionsProviderBase {
     /// True when the picker should open: more than one child and none chosen yet in this run.
     bool PickerDue() const;
     /// Forgets the choice of this run (the picker opens again at the next start of the game scene).
-    void ForgetChoice() { chosen.reset(); current.reset(); }
+    void ForgetChoice() {
+        chosen.reset();
+        current.reset();
+    }
     /// As a fresh process finds it: no choice, no preferences file.
     void ResetSession();
 

@@ -1,7 +1,8 @@
 #pragma once
 // The task database: six authored lists of task templates, one per problem form, carried by the object
 // template registered at "Data/DataBase". The template's factory reads the JSON document "Data/DataBase"
-// of the current content language (ContentLanguage::Localize) (the installed database: per task its id, form, rule, text, pictures, phrase clips and timing files).
+// of the current content language (ContentLanguage::Localize) (the installed database: per task its id, form,
+// rule, text, pictures, phrase clips and timing files).
 
 #include <array>
 #include <string_view>

@@ -69,7 +69,8 @@ void OptionsProvider::SetCompletedTasks(const std::string& value) {
 
 int32_t OptionsProvider::TextSize() const {
     const int32_t stored = GetValueOrDefaultAs<int32_t>(ChildProfiles::Scoped(TextSizeName), 100);
-    return std::find(std::begin(TextSizes), std::end(TextSizes), stored) != std::end(TextSizes) ? stored : 100;
+    return std::find(std::begin(TextSizes), std::end(TextSizes), stored) != std::end(TextSizes) ? stored
+                                                                                                : 100;
 }
 void OptionsProvider::SetTextSize(int32_t percent) {
     if (std::find(std::begin(TextSizes), std::end(TextSizes), percent) == std::end(TextSizes)) return;

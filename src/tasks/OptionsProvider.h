@@ -1,6 +1,7 @@
 #pragma once
 // The game's persisted values: the player's progress and choices, as PlayerInfo keeps them between launches.
-// Every value here is the current child's own (see ChildProfiles): the names are scoped on each read and write.
+// Every value here is the current child's own (see ChildProfiles): the names are scoped on each read and
+// write.
 
 #include <string>
 

@@ -71,11 +71,13 @@ std::string RangeLine(const SqliteDatabase* prefs, int32_t child, const ReportWo
     if (!move) return {};
     std::string line = words.text ? words.text("Numbers up to {0} since {1}: {2} of {3} right")
                                   : std::string("Numbers up to {0} since {1}: {2} of {3} right");
-    const std::string values[] = {std::to_string(move->to), ReportWriter::LocalTimeText(move->at).substr(0, 10),
+    const std::string values[] = {std::to_string(move->to),
+                                  ReportWriter::LocalTimeText(move->at).substr(0, 10),
                                   std::to_string(move->right), std::to_string(move->of)};
     for (int i = 0; i < 4; ++i) {
         const std::string mark = "{" + std::to_string(i) + "}";
-        if (const auto at = line.find(mark); at != std::string::npos) line.replace(at, mark.size(), values[i]);
+        if (const auto at = line.find(mark); at != std::string::npos)
+            line.replace(at, mark.size(), values[i]);
     }
     return line + "\n";
 }
@@ -97,8 +99,8 @@ int ReportCommand::Run(const std::filesystem::path& preferencesFile, const std::
         prefs = SqliteDatabase::OpenReadOnly(preferencesFile, reason);
     }
     int32_t last = ChildProfiles::FirstChildId;
-    const std::vector<ChildProfile> all =
-        ChildProfiles::ListOf(StoredText(prefs.get(), std::string(ChildProfiles::ProfilesName) + "Value"), last);
+    const std::vector<ChildProfile> all = ChildProfiles::ListOf(
+        StoredText(prefs.get(), std::string(ChildProfiles::ProfilesName) + "Value"), last);
     std::vector<ChildProfile> chosen;
     if (child == "all") {
         chosen = all;
@@ -129,7 +131,8 @@ int ReportCommand::Run(const std::filesystem::path& preferencesFile, const std::
         if (!history.Open(file, err)) return 1;
         if (format == "csv") {
             const std::string name = NameOf(c);
-            if (!ReportWriter::Csv(*history.db, firstDay, out, lastDay, childColumn ? &name : nullptr, i == 0)) {
+            if (!ReportWriter::Csv(*history.db, firstDay, out, lastDay, childColumn ? &name : nullptr,
+                                   i == 0)) {
                 err << "starsums: cannot read the answer history " << file.string() << " ("
                     << history.db->ErrorMessage() << ")\n";
                 return 1;
@@ -149,8 +152,8 @@ int ReportCommand::Run(const std::filesystem::path& preferencesFile, const std::
             }
             std::ostringstream one;
             ReportWriter::Json(report, one);
-            out << (i ? "," : "") << "{\"child\":" << JsonValue(NameOf(c)).Dump() << ",\"report\":" << one.str()
-                << "}";
+            out << (i ? "," : "") << "{\"child\":" << JsonValue(NameOf(c)).Dump()
+                << ",\"report\":" << one.str() << "}";
             continue;
         }
         if (childColumn) out << (i ? "\n" : "") << "== " << NameOf(c) << " ==\n";

@@ -66,7 +66,8 @@ void ReportWriter::Text(const AnswerReport& report, std::ostream& out, const Rep
         }
     }
     out << "\n"
-        << Say(Tr("Most often wrong ({0}):"), words, {AnswerReport::WindowTitle(report.windows.back(), words)})
+        << Say(Tr("Most often wrong ({0}):"), words,
+               {AnswerReport::WindowTitle(report.windows.back(), words)})
         << "\n";
     if (report.missed.empty()) out << "  " << AnswerReport::Word(Tr("nothing"), words) << "\n";
     for (const MissedTask& task : report.missed) {
@@ -190,10 +191,11 @@ bool ReportWriter::Csv(const SqliteDatabase& db, std::optional<int32_t> firstDay
         const int64_t x1 = number(3), x2 = number(4);
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.2f", sqlite3_column_double(r, 9));
-        out << childField << LocalTimeText(sqlite3_column_int64(r, 0)) << ',' << CsvField(formName) << ',' << number(2)
-            << ',' << CsvField(form ? AnswerReport::Shown(*form, x1, x2) : "") << ',' << x1 << ',' << x2
-            << ',' << number(5) << ',' << CsvField(SqliteDatabase::Text(r, 6)) << ',' << number(7) << ','
-            << number(8) << ',' << seconds << ',' << number(10) << ',' << number(11) << "\r\n";
+        out << childField << LocalTimeText(sqlite3_column_int64(r, 0)) << ',' << CsvField(formName) << ','
+            << number(2) << ',' << CsvField(form ? AnswerReport::Shown(*form, x1, x2) : "") << ',' << x1
+            << ',' << x2 << ',' << number(5) << ',' << CsvField(SqliteDatabase::Text(r, 6)) << ','
+            << number(7) << ',' << number(8) << ',' << seconds << ',' << number(10) << ',' << number(11)
+            << "\r\n";
     }
     return step == SQLITE_DONE;
 }

@@ -20,8 +20,11 @@ class ComponentLockalizer : public Component {
   public:
     ComponentLockalizer() = default;
     /// A lockalizer of `field` on `target`, set before its first OnEnable (AddComponent forwards these).
-    ComponentLockalizer(Handle<Component> target, std::string field, FieldKind kind, SerializableValue byDefault)
-        : DefaultValue(std::move(byDefault)), FieldType(kind), TargetField(std::move(field)),
+    ComponentLockalizer(Handle<Component> target, std::string field, FieldKind kind,
+                        SerializableValue byDefault)
+        : DefaultValue(std::move(byDefault)),
+          FieldType(kind),
+          TargetField(std::move(field)),
           TargetComponent(std::move(target)) {}
 
     /// The language source; the application entry's when not set.

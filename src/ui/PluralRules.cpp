@@ -34,7 +34,7 @@ std::mutex& Lock() {
 
 /// The language's rules, made once per code; null when ICU cannot make any.
 const icu::PluralRules* RulesOf(std::string_view code) {
-    static std::map<std::string, std::unique_ptr<icu::PluralRules>, std::less<>> rules;
+    static std::map<std::string, std::unique_ptr<icu::PluralRules>, std::less<> > rules;
     auto it = rules.find(code);
     if (it == rules.end()) {
         UErrorCode status = U_ZERO_ERROR;

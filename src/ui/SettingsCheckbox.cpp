@@ -4,8 +4,8 @@
 #include "platform/core/Node.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Label.h"
-#include "ui/Captions.h"
 #include "platform/widgets/Toggle.h"
+#include "ui/Captions.h"
 
 namespace ss {
 

@@ -8,9 +8,9 @@
 #include "platform/core/Node.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Label.h"
-#include "ui/Captions.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/Toggle.h"
+#include "ui/Captions.h"
 #include "ui/UIList.h"
 
 namespace ss {

@@ -6,8 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/widgets/Label.h"
-#include "ui/Captions.h"
 #include "platform/widgets/Slider.h"
+#include "ui/Captions.h"
 
 namespace ss {
 

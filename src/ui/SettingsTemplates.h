@@ -28,8 +28,9 @@ class SettingsTemplates {
     static const ObjectTemplate& ButtonSimple();
 
     /// Builds a settings page's frame under `page`: "Background" (a panel `size.x` wide and 98 % of the
-    /// screen high that scrolls the list when dragged) and "Settings" (a clipping panel at `depth` with the scroll view and the helper, its
-    /// templates set) holding "List". Returns the helper; add controls before its first frame.
+    /// screen high that scrolls the list when dragged) and "Settings" (a clipping panel at `depth` with the
+    /// scroll view and the helper, its templates set) holding "List". Returns the helper; add controls before
+    /// its first frame.
     static SettingsHelper& AddSettingsFrame(Node& page, Vec2 size, int depth);
 };
 

@@ -127,7 +127,8 @@ void BuildTextPopUp(Node& root) {
 
     Label *ok = nullptr, *cancel = nullptr, *later = nullptr;
     Node& okNode = CaptionedButton(layout, "Ok", "btn_ok", Tr("OK"), box, {-0.24f, -0.3f}, &ok);
-    Node& cancelNode = CaptionedButton(layout, "Cancel", "btn_no", Tr("Cancel"), box, {0.24f, -0.3f}, &cancel);
+    Node& cancelNode =
+        CaptionedButton(layout, "Cancel", "btn_no", Tr("Cancel"), box, {0.24f, -0.3f}, &cancel);
     Node& laterNode = CaptionedButton(layout, "Later", "btn_back", Tr("Later"), box, {0, -0.3f}, &later);
     laterNode.SetActive(false);
 

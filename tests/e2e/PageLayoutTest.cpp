@@ -31,7 +31,6 @@ constexpr float kTolerance = 1.5f;
 // Captions side by side (a menu's) keep at least this many pixels apart, so that each reads as its own.
 constexpr float kCaptionGap = 12;
 
-
 // The stops, each ending with a dump named after it.
 const char* const kScript = R"(frames 10
 dump main.json
@@ -128,7 +127,8 @@ const json* Fields(const json& node, const char* type) {
 }
 
 // The shown texts and pictures of the dump: active, visible (not faded out), with a box on screen.
-void Collect(const json& node, std::vector<Shown>& texts, std::vector<Shown>& pictures, bool scrolled = false) {
+void Collect(const json& node, std::vector<Shown>& texts, std::vector<Shown>& pictures,
+             bool scrolled = false) {
     if (!node.value("activeInHierarchy", false)) return;
     scrolled = scrolled || Fields(node, "ScrollView") != nullptr;
     if (node.contains("screenRect")) {
@@ -137,7 +137,8 @@ void Collect(const json& node, std::vector<Shown>& texts, std::vector<Shown>& pi
         if (const json* label = Fields(node, "Label")) {
             const std::string text = (*label)["text"].get<std::string>();
             const float height = (*label)["height"].get<float>();
-            const bool visible = (*label)["alpha"].get<float>() > 0.05f && (*label)["color"][3].get<float>() > 0.05f;
+            const bool visible =
+                (*label)["alpha"].get<float>() > 0.05f && (*label)["color"][3].get<float>() > 0.05f;
             // The size drawn: a shrinking label may print smaller than its font size.
             const float printed = (*label).contains("printedSize") && (*label)["printedSize"].get<float>() > 0
                                       ? (*label)["printedSize"].get<float>()
@@ -163,7 +164,8 @@ std::size_t Shared(const std::string& a, const std::string& b) {
 }
 
 bool IsAncestor(const std::string& maybe, const std::string& path) {
-    return path.size() > maybe.size() && path.compare(0, maybe.size(), maybe) == 0 && path[maybe.size()] == '/';
+    return path.size() > maybe.size() && path.compare(0, maybe.size(), maybe) == 0 &&
+           path[maybe.size()] == '/';
 }
 
 class PageLayoutTest : public ::testing::TestWithParam<std::pair<int, int>> {};
@@ -192,11 +194,12 @@ TEST_P(PageLayoutTest, EveryTextOfEveryPageIsReadableAndInsideItsPanel) {
         const fs::path shots = folder / language;
         fs::create_directories(shots);
         const std::string command = std::string("'") + exe + "' --headless --size " + size + " --language " +
-                                    language + " --script '" + script.string() + "' --shots '" + shots.string() +
-                                    "' > '" + (shots / "run.log").string() + "' 2>&1";
+                                    language + " --script '" + script.string() + "' --shots '" +
+                                    shots.string() + "' > '" + (shots / "run.log").string() + "' 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << language << ": see " << (shots / "run.log");
-        for (const char* stop : {"main", "task", "question", "balloon", "menu", "range", "forms", "reset", "report",
-                                 "report_question", "parents", "parents_middle", "parents_end", "tutorial"}) {
+        for (const char* stop :
+             {"main", "task", "question", "balloon", "menu", "range", "forms", "reset", "report",
+              "report_question", "parents", "parents_middle", "parents_end", "tutorial"}) {
             SCOPED_TRACE(language + " " + size + " " + stop);
             std::ifstream in(shots / (std::string(stop) + ".json"));
             ASSERT_TRUE(in) << stop;
@@ -226,18 +229,21 @@ TEST_P(PageLayoutTest, EveryTextOfEveryPageIsReadableAndInsideItsPanel) {
                 const float cx = (t.box.left + t.box.right) / 2, cy = (t.box.top + t.box.bottom) / 2;
                 const Shown* panel = nullptr;
                 for (const Shown& p : pictures) {
-                    if (!p.box.Contains(cx, cy) || p.box.Area() > 0.8f * screen.Area() || IsAncestor(t.path, p.path))
+                    if (!p.box.Contains(cx, cy) || p.box.Area() > 0.8f * screen.Area() ||
+                        IsAncestor(t.path, p.path))
                         continue;
                     if (!panel || Shared(p.path, t.path) > Shared(panel->path, t.path) ||
-                        (Shared(p.path, t.path) == Shared(panel->path, t.path) && p.box.Area() < panel->box.Area()))
+                        (Shared(p.path, t.path) == Shared(panel->path, t.path) &&
+                         p.box.Area() < panel->box.Area()))
                         panel = &p;
                 }
                 // A line's box holds room above and below its letters: the letters are about its middle 70 %.
                 const float slack = 0.15f * t.box.Height();
                 const Box letters{t.box.left, t.box.top + slack, t.box.right, t.box.bottom - slack};
                 if (panel && !panel->round) {
-                    EXPECT_TRUE(letters.Inside(panel->box)) << t.path << " \"" << t.text << "\" " << Show(t.box)
-                                                            << " crosses " << panel->path << " " << Show(panel->box);
+                    EXPECT_TRUE(letters.Inside(panel->box))
+                        << t.path << " \"" << t.text << "\" " << Show(t.box) << " crosses " << panel->path
+                        << " " << Show(panel->box);
                 }
                 if (panel && panel->round) {
                     // Every corner of the letters inside the balloon's ellipse, short of its rim.
@@ -257,22 +263,24 @@ TEST_P(PageLayoutTest, EveryTextOfEveryPageIsReadableAndInsideItsPanel) {
             for (std::size_t i = 0; i < texts.size(); ++i)
                 for (std::size_t j = i + 1; j < texts.size(); ++j) {
                     const Shown &a = texts[i], &b = texts[j];
-                    if (a.path.find("/Menu/") == std::string::npos || b.path.find("/Menu/") == std::string::npos)
+                    if (a.path.find("/Menu/") == std::string::npos ||
+                        b.path.find("/Menu/") == std::string::npos)
                         continue;
-                    EXPECT_FALSE(a.box.Near(b.box, kCaptionGap)) << a.path << " \"" << a.text << "\" and " << b.path
-                                                                 << " \"" << b.text << "\" touch";
+                    EXPECT_FALSE(a.box.Near(b.box, kCaptionGap))
+                        << a.path << " \"" << a.text << "\" and " << b.path << " \"" << b.text << "\" touch";
                 }
         }
     }
     EXPECT_GT(checked, 500);
-    std::cout << size << ": " << checked << " texts checked; the smallest is " << smallest << " px (" << smallestAt
-              << ")\n";
+    std::cout << size << ": " << checked << " texts checked; the smallest is " << smallest << " px ("
+              << smallestAt << ")\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PageLayoutTest,
                          ::testing::Values(std::pair{1280, 800}, std::pair{1920, 1080}, std::pair{768, 1024}),
                          [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
                          });
 
 }  // namespace

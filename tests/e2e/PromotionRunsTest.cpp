@@ -55,9 +55,8 @@ class PromotionRunsTest : public testing::Test {
         std::ofstream(file) << script;
         const std::string command =
             "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software '" + executable +
-            "' --headless --verbose --data '" + data.string() + "' --prefs '" + (folder / "prefs.sqlite").string() +
-            "' --script '" +
-            file.string() + "' 2>&1";
+            "' --headless --verbose --data '" + data.string() + "' --prefs '" +
+            (folder / "prefs.sqlite").string() + "' --script '" + file.string() + "' 2>&1";
         RunResult result;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return result;
@@ -105,8 +104,7 @@ TEST_F(PromotionRunsTest, EachPromotionIsOfferedUntilCancelledThenTheBackKeyQuit
         EXPECT_EQ(Quits(cancel.output), 1) << promo;
     }
 
-    RunResult spent =
-        Run("frames 10\nkey Escape\nexpect-quit 1\n");
+    RunResult spent = Run("frames 10\nkey Escape\nexpect-quit 1\n");
     ASSERT_EQ(spent.status, 0) << spent.output;
     EXPECT_EQ(Quits(spent.output), 1) << spent.output;
 }

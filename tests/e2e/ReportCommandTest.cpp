@@ -101,8 +101,8 @@ TEST(ReportCommand, AnswersPlayedHeadlessShowInTheReportOfTheSamePreferencesFile
     // In the language asked for, every word of it.
     const Output german = Starsums("--report --language de --prefs " + prefs.string());
     ASSERT_EQ(german.status, 0);
-    for (const char* words : {"StarSums-Bericht vom ", "Heute: 4 gelöst, 2 richtig (50 %)", "Letzte 7 Tage: ",
-                              "Plusaufgaben", "von 4 richtig", "Als Nächstes üben: "})
+    for (const char* words : {"StarSums-Bericht vom ", "Heute: 4 gelöst, 2 richtig (50 %)",
+                              "Letzte 7 Tage: ", "Plusaufgaben", "von 4 richtig", "Als Nächstes üben: "})
         EXPECT_NE(german.text.find(words), std::string::npos) << words << "\n" << german.text;
     for (const char* english : {"report for", "Today", "done", "right (", "Practise next", "median"})
         EXPECT_EQ(german.text.find(english), std::string::npos) << english << "\n" << german.text;

@@ -102,8 +102,9 @@ class CaptionCoverageTest : public ::testing::Test {
         Node* app = engine.Find("Game/Application");
         EXPECT_NE(app, nullptr);
         if (!app) return {};
-        for (const ObjectTemplate* t : {&MoreGamesBuilder::Page(), &FrameworkTemplates::TextPopUp(),
-                                        &FrameworkTemplates::PosterPopUp(), &FrameworkTemplates::InputPopUp()})
+        for (const ObjectTemplate* t :
+             {&MoreGamesBuilder::Page(), &FrameworkTemplates::TextPopUp(), &FrameworkTemplates::PosterPopUp(),
+              &FrameworkTemplates::InputPopUp()})
             t->Instantiate(app, false);
         Activate(*app);
         engine.StepFrames(5);

@@ -102,8 +102,10 @@ TEST_P(EquationLayoutTest, EveryTaskAtEveryRangeFitsItsArea) {
     // The area in screen pixels, from its centre and size in the area node's own units.
     auto AreaRect = [&] {
         const Transform& t = area.GetTransform();
-        const Vec2 a = root->WorldToScreen(t.TransformPoint({-output.areaSize.x / 2, output.areaSize.y / 2, 0}));
-        const Vec2 b = root->WorldToScreen(t.TransformPoint({output.areaSize.x / 2, -output.areaSize.y / 2, 0}));
+        const Vec2 a =
+            root->WorldToScreen(t.TransformPoint({-output.areaSize.x / 2, output.areaSize.y / 2, 0}));
+        const Vec2 b =
+            root->WorldToScreen(t.TransformPoint({output.areaSize.x / 2, -output.areaSize.y / 2, 0}));
         return ScreenRect{a.x, a.y, b.x, b.y};
     };
 

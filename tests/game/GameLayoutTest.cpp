@@ -13,7 +13,8 @@ TEST(GameLayout, TheEquationSpansTheRoomWithTheAnswerBoxRightUnderIt) {
         float width, height;
         float leastShareOfWidth;  // of the design's 1024 units
     };
-    for (const Case c : {Case{1280, 800, 0.5f}, Case{1920, 1080, 0.5f}, Case{768, 1024, 0.8f}, Case{1536, 2048, 0.8f}}) {
+    for (const Case c :
+         {Case{1280, 800, 0.5f}, Case{1920, 1080, 0.5f}, Case{768, 1024, 0.8f}, Case{1536, 2048, 0.8f}}) {
         const GameLayout l = GameLayout::ForScreen(c.width, c.height);
         EXPECT_GE(l.equationSize.x, c.leastShareOfWidth * 1024) << c.width << "x" << c.height;
         const float equationBottom = l.equationCentre.y - l.equationSize.y / 2;

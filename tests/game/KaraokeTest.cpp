@@ -122,10 +122,13 @@ TEST_F(KaraokeTest, LitWordsFollowTheAudioPositionAtAnyFrameRate) {
     };
     // Clip 1 is silent (the text opens with a number); the timings are one word per phrase as the voices
     // are built, with a 50 ms word and a last word that ends with its clip.
-    const std::vector<Timed> phrase2 = {{"sit", 0.31f, 0.56f}, {"on", 0.56f, 0.81f}, {"a", 0.81f, 0.86f},
-                                        {"bed", 0.86f, 1.19f}};
-    const std::vector<Timed> phrase3 = {{"fall", 0.11f, 0.46f}, {"off", 0.46f, 0.96f}, {"How", 0.96f, 1.26f},
-                                        {"many", 1.26f, 1.71f}, {"stay", 1.71f, 2.20f}};
+    const std::vector<Timed> phrase2 = {
+        {"sit", 0.31f, 0.56f}, {"on", 0.56f, 0.81f}, {"a", 0.81f, 0.86f}, {"bed", 0.86f, 1.19f}};
+    const std::vector<Timed> phrase3 = {{"fall", 0.11f, 0.46f},
+                                        {"off", 0.46f, 0.96f},
+                                        {"How", 0.96f, 1.26f},
+                                        {"many", 1.26f, 1.71f},
+                                        {"stay", 1.71f, 2.20f}};
     const auto json = [](const std::vector<Timed>& words) {
         std::string out = R"({"data":[)";
         for (const Timed& w : words)

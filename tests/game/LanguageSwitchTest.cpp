@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
-#include "platform/core/Log.h"
 #include "game/LanguageSwitch.h"
 #include "game/ParentsOptions.h"
 #include "platform/app/PlatformLanguage.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/storage/MemoryPreferencesStore.h"
 #include "platform/storage/Preferences.h"
 #include "platform/widgets/Label.h"
@@ -193,18 +193,22 @@ TEST(PluralRules, EachLanguagesCategoriesComeFromCldr) {
         const char* expected;
     };
     const Case cases[] = {
-        {"en", 1, "one"},   {"en", 0, "other"}, {"en", 2, "other"},   {"de", 1, "one"},     {"de", 3, "other"},
-        {"fr", 0, "one"},   {"fr", 1, "one"},   {"fr", 2, "other"},   {"fr", 1000000, "many"}, {"pt", 0, "one"},
-        {"es", 0, "other"}, {"it", 11, "other"}, {"pl", 1, "one"},    {"pl", 2, "few"},     {"pl", 4, "few"},
-        {"pl", 5, "many"},  {"pl", 12, "many"}, {"pl", 14, "many"},   {"pl", 22, "few"},    {"pl", 0, "many"},
-        {"pl", 21, "many"}, {"nl", 1, "one"},   {"nl", 2, "other"},   {"cy", 2, "two"},     {"ar", 0, "zero"},
+        {"en", 1, "one"},        {"en", 0, "other"}, {"en", 2, "other"}, {"de", 1, "one"},
+        {"de", 3, "other"},      {"fr", 0, "one"},   {"fr", 1, "one"},   {"fr", 2, "other"},
+        {"fr", 1000000, "many"}, {"pt", 0, "one"},   {"es", 0, "other"}, {"it", 11, "other"},
+        {"pl", 1, "one"},        {"pl", 2, "few"},   {"pl", 4, "few"},   {"pl", 5, "many"},
+        {"pl", 12, "many"},      {"pl", 14, "many"}, {"pl", 22, "few"},  {"pl", 0, "many"},
+        {"pl", 21, "many"},      {"nl", 1, "one"},   {"nl", 2, "other"}, {"cy", 2, "two"},
+        {"ar", 0, "zero"},
     };
-    for (const Case& c : cases) EXPECT_EQ(PluralRules::Category(c.code, c.n), c.expected) << c.code << " " << c.n;
+    for (const Case& c : cases)
+        EXPECT_EQ(PluralRules::Category(c.code, c.n), c.expected) << c.code << " " << c.n;
     // The forms a translation gives, in CLDR's order: those whole numbers reach.
     EXPECT_EQ(PluralRules::Forms("en"), (std::vector<std::string>{"one", "other"}));
     EXPECT_EQ(PluralRules::Forms("pl"), (std::vector<std::string>{"one", "few", "many"}));
     EXPECT_EQ(PluralRules::Forms("fr"), (std::vector<std::string>{"one", "many", "other"}));
-    EXPECT_EQ(PluralRules::Forms("ar"), (std::vector<std::string>{"zero", "one", "two", "few", "many", "other"}));
+    EXPECT_EQ(PluralRules::Forms("ar"),
+              (std::vector<std::string>{"zero", "one", "two", "few", "many", "other"}));
 }
 
 TEST_F(LanguageSwitchTest, CaptionsCountInEachLanguageAndFallBackToEnglish) {
@@ -234,7 +238,9 @@ TEST_F(LanguageSwitchTest, CaptionsCountInEachLanguageAndFallBackToEnglish) {
             info.code, "To rate the app on its store page,\nanswer this question:\nWhat is {0} times {1}?");
         EXPECT_NE(question.find("{0}"), std::string::npos) << info.code;
         EXPECT_NE(question.find("{1}"), std::string::npos) << info.code;
-        EXPECT_TRUE(Captions::Has(info.code, "To rate the app on its store page,\nanswer this question:\nWhat is {0} times {1}?")) << info.code;
+        EXPECT_TRUE(Captions::Has(
+            info.code, "To rate the app on its store page,\nanswer this question:\nWhat is {0} times {1}?"))
+            << info.code;
         for (const char* n : {"two", "three", "four", "five", "six", "seven", "eight", "nine"})
             EXPECT_TRUE(Captions::Has(info.code, n)) << info.code << " " << n;
     }

@@ -172,7 +172,11 @@ TEST(TaskVoice, UnreadablePhraseClipKeepsItsWordsTiming) {
     Audio::Close();
     Resources::SetFolder(STARSUMS_BUILD_RESOURCES);
     ResetGame();
-    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "Resources: 'Tasks/X1PLUSX2Type/2/Audio3' is damaged or not a Ogg Opus sound (Audio3.opus)"), 1);
+    EXPECT_EQ(
+        loggedErrors.Count(
+            LogLevelKind::Error,
+            "Resources: 'Tasks/X1PLUSX2Type/2/Audio3' is damaged or not a Ogg Opus sound (Audio3.opus)"),
+        1);
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ class AdaptiveRangeHistory : public ::testing::Test {
             r.maxNumber = PlayerInfo::Instance().GetMaxNumber();
             r.correct = i < right;
             EXPECT_TRUE(AnswerHistory::Current().Record(r));
-            if (auto move = AdaptiveRange::AfterAnswer(AnswerHistory::Current(), ++clock)) moves.push_back(*move);
+            if (auto move = AdaptiveRange::AfterAnswer(AnswerHistory::Current(), ++clock))
+                moves.push_back(*move);
         }
         return moves;
     }
@@ -77,7 +78,7 @@ class AdaptiveRangeHistory : public ::testing::Test {
 };
 
 TEST_F(AdaptiveRangeHistory, MovesUpThenDownCountingOnlyAnswersSinceTheLastMove) {
-    EXPECT_TRUE(Answer(17, 2).empty());  // 19 answers: too few
+    EXPECT_TRUE(Answer(17, 2).empty());           // 19 answers: too few
     std::vector<RangeMove> moves = Answer(1, 0);  // the 20th: 18 of 20
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].from, 10);

@@ -87,24 +87,42 @@ TEST_F(ChildProfilesTest, ListChangesAndTheirRefusals) {
         };
     };
     const std::vector<Step> steps = {
-        {"add Mia", [&] { R w = add("  Mia ")(); mia = Children().FindByName("mia")->id; return w; }, R::None,
+        {"add Mia",
+         [&] {
+             R w = add("  Mia ")();
+             mia = Children().FindByName("mia")->id;
+             return w;
+         },
+         R::None,
          {"", "Mia"}},
         {"empty name", add("   "), R::EmptyName, {"", "Mia"}},
         {"same name, other case", add("MIA"), R::NameTaken, {"", "Mia"}},
         {"name of 21 characters", add("Abcdefghijklmnopqrstu"), R::NameTooLong, {"", "Mia"}},
-        {"name of 20 characters in two-byte letters", add("ÄÖÜäöüßÉÈÀÄÖÜäöüßÉÈ"), R::None,
+        {"name of 20 characters in two-byte letters",
+         add("ÄÖÜäöüßÉÈÀÄÖÜäöüßÉÈ"),
+         R::None,
          {"", "Mia", "ÄÖÜäöüßÉÈÀÄÖÜäöüßÉÈ"}},
         {"unknown picture", add("Noa", "unicorn"), R::UnknownPicture, {"", "Mia", "ÄÖÜäöüßÉÈÀÄÖÜäöüßÉÈ"}},
-        {"rename Mia to Amir", [&] { return Children().Rename(mia, "Amir"); }, R::None,
+        {"rename Mia to Amir",
+         [&] { return Children().Rename(mia, "Amir"); },
+         R::None,
          {"", "Amir", "ÄÖÜäöüßÉÈÀÄÖÜäöüßÉÈ"}},
-        {"rename to a name taken", [&] { return Children().Rename(ChildProfiles::FirstChildId, "amir"); },
-         R::NameTaken, {"", "Amir", "ÄÖÜäöüßÉÈÀÄÖÜäöüßÉÈ"}},
-        {"rename nobody", [] { return Children().Rename(99, "Zoe"); }, R::NoSuchChild,
+        {"rename to a name taken",
+         [&] { return Children().Rename(ChildProfiles::FirstChildId, "amir"); },
+         R::NameTaken,
          {"", "Amir", "ÄÖÜäöüßÉÈÀÄÖÜäöüßÉÈ"}},
-        {"picture of nobody", [] { return Children().SetPicture(99, "animal_cat"); }, R::NoSuchChild,
+        {"rename nobody",
+         [] { return Children().Rename(99, "Zoe"); },
+         R::NoSuchChild,
+         {"", "Amir", "ÄÖÜäöüßÉÈÀÄÖÜäöüßÉÈ"}},
+        {"picture of nobody",
+         [] { return Children().SetPicture(99, "animal_cat"); },
+         R::NoSuchChild,
          {"", "Amir", "ÄÖÜäöüßÉÈÀÄÖÜäöüßÉÈ"}},
         {"remove Amir", [&] { return Children().Remove(mia); }, R::None, {"", "ÄÖÜäöüßÉÈÀÄÖÜäöüßÉÈ"}},
-        {"remove Amir again", [&] { return Children().Remove(mia); }, R::NoSuchChild,
+        {"remove Amir again",
+         [&] { return Children().Remove(mia); },
+         R::NoSuchChild,
          {"", "ÄÖÜäöüßÉÈÀÄÖÜäöüßÉÈ"}},
     };
     for (const Step& step : steps) {
@@ -227,7 +245,8 @@ TEST_F(ChildProfilesTest, RemovingAChildTakesEveryValueOfTheirsAndNothingElse) {
     // The first child's values have no prefix; removing them keeps the device's own.
     AddOrFail("Kai");
     EXPECT_EQ(Children().Remove(ChildProfiles::FirstChildId), R::None);
-    for (const std::string& name : ChildProfiles::ChildValueNames()) EXPECT_FALSE(store->HasKey(name + "Value")) << name;
+    for (const std::string& name : ChildProfiles::ChildValueNames())
+        EXPECT_FALSE(store->HasKey(name + "Value")) << name;
     EXPECT_EQ(ParentsOptions::Instance().Language(), "fr");
     EXPECT_TRUE(store->HasKey("LaunchCountValue") || store->HasKey("ProfilesValue"));
 }
@@ -288,7 +307,10 @@ TEST_F(ChildProfilesTest, TodaysFileBecomesTheFirstChildsKeepingEveryValue) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     const fs::path prefs = folder / "prefs.sqlite";
-    { SqlitePreferencesStore today(prefs); WriteTodaysValues(today); }
+    {
+        SqlitePreferencesStore today(prefs);
+        WriteTodaysValues(today);
+    }
 
     Preferences::Use(std::make_unique<SqlitePreferencesStore>(prefs));
     ExpectTodaysValues();  // read before the step: the same values
@@ -319,7 +341,8 @@ TEST_F(ChildProfilesTest, DamagedListsLetTheFirstChildPlayAndAreSetAsideNotOverw
         {"duplicate and invalid ids",
          R"({"next":2,"last":4,"children":[{"id":1,"name":"A","picture":"animal_cat"},)"
          R"({"id":4,"name":"B","picture":"animal_dog"},{"id":4,"name":"C"},{"id":0,"name":"D"},{"name":"E"}]})",
-         {1, 4}, false},
+         {1, 4},
+         false},
         {"no children left", R"({"children":[{"id":-3}]})", {1}, false},
     };
     for (const Case& c : cases) {
@@ -357,7 +380,10 @@ TEST_F(ChildProfilesTest, KillsDuringTheStepLeaveItDoneOrNotStarted) {
     int done = 0, notStarted = 0;
     for (int round = 0; round < 40; ++round) {
         for (const char* side : {"", "-wal", "-shm"}) fs::remove(prefs.string() + side);
-        { SqlitePreferencesStore today(prefs); WriteTodaysValues(today); }
+        {
+            SqlitePreferencesStore today(prefs);
+            WriteTodaysValues(today);
+        }
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {

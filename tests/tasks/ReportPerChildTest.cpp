@@ -91,24 +91,31 @@ TEST_F(ReportPerChildTest, OneChildTheLastOneOrAllSideBySide) {
     };
     const std::vector<Case> cases = {
         // The child who played last, printed as a report of one player always was.
-        {"text", "", {"All time: 1 done, 0 right", "Numbers up to 15 since 2026-01-05: 19 of 20 right"},
+        {"text",
+         "",
+         {"All time: 1 done, 0 right", "Numbers up to 15 since 2026-01-05: 19 of 20 right"},
          {"==", "Mia"}},
         {"text", "Mia", {"== Mia ==\n", "All time: 3 done, 2 right"}, {"Amir", "Numbers up to"}},
-        {"text", "all",
+        {"text",
+         "all",
          {"== Mia ==\n", "== Amir, \"the Great\" ==\n", "== Lena ==\n", "All time: 3 done, 2 right",
           "All time: 1 done, 0 right"},
          {}},
         {"csv", "", {"time,form,"}, {"child,"}},
-        {"csv", "all",
-         {"child,time,form,", "\nMia,", "\n\"Amir, \"\"the Great\"\"\","}, {"Lena,", "\r\ntime,"}},
+        {"csv",
+         "all",
+         {"child,time,form,", "\nMia,", "\n\"Amir, \"\"the Great\"\"\","},
+         {"Lena,", "\r\ntime,"}},
         {"csv", "Mia", {"child,time,", "\nMia,"}, {"Amir"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.format) + " " + c.child);
         const Result r = Report(c.format, c.child);
         ASSERT_EQ(r.status, 0) << r.err;
-        for (const std::string& s : c.contains) EXPECT_NE(r.out.find(s), std::string::npos) << s << "\n" << r.out;
-        for (const std::string& s : c.absent) EXPECT_EQ(r.out.find(s), std::string::npos) << s << "\n" << r.out;
+        for (const std::string& s : c.contains)
+            EXPECT_NE(r.out.find(s), std::string::npos) << s << "\n" << r.out;
+        for (const std::string& s : c.absent)
+            EXPECT_EQ(r.out.find(s), std::string::npos) << s << "\n" << r.out;
     }
     // CSV of all: a header and one row per answer of every child.
     const std::string csv = Report("csv", "all").out;
@@ -127,7 +134,8 @@ TEST_F(ReportPerChildTest, AnUnknownNameIsRefusedNamingTheChildren) {
     const Result r = Report("text", "Zoe");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("no child is named 'Zoe' (children: Mia, Amir, \"the Great\", Lena)"), std::string::npos)
+    EXPECT_NE(r.err.find("no child is named 'Zoe' (children: Mia, Amir, \"the Great\", Lena)"),
+              std::string::npos)
         << r.err;
 }
 

@@ -62,9 +62,11 @@ TEST_F(TaskTest, TextRecordsNumberWordsAndReplacesPlaceholders) {
 }
 
 TEST_F(TaskTest, WordsSplitAtUnicodeWhiteSpace) {
-    EXPECT_EQ(TaskText::SplitWords("a\u00a0b\u2009c\u202fd e"), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(TaskText::SplitWords("a\u00a0b\u2009c\u202fd e"),
+              (std::vector<std::string>{"a", "b", "c", "d", "e"}));
     // Other characters outside ASCII stay inside their word, and consecutive separators give empty words.
-    EXPECT_EQ(TaskText::SplitWords("\u00e9t\u00e9\u00a0\u00a0\u2212"), (std::vector<std::string>{"\u00e9t\u00e9", "", "\u2212"}));
+    EXPECT_EQ(TaskText::SplitWords("\u00e9t\u00e9\u00a0\u00a0\u2212"),
+              (std::vector<std::string>{"\u00e9t\u00e9", "", "\u2212"}));
 }
 
 TEST_F(TaskTest, ConstructorsTakeUpToTwoIconNames) {
@@ -191,11 +193,21 @@ TEST_F(TaskTest, TaskNameIsFormSlashId) {
                         "type": "X2minusX1", "text": "? + #X1# = #X2#"}]})");
     ASSERT_EQ(db.QuestionPlusX1TaskList().size(), 1u);
     EXPECT_EQ(db.QuestionPlusX1TaskList()[0].GetTaskName(), "QUESTIONPLUSX1Type/12");
-    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "DataBase: the database document has no list 'questionminusx1Tasks'"), 1);
-    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "DataBase: the database document has no list 'x1minusquestionTasks'"), 1);
-    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "DataBase: the database document has no list 'x1minusx2Tasks'"), 1);
-    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "DataBase: the database document has no list 'x1plusquestionTasks'"), 1);
-    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "DataBase: the database document has no list 'x1plusx2Tasks'"), 1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'questionminusx1Tasks'"),
+              1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'x1minusquestionTasks'"),
+              1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'x1minusx2Tasks'"),
+              1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'x1plusquestionTasks'"),
+              1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error,
+                                 "DataBase: the database document has no list 'x1plusx2Tasks'"),
+              1);
 }
 
 }  // namespace

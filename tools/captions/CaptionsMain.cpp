@@ -136,10 +136,14 @@ int main(int argc, char** argv) {
     std::string po, templ, code, output;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--po") po = argv[i + 1];
-        else if (option == "--template") templ = argv[i + 1];
-        else if (option == "--language") code = argv[i + 1];
-        else if (option == "--output") output = argv[i + 1];
+        if (option == "--po")
+            po = argv[i + 1];
+        else if (option == "--template")
+            templ = argv[i + 1];
+        else if (option == "--language")
+            code = argv[i + 1];
+        else if (option == "--output")
+            output = argv[i + 1];
     }
     const std::string input = po.empty() ? templ : po;
     if (input.empty() || code.empty() || output.empty()) {
@@ -180,7 +184,8 @@ int main(int argc, char** argv) {
                           << " forms, but '" << code << "' has " << forms.size() << "\n";
                 return 1;
             }
-            for (std::size_t i = 0; i < forms.size(); ++i) counted[forms[i]] = e.strings.at(static_cast<int>(i));
+            for (std::size_t i = 0; i < forms.size(); ++i)
+                counted[forms[i]] = e.strings.at(static_cast<int>(i));
         }
         captions[e.id] = counted;
     }

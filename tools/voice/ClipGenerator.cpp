@@ -66,8 +66,8 @@ std::string ClipGenerator::Fingerprint(const ClipJob& job) const {
          << job.firstIconName << '|' << job.secondIconName << '|';
     for (const auto& word : job.shown) data << word << ' ';
     data << '|' << settings.durationStretch << '|' << settings.leadSilence << '|' << settings.tailSilence
-         << '|' << settings.peakLevel << '|' << Loudness::SPEECH_TARGET << '|' << Loudness::PEAK_CEILING << '|'
-         << ContentCache::FileDigest(OverrideFile(job, ".wav")) << '|'
+         << '|' << settings.peakLevel << '|' << Loudness::SPEECH_TARGET << '|' << Loudness::PEAK_CEILING
+         << '|' << ContentCache::FileDigest(OverrideFile(job, ".wav")) << '|'
          << ContentCache::FileDigest(OverrideFile(job, ".json"));
     return ContentCache::Digest(data.str());
 }

@@ -113,7 +113,8 @@ double Loudness::Level(std::vector<std::int16_t>& samples, int sampleRate, doubl
         }
         std::vector<std::int16_t> levelled(out.size());
         for (std::size_t i = 0; i < out.size(); ++i)
-            levelled[i] = static_cast<std::int16_t>(std::clamp(std::lround(out[i] * 32768.0), -32768L, 32767L));
+            levelled[i] =
+                static_cast<std::int16_t>(std::clamp(std::lround(out[i] * 32768.0), -32768L, 32767L));
         loudness = Integrated(levelled, sampleRate);
         samples = std::move(levelled);
         if (std::abs(loudness - target) < 0.1) break;

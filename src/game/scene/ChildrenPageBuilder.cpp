@@ -51,8 +51,8 @@ void BuildRow(Node& body, ChildrenPage& page, int i) {
     buttons.page = Handle<ChildrenPage>(page);
     row.SetActive(true);
     Atlas* animals = Atlas::Load("Atlases/Animals");
-    SpriteWidget& picture = SceneKit::Sprite(row, "Picture", animals, ChildProfiles::Pictures().front(),
-                                             {-400, 0}, 4);
+    SpriteWidget& picture =
+        SceneKit::Sprite(row, "Picture", animals, ChildProfiles::Pictures().front(), {-400, 0}, 4);
     picture.GetNode().GetTransform().SetLocalScale({kPictureScale, kPictureScale, 1});
     BoxCollider& touch = picture.GetNode().AddComponent<BoxCollider>();
     touch.size = {160, 160, 0};
@@ -72,8 +72,8 @@ void BuildRow(Node& body, ChildrenPage& page, int i) {
 
 void BuildField(Node& body, ChildrenPage& page) {
     const float y = kFirstRowY - ChildProfiles::MaxChildren * kRowPitch - 6;
-    SpriteWidget& box = SceneKit::Sliced(body, "NameField", SceneKit::UiAtlas(), "backdrop", {-190, y},
-                                         {460, 54}, 4);
+    SpriteWidget& box =
+        SceneKit::Sliced(body, "NameField", SceneKit::UiAtlas(), "backdrop", {-190, y}, {460, 54}, 4);
     box.SetColor(Color::White());
     Node& field = box.GetNode();
     // A typed name, or the placeholder in the page's language.
@@ -99,8 +99,8 @@ void BuildField(Node& body, ChildrenPage& page) {
     Node& back = SceneKit::Button(body, "Back", ui, "btn_back", {-420, -285}, 4, &page, "Close");
     back.GetTransform().SetLocalScale({0.8f, 0.8f, 1});
     Localized::Caption(SceneKit::Caption(back, Tr("Back"), 58, 26));
-    Node& choose = TextButton(body, "Choose", Tr("Who is playing?"), {260, -290}, {360, 60}, Color::Hex(0xFFE9A8),
-                              4, page, "ChooseChild");
+    Node& choose = TextButton(body, "Choose", Tr("Who is playing?"), {260, -290}, {360, 60},
+                              Color::Hex(0xFFE9A8), 4, page, "ChooseChild");
     page.chooseButton = Handle<Node>(choose);
 }
 

@@ -13,10 +13,10 @@
 #include "game/ControllButtons.h"
 #include "game/GameNotification.h"
 #include "game/GamePage.h"
-#include "game/KeyboardFocus.h"
 #include "game/GameTasksManagerBase.h"
 #include "game/Karaoke.h"
 #include "game/Keyboard.h"
+#include "game/KeyboardFocus.h"
 #include "game/Localized.h"
 #include "game/MoreGamesOpener.h"
 #include "game/MovingPanel.h"
@@ -423,9 +423,8 @@ GamePageBuilder::Parts GamePageBuilder::Build(Node& parent, GameTasksManagerBase
     Node& field = SceneKit::Child(page, "Field");
     Node& equation = SceneKit::Child(field, "Equation", L().equationCentre);
     // Shown in the equation's place when there is no task to play (no usable task database).
-    Label& noTasks =
-        Localized::Caption(SceneKit::Text(field, "NoTasks", GamePage::NoTasksText, 36, SceneKit::Red,
-                                          L().equationCentre, 6));
+    Label& noTasks = Localized::Caption(
+        SceneKit::Text(field, "NoTasks", GamePage::NoTasksText, 36, SceneKit::Red, L().equationCentre, 6));
     noTasks.SetOverflow(Label::Overflow::ResizeHeight);
     noTasks.SetMultiLine(true);
     noTasks.SetWidth(std::min(600.0f, L().equationSize.x));

@@ -69,7 +69,8 @@ class GamePageBuilder {
 
     /// Number of stars in the row: one per task up to the celebration.
     static constexpr int StarCount = 10;
-    /// Height of the counting panel when hidden (above any screen's top); where it shows depends on the screen.
+    /// Height of the counting panel when hidden (above any screen's top); where it shows depends on the
+    /// screen.
     static constexpr float PanelHiddenY = 900;
 
     /// Builds the page on a new child "GamePage" of `parent` (left active: the entry deactivates its pages).

@@ -8,11 +8,11 @@
 #include "game/Scaler.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/SceneKit.h"
-#include "platform/core/Screen.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/core/Screen.h"
 #include "platform/widgets/Atlas.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/TextureWidget.h"
@@ -66,8 +66,8 @@ void PickerSceneBuilder::Build(Engine& engine) {
 
     Panel& layer = SceneKit::Layer(root, "Children", 10);
     Node& page = layer.GetNode();
-    const float fit =
-        GameSceneBuilder::FitFactor(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    const float fit = GameSceneBuilder::FitFactor(static_cast<float>(Screen::Width()),
+                                                  static_cast<float>(Screen::Height()));
     page.GetTransform().SetLocalScale({fit, fit, 1});
     page.AddComponent<ChildPicker>();
     Label& title = SceneKit::Text(page, "Title", Tr("Who is playing?"), 56, Color::White(), {0, 300}, 3);
@@ -90,7 +90,8 @@ void PickerSceneBuilder::Build(Engine& engine) {
         pick.childId = child.id;
         card.SetActive(true);
         Node& picture = SceneKit::Button(card, "Picture", animals, child.picture, {0, 0}, 4, &pick, "Pick");
-        Captions::Same(SceneKit::Text(picture, "Name", NameOf(child), 32, SceneKit::Ink, {0, -kNameBelow}, 5));
+        Captions::Same(
+            SceneKit::Text(picture, "Name", NameOf(child), 32, SceneKit::Ink, {0, -kNameBelow}, 5));
     }
     root.SetActive(true);
 }

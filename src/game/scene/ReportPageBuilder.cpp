@@ -73,7 +73,8 @@ void BuildWindow(Node& body, ReportPage& page, int w) {
     for (int f = 0; f < ReportPage::Forms; ++f) {
         const float y = kFirstRowY - static_cast<float>(f) * kRowPitch;
         Node& row = SceneKit::Child(column, "Row" + std::to_string(f), {0, y});
-        Captions::Same(LeftText(row, "Form", AnswerReport::FormShape(kProblemForms[static_cast<size_t>(f)].form),
+        Captions::Same(LeftText(row, "Form",
+                                AnswerReport::FormShape(kProblemForms[static_cast<size_t>(f)].form),
                                 kSmallTextSize, SceneKit::Ink, {-150, 0}, 4));
         // The bar's track, then the right part (green) and the wrong part (red) laid end to end from its
         // left.
@@ -98,7 +99,8 @@ void BuildWindow(Node& body, ReportPage& page, int w) {
 // --- the missed tasks and the advice ---
 
 void BuildLines(Node& body, ReportPage& page) {
-    Localized::Caption(SceneKit::Text(body, "MissedTitle", Tr("Most often wrong"), 26, SceneKit::Red, {0, -26}, 4));
+    Localized::Caption(
+        SceneKit::Text(body, "MissedTitle", Tr("Most often wrong"), 26, SceneKit::Red, {0, -26}, 4));
     for (int i = 0; i < AnswerReport::MissedShown; ++i) {
         const float x = i < 5 ? -470.0f : 12.0f;
         const float y = -52.0f - static_cast<float>(i % 5) * 26.0f;
@@ -129,10 +131,10 @@ Node& FlatButton(Node& parent, const std::string& name, const std::string& capti
 }
 
 void BuildChildren(Node& node, ReportPage& page) {
-    page.nextChild = Handle<Node>(FlatButton(node, "NextChild", Tr("Next child"), {360, 318}, {230, 40}, page,
-                                             "NextChild", 4));
-    page.allChildren = Handle<Node>(FlatButton(node, "AllChildren", Tr("All children"), {-360, 318}, {230, 40},
-                                               page, "ShowAll", 4));
+    page.nextChild = Handle<Node>(
+        FlatButton(node, "NextChild", Tr("Next child"), {360, 318}, {230, 40}, page, "NextChild", 4));
+    page.allChildren = Handle<Node>(
+        FlatButton(node, "AllChildren", Tr("All children"), {-360, 318}, {230, 40}, page, "ShowAll", 4));
     Node& panel = SceneKit::Child(node, "All");
     SceneKit::Blocker(panel, "Backdrop", kDim, 20);
     SceneKit::Sliced(panel, "Frame", SceneKit::UiAtlas(), "dialog", {0, 0}, {920, 560}, 21);
@@ -142,8 +144,8 @@ void BuildChildren(Node& node, ReportPage& page) {
                                {-410, 160 - static_cast<float>(i) * 40}, 22);
         page.allLines.emplace_back(line);
     }
-    Node& close = SceneKit::Button(panel, "Close", SceneKit::UiAtlas(), "btn_back", {0, -210}, 22, &page,
-                                   "HideAll");
+    Node& close =
+        SceneKit::Button(panel, "Close", SceneKit::UiAtlas(), "btn_back", {0, -210}, 22, &page, "HideAll");
     close.GetTransform().SetLocalScale({0.7f, 0.7f, 1});
     panel.SetActive(false);
     page.allPanel = Handle<Node>(panel);
@@ -166,7 +168,8 @@ void BuildButtons(Node& body, ReportPage& page) {
     Node& box = off.GetNode();
     Toggle& toggle = box.AddComponent<Toggle>();
     toggle.activeWidget = Handle<Widget>(on);
-    Localized::Caption(LeftText(box, "Caption", Tr("Practise what was missed"), 26, SceneKit::Ink, {50, 0}, 6));
+    Localized::Caption(
+        LeftText(box, "Caption", Tr("Practise what was missed"), 26, SceneKit::Ink, {50, 0}, 6));
     BoxCollider& touch = box.AddComponent<BoxCollider>();
     touch.size = {420, 70, 0};
     touch.center = {170, 0, 0};
@@ -178,8 +181,8 @@ void BuildQuestion(Node& parent, ReportPage& page) {
     Node& question = SceneKit::Child(parent, "Question");
     SceneKit::Blocker(question, "Backdrop", kDim, 10);
     SceneKit::Sliced(question, "Frame", SceneKit::UiAtlas(), "dialog", {0, 0}, {600, 330}, 11);
-    Localized::Caption(SceneKit::Text(question, "Text", Tr("Delete every stored answer?\nThe stars stay."), 36,
-                                      SceneKit::Ink, {0, 60}, 12));
+    Localized::Caption(SceneKit::Text(question, "Text", Tr("Delete every stored answer?\nThe stars stay."),
+                                      36, SceneKit::Ink, {0, 60}, 12));
     Atlas* ui = SceneKit::UiAtlas();
     Node& yes = SceneKit::Button(question, "Yes", ui, "btn_yes", {-90, -58}, 12, &page, "ConfirmClear");
     Localized::Caption(SceneKit::Caption(yes, Tr("Delete"), kCaptionBelow, kCaptionSize)).SetDepth(13);

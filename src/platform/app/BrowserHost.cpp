@@ -158,7 +158,8 @@ void BrowserHost::FitCanvas() {
     DrawingSize(cssW, cssH, emscripten_get_device_pixel_ratio(), w, h);
     int currentW = 0, currentH = 0;
     SDL_GetWindowSize(window, &currentW, &currentH);
-    if (w != currentW || h != currentH) SDL_SetWindowSize(window, w, h);  // the drawing buffer; the page keeps its place
+    if (w != currentW || h != currentH)
+        SDL_SetWindowSize(window, w, h);  // the drawing buffer; the page keeps its place
     // The game's screen is the canvas, whatever set it since (a size from the command line, say).
     if (Screen::Width() != renderer->Width() || Screen::Height() != renderer->Height()) {
         Screen::SetSize(renderer->Width(), renderer->Height());

@@ -375,8 +375,7 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             if (down == mouseDown) break;
             mouseDown = down;
-            Input::QueuePointer({Input::MouseId,
-                                 down ? PointerPhase::Began : PointerPhase::Ended,
+            Input::QueuePointer({Input::MouseId, down ? PointerPhase::Began : PointerPhase::Ended,
                                  ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
             break;
         }
@@ -388,8 +387,7 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            Input::QueuePointer({Input::MouseId,
-                                 PointerPhase::Moved,
+            Input::QueuePointer({Input::MouseId, PointerPhase::Moved,
                                  ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
             break;
         case SDL_FINGERDOWN:

@@ -158,9 +158,11 @@ std::optional<Decoded> DecodeWav(std::span<const std::uint8_t> bytes) {
         return std::nullopt;
     const int available = SDL_AudioStreamAvailable(stream.get());
     const std::size_t frameBytes = sizeof(std::int16_t) * static_cast<std::size_t>(out.channels);
-    out.samples.resize(static_cast<std::size_t>(available) / frameBytes * static_cast<std::size_t>(out.channels));
+    out.samples.resize(static_cast<std::size_t>(available) / frameBytes *
+                       static_cast<std::size_t>(out.channels));
     const int wanted = static_cast<int>(out.samples.size() * sizeof(std::int16_t));
-    if (wanted > 0 && SDL_AudioStreamGet(stream.get(), out.samples.data(), wanted) != wanted) return std::nullopt;
+    if (wanted > 0 && SDL_AudioStreamGet(stream.get(), out.samples.data(), wanted) != wanted)
+        return std::nullopt;
     return out;
 }
 
@@ -260,7 +262,8 @@ bool AudioClip::OpenOpus(std::filesystem::path path) {
         if (head[27 + i] < 255) break;
     }
     OpusHead header;
-    if (length > head.size() - body || opus_head_parse(&header, head.data() + body, length) != 0) return false;
+    if (length > head.size() - body || opus_head_parse(&header, head.data() + body, length) != 0)
+        return false;
     if (header.channel_count < 1 || header.channel_count > 2) return false;
     frequency = kOpusRate;
     channels = header.channel_count;

@@ -74,7 +74,7 @@ std::string LowerExtension(std::string_view path) {
 
 bool HasKnownExtension(std::string_view path) {
     static const std::set<std::string, std::less<>> known = {
-        ".png", ".jpg",  ".jpeg",  ".bmp", ".tif", ".tga",  ".psd",  ".wav", ".opus",
+        ".png", ".jpg",  ".jpeg",  ".bmp", ".tif", ".tga",  ".psd",  ".wav",     ".opus",
         ".txt", ".json", ".bytes", ".xml", ".csv", ".yaml", ".meta", ".manifest"};
     return known.count(LowerExtension(path)) > 0;
 }

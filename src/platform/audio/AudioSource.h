@@ -96,8 +96,8 @@ class AudioSource : public Component {
     bool playing = false;  // started (or waiting out its delay) and not yet ended or stopped
     bool paused = false;
     bool playedToEnd = false;  // the clip ended by itself (see PlayedToEnd)
-    double position = 0;  // seconds into the clip, as of the last sync
-    double delay = 0;     // seconds still to wait before the clip starts
+    double position = 0;       // seconds into the clip, as of the last sync
+    double delay = 0;          // seconds still to wait before the clip starts
 
     struct OneShot {
         VoiceId voice = 0;

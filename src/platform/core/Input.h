@@ -3,8 +3,8 @@
 // start of each frame, so every component sees the same input for the whole frame.
 
 #include <cstdint>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Math.h"

@@ -9,10 +9,11 @@
 // A routine may also `co_await` another Routine, which runs at once as a nested step. Waits are recorded
 // in the awaiting routine's promise and read by the scheduler; nothing is kept in the awaitables.
 
-#include "platform/core/Coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "platform/core/Coroutine.h"
 
 namespace ss {
 

@@ -63,7 +63,8 @@ struct Columns {
 std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t w, bool swapRedBlue) {
     const std::uint32_t keep = 256 - w;
     std::uint32_t redBlue = (a & 0x00ff00ffu) * keep + (b & 0x00ff00ffu) * w + 0x00800080u;
-    const std::uint32_t greenAlpha = ((a >> 8) & 0x00ff00ffu) * keep + ((b >> 8) & 0x00ff00ffu) * w + 0x00800080u;
+    const std::uint32_t greenAlpha =
+        ((a >> 8) & 0x00ff00ffu) * keep + ((b >> 8) & 0x00ff00ffu) * w + 0x00800080u;
     redBlue = (redBlue >> 8) & 0x00ff00ffu;
     if (swapRedBlue) redBlue = std::rotl(redBlue, 16);
     return redBlue | (greenAlpha & 0xff00ff00u);
@@ -77,17 +78,17 @@ void ScaleRow(const std::uint8_t* row, const Columns& columns, bool swapRedBlue,
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), whole = _mm_set1_epi16(256), half = _mm_set1_epi16(128);
     for (; x + 2 <= count; x += 2, at += 4) {
-        const __m128i a = _mm_unpacklo_epi8(
-            _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(Load(row + at[0]))),
-                               _mm_cvtsi32_si128(static_cast<int>(Load(row + at[2])))),
-            zero);
-        const __m128i b = _mm_unpacklo_epi8(
-            _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(Load(row + at[1]))),
-                               _mm_cvtsi32_si128(static_cast<int>(Load(row + at[3])))),
-            zero);
+        const __m128i a =
+            _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(Load(row + at[0]))),
+                                                 _mm_cvtsi32_si128(static_cast<int>(Load(row + at[2])))),
+                              zero);
+        const __m128i b =
+            _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(Load(row + at[1]))),
+                                                 _mm_cvtsi32_si128(static_cast<int>(Load(row + at[3])))),
+                              zero);
         const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(columns.weights.data() + 4 * x));
-        __m128i sum = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(whole, w)), _mm_mullo_epi16(b, w)),
-                                    half);
+        __m128i sum = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(whole, w)), _mm_mullo_epi16(b, w)), half);
         sum = _mm_srli_epi16(sum, 8);
         if (swapRedBlue) {
             sum = _mm_shufflelo_epi16(sum, _MM_SHUFFLE(3, 0, 1, 2));
@@ -123,8 +124,9 @@ void ScaleBand(const Job& job, int begin, int end) {
     int upperRow = -1, lowerRow = -1;
     auto fill = [&](std::vector<std::uint32_t>& row, int& holds, int sourceRow) {
         if (holds == sourceRow) return;
-        ScaleRow(s.pixels + static_cast<std::size_t>(s.from.y + sourceRow) * static_cast<std::size_t>(s.stride),
-                 job.columns, t.swapRedBlue, row.data());
+        ScaleRow(
+            s.pixels + static_cast<std::size_t>(s.from.y + sourceRow) * static_cast<std::size_t>(s.stride),
+            job.columns, t.swapRedBlue, row.data());
         holds = sourceRow;
     };
     for (int y = begin; y < end; ++y) {
@@ -147,8 +149,8 @@ void ScaleBand(const Job& job, int begin, int end) {
 
 bool Fits(const PictureScaler::Source& s) {
     const PictureScaler::Area& f = s.from;
-    return s.pixels && s.width > 0 && s.height > 0 && s.stride >= s.width * 4 && f.w > 0 && f.h > 0 && f.x >= 0 &&
-           f.y >= 0 && f.x + f.w <= s.width && f.y + f.h <= s.height;
+    return s.pixels && s.width > 0 && s.height > 0 && s.stride >= s.width * 4 && f.w > 0 && f.h > 0 &&
+           f.x >= 0 && f.y >= 0 && f.x + f.w <= s.width && f.y + f.h <= s.height;
 }
 
 bool Fits(const PictureScaler::Source& s, const PictureScaler::Target& t) {
@@ -166,16 +168,20 @@ bool PictureScaler::Scale(const Source& source, const Target& target, int thread
     job.columns.offsets.resize(2 * count);
     job.columns.weights.resize(4 * count);
     for (std::size_t x = 0; x < count; ++x) {
-        const Tap tap = TapAt(target.part.x + static_cast<int>(x), source.from.w, source.toWidth, source.smooth);
+        const Tap tap =
+            TapAt(target.part.x + static_cast<int>(x), source.from.w, source.toWidth, source.smooth);
         job.columns.offsets[2 * x] = static_cast<std::uint32_t>(source.from.x + tap.first) * 4;
         job.columns.offsets[2 * x + 1] = static_cast<std::uint32_t>(source.from.x + tap.second) * 4;
         std::fill_n(job.columns.weights.begin() + static_cast<std::ptrdiff_t>(4 * x), 4,
                     static_cast<std::uint16_t>(tap.weight));
     }
     const long pixels = static_cast<long>(target.part.w) * target.part.h;
-    const int bands = std::clamp(static_cast<int>(std::min<long>(kWorkerThreads ? threads : 1, pixels / kPixelsPerExtraThread)), 1,
-                                 target.part.h);
-    auto run = [&](int band) { ScaleBand(job, target.part.h * band / bands, target.part.h * (band + 1) / bands); };
+    const int bands = std::clamp(
+        static_cast<int>(std::min<long>(kWorkerThreads ? threads : 1, pixels / kPixelsPerExtraThread)), 1,
+        target.part.h);
+    auto run = [&](int band) {
+        ScaleBand(job, target.part.h * band / bands, target.part.h * (band + 1) / bands);
+    };
     std::vector<std::thread> helpers;
     helpers.reserve(static_cast<std::size_t>(bands - 1));
     for (int band = 1; band < bands; ++band) {
@@ -193,7 +199,8 @@ bool PictureScaler::Scale(const Source& source, const Target& target, int thread
 bool PictureScaler::Opaque(const Source& source) {
     if (!Fits(source)) return false;
     for (int y = source.from.y; y < source.from.y + source.from.h; ++y) {
-        const std::uint8_t* row = source.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(source.stride) +
+        const std::uint8_t* row = source.pixels +
+                                  static_cast<std::size_t>(y) * static_cast<std::size_t>(source.stride) +
                                   4 * static_cast<std::size_t>(source.from.x);
         std::uint32_t all = 0xffffffffu;
         for (std::size_t x = 0; x < static_cast<std::size_t>(source.from.w); ++x) all &= Load(row + 4 * x);

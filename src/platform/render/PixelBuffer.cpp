@@ -47,11 +47,15 @@ PixelBuffer::PixelBuffer(std::size_t bytes) {
     size = bytes;
 }
 
-PixelBuffer::~PixelBuffer() { Free(); }
+PixelBuffer::~PixelBuffer() {
+    Free();
+}
 
 PixelBuffer::PixelBuffer(PixelBuffer&& other) noexcept
-    : data(std::exchange(other.data, nullptr)), size(std::exchange(other.size, 0)),
-      mapping(std::exchange(other.mapping, nullptr)), mapped(std::exchange(other.mapped, 0)) {}
+    : data(std::exchange(other.data, nullptr)),
+      size(std::exchange(other.size, 0)),
+      mapping(std::exchange(other.mapping, nullptr)),
+      mapped(std::exchange(other.mapped, 0)) {}
 
 PixelBuffer& PixelBuffer::operator=(PixelBuffer&& other) noexcept {
     if (this != &other) {

@@ -12,10 +12,10 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/WorkerThreads.h"
-#include "platform/storage/AtomicFile.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/PictureScaler.h"
 #include "platform/render/PngEncoder.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace ss {
 namespace {
@@ -70,14 +70,15 @@ std::uint64_t VersionOf(const ss::DrawCommand& c) {
 }
 
 bool SameLook(const ss::DrawCommand& a, const ss::DrawCommand& b) {
-    return a.kind == b.kind && a.texture.Ref() == b.texture.Ref() && a.uv == b.uv && a.fontSize == b.fontSize &&
-           a.color == b.color && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip) &&
-           a.corners == b.corners && a.text == b.text && a.font == b.font;
+    return a.kind == b.kind && a.texture.Ref() == b.texture.Ref() && a.uv == b.uv &&
+           a.fontSize == b.fontSize && a.color == b.color && a.clipped == b.clipped &&
+           (!a.clipped || a.clip == b.clip) && a.corners == b.corners && a.text == b.text && a.font == b.font;
 }
 
 /// The corners a command is drawn at: a text line given no area hangs at its natural size.
 std::array<Vec2, 4> PlacedCorners(const ss::DrawCommand& c) {
-    if (c.kind != ss::DrawCommand::Kind::Text || std::fabs(c.corners[1].x - c.corners[0].x) >= kAxisTolerance ||
+    if (c.kind != ss::DrawCommand::Kind::Text ||
+        std::fabs(c.corners[1].x - c.corners[0].x) >= kAxisTolerance ||
         std::fabs(c.corners[3].y - c.corners[0].y) >= kAxisTolerance)
         return c.corners;
     const std::string& font = c.font.empty() ? std::string(FontCache::kDefaultFont) : c.font;
@@ -150,7 +151,8 @@ bool BlueFirst(std::uint32_t format) {
 }
 
 /// True when `drawn` (drawn where `command`'s clip lets it) holds all of `area`.
-bool Covers(const SDL_Rect& drawn, const ss::DrawCommand& command, const std::optional<SdlRenderer::PixelArea>& area) {
+bool Covers(const SDL_Rect& drawn, const ss::DrawCommand& command,
+            const std::optional<SdlRenderer::PixelArea>& area) {
     if (!area) return true;
     auto holds = [&](float x0, float y0, float x1, float y1) {
         return x0 <= static_cast<float>(area->x) && y0 <= static_cast<float>(area->y) &&
@@ -158,8 +160,8 @@ bool Covers(const SDL_Rect& drawn, const ss::DrawCommand& command, const std::op
     };
     if (command.clipped && !holds(command.clip.x, command.clip.y, command.clip.XMax(), command.clip.YMax()))
         return false;
-    return holds(static_cast<float>(drawn.x), static_cast<float>(drawn.y), static_cast<float>(drawn.x + drawn.w),
-                 static_cast<float>(drawn.y + drawn.h));
+    return holds(static_cast<float>(drawn.x), static_cast<float>(drawn.y),
+                 static_cast<float>(drawn.x + drawn.w), static_cast<float>(drawn.y + drawn.h));
 }
 
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
@@ -183,8 +185,11 @@ void SdlRenderer::SdlSurfaceDeleter::operator()(SDL_Surface* s) const {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r, SDL_Surface* s)
-    : renderer(r), surface(s), targetFormat(s ? s->format->format : std::uint32_t{SDL_PIXELFORMAT_ARGB8888}),
-      software(s != nullptr), textBudget(kTextCacheBytes) {
+    : renderer(r),
+      surface(s),
+      targetFormat(s ? s->format->format : std::uint32_t{SDL_PIXELFORMAT_ARGB8888}),
+      software(s != nullptr),
+      textBudget(kTextCacheBytes) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -246,11 +251,13 @@ void SdlRenderer::StartTouchingFramebuffer() {
     SDL_Surface* framebuffer = window ? SDL_GetWindowSurface(window) : nullptr;
     if (!framebuffer || !framebuffer->pixels) return;
     auto* pixels = static_cast<std::uint8_t*>(framebuffer->pixels);
-    const std::size_t bytes = static_cast<std::size_t>(framebuffer->pitch) * static_cast<std::size_t>(framebuffer->h);
+    const std::size_t bytes =
+        static_cast<std::size_t>(framebuffer->pitch) * static_cast<std::size_t>(framebuffer->h);
     try {
         framebufferTouch = std::thread([pixels, bytes] {
             constexpr std::size_t kPage = 4096;
-            for (std::size_t at = 0; at < bytes; at += kPage) static_cast<volatile std::uint8_t*>(pixels)[at] = 0;
+            for (std::size_t at = 0; at < bytes; at += kPage)
+                static_cast<volatile std::uint8_t*>(pixels)[at] = 0;
         });
     } catch (const std::system_error&) {
         // No thread to be had: the first present provides the memory, as it would anyway.
@@ -266,7 +273,8 @@ void SdlRenderer::SetPartialRedraw(bool on) {
     previous.clear();
 }
 
-std::optional<SdlRenderer::PixelArea> SdlRenderer::ChangedArea(const std::vector<ss::DrawCommand>& next) const {
+std::optional<SdlRenderer::PixelArea> SdlRenderer::ChangedArea(
+    const std::vector<ss::DrawCommand>& next) const {
     if (!partial || previous.empty() || !(previousClear == clearColor)) return std::nullopt;
     // The lists agree on a common beginning and end; what lies between (changed, added or gone, as when
     // a caret shows or hides) is redrawn.
@@ -398,7 +406,8 @@ void SdlRenderer::DrawCommand(const ss::DrawCommand& command) {
                                    static_cast<int>(std::lround(command.uv.width * t->Width())),
                                    static_cast<int>(std::lround(command.uv.height * t->Height()))};
                 const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-                if (ScaledAhead(dst.w * dst.h, software) && src.w > 0 && src.h > 0 && (w != src.w || h != src.h)) {
+                if (ScaledAhead(dst.w * dst.h, software) && src.w > 0 && src.h > 0 &&
+                    (w != src.w || h != src.h)) {
                     const SDL_Rect placed{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
                     const SDL_Rect target{0, 0, Width(), Height()};
                     SDL_Rect seen{0, 0, 0, 0};
@@ -416,16 +425,19 @@ void SdlRenderer::DrawCommand(const ss::DrawCommand& command) {
                             clearWaiting.reset();
                         else
                             ClearWaiting();
-                        if (copy && scaled->ownSurface && CopyToTarget(*scaled, seen, color.r, color.g, color.b))
+                        if (copy && scaled->ownSurface &&
+                            CopyToTarget(*scaled, seen, color.r, color.g, color.b))
                             break;
                         tex = TextureOf(*scaled);
-                        if (tex) SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                        if (tex)
+                            SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                         if (!tex && covers) clearWaiting = waiting;  // nothing drawn: the clear still waits
                     }
                     if (tex) {
                         ss::DrawCommand shown = command;
                         const float x0 = static_cast<float>(seen.x), y0 = static_cast<float>(seen.y);
-                        const float x1 = static_cast<float>(seen.x + seen.w), y1 = static_cast<float>(seen.y + seen.h);
+                        const float x1 = static_cast<float>(seen.x + seen.w),
+                                    y1 = static_cast<float>(seen.y + seen.h);
                         shown.corners = {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}};
                         DrawQuad(tex, shown, {0, 0, 1, 1});
                         break;
@@ -592,9 +604,10 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture& source) {
     if (!entry.texture || tw != source.Width() || th != source.Height()) {
         // A software renderer's streaming texture is a picture in memory that can be read in place: its
         // sprites are scaled ahead from it (see SourceOf).
-        entry.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                              software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                                              source.Width(), source.Height()));
+        entry.texture.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                              software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                              source.Width(), source.Height()));
         if (!entry.texture) {
             Log::Error(std::string("SdlRenderer: cannot create a texture: ") + SDL_GetError());
             textures.erase(KeyOf(source.Ref()));
@@ -611,9 +624,10 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture& source) {
     return entry.texture.get();
 }
 
-SdlRenderer::UploadedTexture* SdlRenderer::PrescaledFor(const Texture& source, const SDL_Rect& src, int w, int h,
-                                                        const SDL_Rect& part) {
-    const PrescaleKey key{KeyOf(source.Ref()), src.x, src.y, src.w, src.h, w, h, part.x, part.y, part.w, part.h};
+SdlRenderer::UploadedTexture* SdlRenderer::PrescaledFor(const Texture& source, const SDL_Rect& src, int w,
+                                                        int h, const SDL_Rect& part) {
+    const PrescaleKey key{
+        KeyOf(source.Ref()), src.x, src.y, src.w, src.h, w, h, part.x, part.y, part.w, part.h};
     const bool sprite = IsSprite(key);
     if (auto found = prescaled.find(key); found != prescaled.end()) {
         UploadedTexture& entry = found->second;
@@ -633,8 +647,8 @@ SdlRenderer::UploadedTexture* SdlRenderer::PrescaledFor(const Texture& source, c
                other.fromW == key.fromW && other.fromH == key.fromH;
     };
     constexpr int kLeast = std::numeric_limits<int>::min();
-    const PrescaleKey first{key.picture, key.fromX, key.fromY, key.fromW, key.fromH,
-                            kLeast, kLeast, kLeast, kLeast, kLeast, kLeast};
+    const PrescaleKey first{key.picture, key.fromX, key.fromY, key.fromW, key.fromH, kLeast,
+                            kLeast,      kLeast,    kLeast,    kLeast,    kLeast};
     for (auto it = prescaled.lower_bound(first); it != prescaled.end() && sameArea(it->first);) {
         const bool other = !(it->first == key);
         const std::int64_t used = it->second.lastUsedFrame;
@@ -658,8 +672,14 @@ SdlRenderer::UploadedTexture* SdlRenderer::PrescaledFor(const Texture& source, c
         prescaled.erase(key);
         return nullptr;
     }
-    const PictureScaler::Source from{pixels.rgba, source.Width(), source.Height(), pixels.stride,
-                                     {src.x, src.y, src.w, src.h}, w, h, source.Filter() != FilterMode::Point};
+    const PictureScaler::Source from{pixels.rgba,
+                                     source.Width(),
+                                     source.Height(),
+                                     pixels.stride,
+                                     {src.x, src.y, src.w, src.h},
+                                     w,
+                                     h,
+                                     source.Filter() != FilterMode::Point};
     entry.opaque = PictureScaler::Opaque(from);
     const std::uint32_t format = PrescaledFormat(targetFormat, entry.opaque);
     const PictureScaler::Area area{part.x, part.y, part.w, part.h};
@@ -670,10 +690,11 @@ SdlRenderer::UploadedTexture* SdlRenderer::PrescaledFor(const Texture& source, c
         const int pitch = part.w * 4;
         entry.ownPixels = PixelBuffer(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(part.h));
         ok = entry.ownPixels.Data() &&
-             PictureScaler::Scale(from, {entry.ownPixels.Data(), pitch, area, BlueFirst(format)}, kScalerThreads);
+             PictureScaler::Scale(from, {entry.ownPixels.Data(), pitch, area, BlueFirst(format)},
+                                  kScalerThreads);
         if (ok) {
-            entry.ownSurface.reset(
-                SDL_CreateRGBSurfaceWithFormatFrom(entry.ownPixels.Data(), part.w, part.h, 32, pitch, format));
+            entry.ownSurface.reset(SDL_CreateRGBSurfaceWithFormatFrom(entry.ownPixels.Data(), part.w, part.h,
+                                                                      32, pitch, format));
             ok = entry.ownSurface && SDL_SetSurfaceBlendMode(entry.ownSurface.get(), SDL_BLENDMODE_NONE) == 0;
         }
     } else {
@@ -682,8 +703,8 @@ SdlRenderer::UploadedTexture* SdlRenderer::PrescaledFor(const Texture& source, c
         void* locked = nullptr;
         int pitch = 0;
         if (entry.texture && SDL_LockTexture(entry.texture.get(), nullptr, &locked, &pitch) == 0) {
-            ok = PictureScaler::Scale(from, {static_cast<std::uint8_t*>(locked), pitch, area, BlueFirst(format)},
-                                      kScalerThreads);
+            ok = PictureScaler::Scale(
+                from, {static_cast<std::uint8_t*>(locked), pitch, area, BlueFirst(format)}, kScalerThreads);
             SDL_UnlockTexture(entry.texture.get());
         }
         if (ok) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
@@ -751,7 +772,8 @@ SDL_Texture* SdlRenderer::TextureOf(UploadedTexture& scaled) {
         if (!scaled.texture) {
             Log::Error(std::string("SdlRenderer: cannot create a texture: ") + SDL_GetError());
         } else {
-            // The texture holds the same pixels and is drawn from now on, copied or blended: one copy is kept.
+            // The texture holds the same pixels and is drawn from now on, copied or blended: one copy is
+            // kept.
             scaled.ownSurface.reset();
             scaled.ownPixels = PixelBuffer();
         }
@@ -759,8 +781,8 @@ SDL_Texture* SdlRenderer::TextureOf(UploadedTexture& scaled) {
     return scaled.texture.get();
 }
 
-bool SdlRenderer::CopyToTarget(const UploadedTexture& scaled, const SDL_Rect& at, std::uint8_t r, std::uint8_t g,
-                               std::uint8_t b) {
+bool SdlRenderer::CopyToTarget(const UploadedTexture& scaled, const SDL_Rect& at, std::uint8_t r,
+                               std::uint8_t g, std::uint8_t b) {
     // What is queued lies below; the renderer sets the target's clip again for what it draws next. The
     // window's surface is looked up after the flush, which takes a new one after a resize.
     SDL_RenderFlush(renderer);
@@ -803,8 +825,12 @@ const SdlRenderer::TextEntry* SdlRenderer::TextFor(const ss::DrawCommand& comman
     ++textRenders;
     textLru.push_front(key);
     TextEntry& entry = texts[key];
-    entry = TextEntry{std::move(texture), w, h, textLru.begin(),
-                      static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, frame};
+    entry = TextEntry{std::move(texture),
+                      w,
+                      h,
+                      textLru.begin(),
+                      static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4,
+                      frame};
     textBytes += entry.bytes;
     TrimTextCache();
     return &entry;

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <list>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -108,7 +108,7 @@ class SdlRenderer final : public Renderer {
         TexturePtr texture;  // or nullptr for a picture scaled ahead that has only `ownPixels` yet
         std::uint64_t version = 0;
         std::int64_t lastUsedFrame = 0;
-        bool opaque = false;  // every pixel's alpha is 255 (prescaled pictures only)
+        bool opaque = false;    // every pixel's alpha is 255 (prescaled pictures only)
         bool onlyCopy = false;  // the source's pixels were released after this upload
         // An opaque picture scaled ahead for a software target: its pixels in the target's own layout,
         // copied straight into the target (a texture is made of them only to blend them).
@@ -135,7 +135,8 @@ class SdlRenderer final : public Renderer {
     /// picture stretched every frame (the background) is most of a software-rendered frame otherwise. Only
     /// the `part` of the scaled picture that lies on the target is made (a background that covers the
     /// screen overhangs it); nullptr when it cannot be made.
-    UploadedTexture* PrescaledFor(const Texture& texture, const SDL_Rect& src, int w, int h, const SDL_Rect& part);
+    UploadedTexture* PrescaledFor(const Texture& texture, const SDL_Rect& src, int w, int h,
+                                  const SDL_Rect& part);
     struct PrescaleKey;
     /// A picture scaled ahead at a sprite's size rather than a background's.
     static bool IsSprite(const PrescaleKey& key);
@@ -165,12 +166,12 @@ class SdlRenderer final : public Renderer {
     /// Where `next` differs from the last list drawn, or nothing when it must be drawn whole.
     std::optional<PixelArea> ChangedArea(const std::vector<ss::DrawCommand>& next) const;
 
-    SDL_Renderer* renderer = nullptr;                   // owned; destroyed before `surface`
-    SDL_Window* window = nullptr;                       // the window drawn into, not owned; or nullptr
-    SDL_Surface* surface = nullptr;                     // owned when offscreen, else nullptr
-    std::uint32_t targetFormat = 0;                     // how the target keeps its pixels (SDL_PixelFormatEnum)
-    bool software = false;                              // drawn by SDL's software renderer into a surface
-    mutable std::thread framebufferTouch;               // see StartTouchingFramebuffer
+    SDL_Renderer* renderer = nullptr;      // owned; destroyed before `surface`
+    SDL_Window* window = nullptr;          // the window drawn into, not owned; or nullptr
+    SDL_Surface* surface = nullptr;        // owned when offscreen, else nullptr
+    std::uint32_t targetFormat = 0;        // how the target keeps its pixels (SDL_PixelFormatEnum)
+    bool software = false;                 // drawn by SDL's software renderer into a surface
+    mutable std::thread framebufferTouch;  // see StartTouchingFramebuffer
     std::map<std::uint64_t, UploadedTexture> textures;  // by the Texture's ObjectRef
     // Pictures scaled ahead: the part seen of a picture's area scaled to a size -> texture of that part.
     struct PrescaleKey {

@@ -52,7 +52,8 @@ void TextInput::AddTyped(const std::string& typed) {
         const std::size_t length = d.length > 0 ? d.length : 1;
         const bool malformed = d.codePoint == 0xFFFD && length == 1;
         const bool control = malformed || d.codePoint < 0x20 || d.codePoint == 0x7F;
-        if (!control && (characterLimit <= 0 || utf8::Length(next) < static_cast<std::size_t>(characterLimit)))
+        if (!control &&
+            (characterLimit <= 0 || utf8::Length(next) < static_cast<std::size_t>(characterLimit)))
             next += typed.substr(i, length);
         i += length;
     }

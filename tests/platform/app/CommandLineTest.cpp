@@ -28,9 +28,10 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, TakesTheUsualForms) {
     std::string error;
-    const auto c = CommandLine::Parse({"--size=800x600", "--lang", "de", "--report", "--format=csv", "--day=7",
-                                       "--child", "Mia Sofía", "-h", "--fullscreen", "--prefs", "-", "--"},
-                                      error);
+    const auto c =
+        CommandLine::Parse({"--size=800x600", "--lang", "de", "--report", "--format=csv", "--day=7",
+                            "--child", "Mia Sofía", "-h", "--fullscreen", "--prefs", "-", "--"},
+                           error);
     ASSERT_TRUE(c) << error;
     EXPECT_EQ(c->width, 800);
     EXPECT_EQ(c->height, 600);

@@ -6,10 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include <SDL.h>
-
-#include "platform/core/Application.h"
 #include "platform/app/WindowHost.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 

@@ -188,7 +188,8 @@ TEST_F(ResourcesTest, PrefetchedPicturesLoadAsWithoutAPrefetch) {
     ASSERT_TRUE(fresh.LoadImage(direct, "A.png"));
     EXPECT_EQ(texture->Pixels(), fresh.Pixels());
     EXPECT_EQ(Resources::Load<Texture>("Pics/broken"), nullptr);
-    EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "the picture 'Pics/broken' (broken.png) cannot be used"), 1);
+    EXPECT_EQ(
+        log.CountContaining(LogLevelKind::Error, "the picture 'Pics/broken' (broken.png) cannot be used"), 1);
     EXPECT_EQ(Resources::Load<Texture>("Atlases/Missing"), nullptr);
     // Setting the folder anew waits for and drops what is still being decoded.
     Resources::PrefetchTextures({"Pics/broken"});

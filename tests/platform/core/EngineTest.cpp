@@ -228,8 +228,12 @@ TEST_F(EngineTest, TimeScaleZeroFreezesWaits) {
     EXPECT_EQ(log.back(), "after-wait");
 }
 
-Routine WaitsScaled(float seconds) { co_await WaitForSeconds{seconds}; }
-Routine WaitsRealtime(float seconds) { co_await WaitForSecondsRealtime{seconds}; }
+Routine WaitsScaled(float seconds) {
+    co_await WaitForSeconds{seconds};
+}
+Routine WaitsRealtime(float seconds) {
+    co_await WaitForSecondsRealtime{seconds};
+}
 Routine WaitsFrames() {
     for (;;) co_await NextFrame{};
 }

@@ -1,5 +1,3 @@
-#include "platform/render/PictureScaler.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,8 @@
 #include <cstdint>
 #include <random>
 #include <vector>
+
+#include "platform/render/PictureScaler.h"
 
 namespace ss {
 namespace {
@@ -18,7 +18,8 @@ using Area = PictureScaler::Area;
 struct Picture {
     int width = 0, height = 0;
     std::vector<std::uint8_t> pixels;
-    Picture(int w, int h, unsigned seed, bool opaque = true) : width(w), height(h), pixels(std::size_t(w) * h * 4) {
+    Picture(int w, int h, unsigned seed, bool opaque = true)
+        : width(w), height(h), pixels(std::size_t(w) * h * 4) {
         std::mt19937 random(seed);
         for (std::size_t i = 0; i < pixels.size(); ++i)
             pixels[i] = (opaque && i % 4 == 3) ? 255 : static_cast<std::uint8_t>(random() & 0xff);
@@ -52,7 +53,8 @@ double Reference(const Picture& p, Area from, int toW, int toH, int x, int y, in
     const int x1 = std::min(x0 + 1, from.w - 1), y1 = std::min(y0 + 1, from.h - 1);
     const double fx = sx - x0, fy = sy - y0;
     auto v = [&](int px, int py) {
-        return static_cast<double>(p.pixels[(std::size_t(from.y + py) * p.width + from.x + px) * 4 + channel]);
+        return static_cast<double>(
+            p.pixels[(std::size_t(from.y + py) * p.width + from.x + px) * 4 + channel]);
     };
     return (v(x0, y0) * (1 - fx) + v(x1, y0) * fx) * (1 - fy) + (v(x0, y1) * (1 - fx) + v(x1, y1) * fx) * fy;
 }
@@ -63,8 +65,8 @@ TEST(PictureScaler, SmoothScalingIsBilinearAtPixelCentres) {
         Area from;
         int toW, toH;
     };
-    for (const Case& c : {Case{{0, 0, 37, 23}, 80, 51}, Case{{5, 3, 20, 15}, 64, 40}, Case{{0, 0, 37, 23}, 19, 12},
-                          Case{{2, 1, 33, 21}, 33, 50}}) {
+    for (const Case& c : {Case{{0, 0, 37, 23}, 80, 51}, Case{{5, 3, 20, 15}, 64, 40},
+                          Case{{0, 0, 37, 23}, 19, 12}, Case{{2, 1, 33, 21}, 33, 50}}) {
         const Result r = Scale(picture.Scaled(c.from, c.toW, c.toH), {0, 0, c.toW, c.toH}, 1);
         int worst = 0;
         for (int y = 0; y < c.toH; ++y)
@@ -84,7 +86,8 @@ TEST(PictureScaler, NearestScalingTakesTheSourcePixelUnderEachCentre) {
     const Result r = Scale(picture.Scaled(from, 13, 9, false), {0, 0, 13, 9}, 1);
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 13; ++x) {
-            const int sx = from.x + (2 * x + 1) * from.w / (2 * 13), sy = from.y + (2 * y + 1) * from.h / (2 * 9);
+            const int sx = from.x + (2 * x + 1) * from.w / (2 * 13),
+                      sy = from.y + (2 * y + 1) * from.h / (2 * 9);
             const std::uint8_t* want = &picture.pixels[(std::size_t(sy) * picture.width + sx) * 4];
             EXPECT_TRUE(std::equal(want, want + 4, r.At(x, y))) << x << "," << y;
         }
@@ -97,13 +100,15 @@ TEST(PictureScaler, APartOnAnyThreadsEqualsTheSameRectangleOfTheWhole) {
     for (bool smooth : {true, false}) {
         const auto source = picture.Scaled({10, 5, 280, 190}, 700, 480, smooth);
         const Result whole = Scale(source, {0, 0, 700, 480}, 1);
-        for (const Area part : {Area{0, 0, 700, 480}, Area{0, 80, 700, 400}, Area{133, 7, 401, 299}, Area{699, 479, 1, 1}})
+        for (const Area part :
+             {Area{0, 0, 700, 480}, Area{0, 80, 700, 400}, Area{133, 7, 401, 299}, Area{699, 479, 1, 1}})
             for (int threads : {1, 3, 8}) {
                 const Result r = Scale(source, part, threads);
                 int differing = 0;
                 for (int y = 0; y < part.h; ++y)
                     for (int x = 0; x < part.w; ++x)
-                        differing += !std::equal(r.At(x, y), r.At(x, y) + 4, whole.At(part.x + x, part.y + y));
+                        differing +=
+                            !std::equal(r.At(x, y), r.At(x, y) + 4, whole.At(part.x + x, part.y + y));
                 EXPECT_EQ(differing, 0) << (smooth ? "smooth" : "nearest") << " part at " << part.x << ","
                                         << part.y << " on " << threads << " threads";
             }
@@ -140,10 +145,11 @@ TEST(PictureScaler, AreasThatDoNotFitWriteNothing) {
         int toW, toH;
         Area part;
     };
-    for (const Case& c : {Case{{0, 0, 17, 16}, 32, 32, {0, 0, 8, 8}}, Case{{-1, 0, 8, 8}, 32, 32, {0, 0, 8, 8}},
-                          Case{{0, 0, 0, 16}, 32, 32, {0, 0, 8, 8}}, Case{{0, 0, 16, 16}, 0, 32, {0, 0, 8, 8}},
-                          Case{{0, 0, 16, 16}, 32, 32, {25, 0, 8, 8}}, Case{{0, 0, 16, 16}, 32, 32, {0, -1, 8, 8}},
-                          Case{{0, 0, 16, 16}, 32, 32, {0, 0, 0, 8}}}) {
+    for (const Case& c :
+         {Case{{0, 0, 17, 16}, 32, 32, {0, 0, 8, 8}}, Case{{-1, 0, 8, 8}, 32, 32, {0, 0, 8, 8}},
+          Case{{0, 0, 0, 16}, 32, 32, {0, 0, 8, 8}}, Case{{0, 0, 16, 16}, 0, 32, {0, 0, 8, 8}},
+          Case{{0, 0, 16, 16}, 32, 32, {25, 0, 8, 8}}, Case{{0, 0, 16, 16}, 32, 32, {0, -1, 8, 8}},
+          Case{{0, 0, 16, 16}, 32, 32, {0, 0, 0, 8}}}) {
         std::vector<std::uint8_t> out(8 * 8 * 4, 7);
         const PictureScaler::Target target{out.data(), 8 * 4, c.part, false};
         EXPECT_FALSE(PictureScaler::Scale(picture.Scaled(c.from, c.toW, c.toH), target, 2));

@@ -1,9 +1,9 @@
-#include "platform/render/PixelBuffer.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <utility>
+
+#include "platform/render/PixelBuffer.h"
 
 namespace ss {
 namespace {
@@ -23,7 +23,8 @@ TEST(PixelBuffer, HoldsWhatIsWrittenOverItsWholeLengthAndMovesItsMemory) {
         assigned = std::move(moved);
         ASSERT_EQ(assigned.Size(), bytes);
         std::size_t wrong = 0;
-        for (std::size_t i = 0; i < bytes; ++i) wrong += assigned.Data()[i] != static_cast<std::uint8_t>(i * 13);
+        for (std::size_t i = 0; i < bytes; ++i)
+            wrong += assigned.Data()[i] != static_cast<std::uint8_t>(i * 13);
         EXPECT_EQ(wrong, 0u) << bytes << " bytes";
     }
     EXPECT_EQ(PixelBuffer(0).Data(), nullptr);

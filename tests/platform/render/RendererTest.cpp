@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/core/Log.h"
 #include "platform/assets/ImageDecoder.h"
+#include "platform/core/Log.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/PngEncoder.h"
@@ -91,7 +91,8 @@ TEST(NullRenderer, CountsFramesAndCommands) {
     EXPECT_EQ(r.CommandsThisFrame(), 1);
     EXPECT_EQ(r.LastClearColor(), Color::Black());
     EXPECT_FALSE(r.SaveScreenshot("/tmp/never.png"));
-    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "NullRenderer: no pixels to save in /tmp/never.png"), 1);
+    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "NullRenderer: no pixels to save in /tmp/never.png"),
+              1);
 }
 
 TEST_F(SdlRendererTest, SolidQuadAndTextLineTouchOnlyTheirRectangles) {
@@ -217,7 +218,8 @@ TEST_F(SdlRendererTest, ScreenshotIsAReadablePng) {
     renderer->Draw(list);
     ASSERT_TRUE(renderer->SaveScreenshot(file.string()));
     std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     std::string reason;
     const std::optional<DecodedImage> png = ImageDecoder::Decode(bytes, ImageFormat::Png, reason);
     ASSERT_TRUE(png.has_value()) << reason;
@@ -228,7 +230,11 @@ TEST_F(SdlRendererTest, ScreenshotIsAReadablePng) {
     const std::uint8_t* last = p + ((kH - 1) * kW + (kW - 1)) * 4;
     EXPECT_EQ((Rgba{last[0], last[1], last[2], last[3]}), kClear);
     EXPECT_FALSE(renderer->SaveScreenshot("/nonexistent-folder/x.png"));
-    EXPECT_EQ(loggedErrors.Count(LogLevelKind::Error, "SdlRenderer: cannot save the screenshot /nonexistent-folder/x.png: No such file or directory"), 1);
+    EXPECT_EQ(
+        loggedErrors.Count(
+            LogLevelKind::Error,
+            "SdlRenderer: cannot save the screenshot /nonexistent-folder/x.png: No such file or directory"),
+        1);
 }
 
 }  // namespace
@@ -287,7 +293,7 @@ TEST(SdlRendererPartialRedraw, ShowsWhatAWholeRedrawShows) {
     auto frame = [&](int step) {
         DrawList list;
         list.clearColor = Color::Hex(0x9fd8f5);
-        list.Add(Textured({0, 0, w, h}, picture));  // stretched over the whole frame
+        list.Add(Textured({0, 0, w, h}, picture));              // stretched over the whole frame
         list.Add(Textured({190.5f, 110.25f, 40, 40}, sprite));  // under the caret, stretched
         DrawCommand clipped = Quad({100, 20, 80, 80}, Color(0, 0.6f, 0, 0.7f));
         clipped.clipped = true;
@@ -347,7 +353,8 @@ TEST(SdlRendererScaledSprites, GrowingOrManySpritesKeepWithinBounds) {
     {
         auto& px = atlas.MutablePixels();
         for (std::size_t i = 0; i < px.size(); i += 4)
-            px[i] = static_cast<std::uint8_t>(i * 5), px[i + 1] = 90, px[i + 3] = static_cast<std::uint8_t>(i);
+            px[i] = static_cast<std::uint8_t>(i * 5), px[i + 1] = 90,
+            px[i + 3] = static_cast<std::uint8_t>(i);
     }
     auto renderer = SdlRenderer::CreateOffscreen(w, h);
     ASSERT_NE(renderer, nullptr);
@@ -395,8 +402,8 @@ TEST(SdlRendererScaledPictures, AResizedPictureKeepsTwoSizesAndDecodesOnce) {
     std::string error;
     const auto png = PngEncoder::Encode(rgba, 300, 300, 300 * 4, error);
     ASSERT_TRUE(png) << error;
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png->data()),
-                                                static_cast<std::streamsize>(png->size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
     Texture& picture = AssetStore::Create<Texture>();
     ASSERT_TRUE(picture.LoadImage(*png, "large.png"));
     picture.SetSourceFile(file);
@@ -436,7 +443,8 @@ TEST_P(SdlRendererPrescaled, AnOverhangingPictureShowsWhatALargerTargetShows) {
         auto& px = picture.MutablePixels();
         for (std::size_t i = 0; i < px.size(); i += 4) {
             const std::size_t p = i / 4;
-            px[i] = static_cast<std::uint8_t>(p * 37), px[i + 1] = static_cast<std::uint8_t>(p * 11 + p / 64 * 5);
+            px[i] = static_cast<std::uint8_t>(p * 37),
+            px[i + 1] = static_cast<std::uint8_t>(p * 11 + p / 64 * 5);
             px[i + 2] = static_cast<std::uint8_t>(p / 64 * 9);
             px[i + 3] = opaque || p % 7 != 0 ? 255 : static_cast<std::uint8_t>(p % 200);
         }
@@ -467,10 +475,13 @@ TEST_P(SdlRendererPrescaled, AnOverhangingPictureShowsWhatALargerTargetShows) {
             for (int x = 0; x < w; ++x) {
                 const std::uint8_t* px = &got[(std::size_t(y) * w + x) * 4];
                 const bool inside = x >= s.x && y >= s.y;
-                const std::uint8_t* picturePx = inside ? &whole[(std::size_t(y - s.y) * bigW + (x - s.x)) * 4] : clear;
+                const std::uint8_t* picturePx =
+                    inside ? &whole[(std::size_t(y - s.y) * bigW + (x - s.x)) * 4] : clear;
                 for (int c = 0; c < 3; ++c) {
-                    const int want = inside ? static_cast<int>(std::lround(picturePx[c] * s.alpha + clear[c] * (1 - s.alpha)))
-                                            : clear[c];
+                    const int want =
+                        inside
+                            ? static_cast<int>(std::lround(picturePx[c] * s.alpha + clear[c] * (1 - s.alpha)))
+                            : clear[c];
                     wrong += std::abs(px[c] - want) > (s.alpha < 1 ? 2 : 0);
                 }
             }

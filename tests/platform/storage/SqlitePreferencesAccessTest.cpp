@@ -49,7 +49,8 @@ void WriteIntact(const fs::path& file) {
     if (::geteuid() != 0) return;
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const std::string name = file.string() + suffix;
-        if (fs::exists(name) && ::chown(name.c_str(), kNobody, kNobody) != 0) ADD_FAILURE() << "chown " << name;
+        if (fs::exists(name) && ::chown(name.c_str(), kNobody, kNobody) != 0)
+            ADD_FAILURE() << "chown " << name;
     }
 }
 
@@ -112,7 +113,8 @@ std::vector<AccessCase> AccessCases() {
              const fs::path file = folder / "prefs.sqlite";
              WriteIntact(file);
              for (const char* suffix : {"", "-wal", "-shm"})
-                 if (fs::exists(file.string() + suffix)) fs::permissions(file.string() + suffix, fs::perms::owner_read);
+                 if (fs::exists(file.string() + suffix))
+                     fs::permissions(file.string() + suffix, fs::perms::owner_read);
              return file;
          },
          true, "0 1 5 1 0", "cannot be written", true, 0},
@@ -122,7 +124,8 @@ std::vector<AccessCase> AccessCases() {
              WriteIntact(file);
              // Everything read-only, as on a read-only medium (a writable log would still take commits).
              for (const char* suffix : {"", "-wal", "-shm"})
-                 if (fs::exists(file.string() + suffix)) fs::permissions(file.string() + suffix, fs::perms::owner_read);
+                 if (fs::exists(file.string() + suffix))
+                     fs::permissions(file.string() + suffix, fs::perms::owner_read);
              fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
              return file;
          },

@@ -371,7 +371,8 @@ TEST_P(GeneratedContent, EveryClipIsAtTheOneSpeechLoudness) {
             if (!std::string(task["phrases"][k]["spoken"]).empty())
                 check(task["clips"][k], list + " " + task["id"].dump() + " phrase " + std::to_string(k + 1));
     });
-    for (int n = 0; n <= 99; ++n) check(prefix + "Numbers/" + std::to_string(n), "number " + std::to_string(n));
+    for (int n = 0; n <= 99; ++n)
+        check(prefix + "Numbers/" + std::to_string(n), "number " + std::to_string(n));
     ASSERT_FALSE(levels.empty());
     // The mean of the clips' energies, as a level.
     double energy = 0;
@@ -379,8 +380,8 @@ TEST_P(GeneratedContent, EveryClipIsAtTheOneSpeechLoudness) {
     const double mean = 10.0 * std::log10(energy / static_cast<double>(levels.size()));
     const auto [low, high] = std::minmax_element(levels.begin(), levels.end());
     EXPECT_NEAR(mean, Loudness::SPEECH_TARGET, 0.5);
-    std::printf("[ %s ] %zu clips: mean %.2f LUFS, from %.2f to %.2f\n", GetParam().c_str(), levels.size(), mean,
-                *low, *high);
+    std::printf("[ %s ] %zu clips: mean %.2f LUFS, from %.2f to %.2f\n", GetParam().c_str(), levels.size(),
+                mean, *low, *high);
 }
 
 }  // namespace

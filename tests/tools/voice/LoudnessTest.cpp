@@ -15,7 +15,8 @@ std::vector<std::int16_t> Sine(double frequency, double amplitude, double second
     std::vector<std::int16_t> out(static_cast<std::size_t>(seconds * rate));
     for (std::size_t i = 0; i < out.size(); ++i)
         out[i] = static_cast<std::int16_t>(
-            std::lround(32767.0 * amplitude * std::sin(2 * 3.14159265358979 * frequency * static_cast<double>(i) / rate)));
+            std::lround(32767.0 * amplitude *
+                        std::sin(2 * 3.14159265358979 * frequency * static_cast<double>(i) / rate)));
     return out;
 }
 
