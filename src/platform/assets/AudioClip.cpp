@@ -134,14 +134,15 @@ std::optional<Decoded> DecodeWav(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > kMaxFileSize) return std::nullopt;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return std::nullopt;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec fileFormat{};
     Uint8* raw = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(source, 1, &spec, &raw, &length)) return std::nullopt;
+    if (!SDL_LoadWAV_RW(source, 1, &fileFormat, &raw, &length)) return std::nullopt;
     const std::unique_ptr<Uint8, WavBufferFree> buffer(raw);
-    if (spec.channels < 1 || spec.channels > kMaxFileChannels || spec.freq <= 0 || spec.freq > 384000)
+    if (fileFormat.channels < 1 || fileFormat.channels > kMaxFileChannels || fileFormat.freq <= 0 ||
+        fileFormat.freq > 384000)
         return std::nullopt;
-    if (spec.format == AUDIO_F32SYS) {
+    if (fileFormat.format == AUDIO_F32SYS) {
         for (Uint32 at = 0; at + 4 <= length; at += 4) {
             float f;
             std::memcpy(&f, raw + at, 4);
@@ -149,10 +150,11 @@ std::optional<Decoded> DecodeWav(std::span<const std::uint8_t> bytes) {
         }
     }
     Decoded out;
-    out.rate = spec.freq;
-    out.channels = std::min<int>(spec.channels, 2);
-    const std::unique_ptr<SDL_AudioStream, AudioStreamFree> stream(SDL_NewAudioStream(
-        spec.format, spec.channels, spec.freq, AUDIO_S16SYS, static_cast<Uint8>(out.channels), spec.freq));
+    out.rate = fileFormat.freq;
+    out.channels = std::min<int>(fileFormat.channels, 2);
+    const std::unique_ptr<SDL_AudioStream, AudioStreamFree> stream(
+        SDL_NewAudioStream(fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_S16SYS,
+                           static_cast<Uint8>(out.channels), fileFormat.freq));
     if (!stream || SDL_AudioStreamPut(stream.get(), raw, static_cast<int>(length)) != 0 ||
         SDL_AudioStreamFlush(stream.get()) != 0)
         return std::nullopt;
