@@ -12,18 +12,6 @@
 namespace ss {
 namespace {
 
-const char* LevelName(LogLevelKind level) {
-    switch (level) {
-        case LogLevelKind::Info:
-            return "info";
-        case LogLevelKind::Warning:
-            return "warning";
-        case LogLevelKind::Error:
-            return "error";
-    }
-    return "info";
-}
-
 class LogCheck final : public ::testing::EmptyTestEventListener {
   public:
     void OnTestStart(const ::testing::TestInfo&) override {
@@ -43,7 +31,7 @@ class LogCheck final : public ::testing::EmptyTestEventListener {
                 ADD_FAILURE() << "an error was logged that the test does not expect: " << entry.message;
         if (!info.result()->Failed()) return;
         for (const LogEntry& entry : log->Unlooked())
-            std::fprintf(stderr, "[%s] %s\n", LevelName(entry.level), entry.message.c_str());
+            std::fprintf(stderr, "[%s] %s\n", Log::LevelName(entry.level), entry.message.c_str());
     }
 
   private:

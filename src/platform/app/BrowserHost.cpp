@@ -191,15 +191,6 @@ std::string BrowserHost::RunScriptLine(const std::string& line) {
     return std::string(ok ? "ok\n" : "failed\n") + scriptOut.str() + scriptErr.str();
 }
 
-int BrowserHost::FingerId(std::int64_t finger) {
-    auto it = fingers.find(finger);
-    if (it != fingers.end()) return it->second;
-    int id = 1;
-    while (std::any_of(fingers.begin(), fingers.end(), [&](const auto& f) { return f.second == id; })) ++id;
-    fingers[finger] = id;
-    return id;
-}
-
 void BrowserHost::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_WINDOWEVENT:
@@ -248,17 +239,9 @@ void BrowserHost::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            const Vec2 at{e.tfinger.x * static_cast<float>(Screen::Width()),
-                          e.tfinger.y * static_cast<float>(Screen::Height())};
-            const int id = FingerId(e.tfinger.fingerId);
-            const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Began
-                                       : e.type == SDL_FINGERUP ? PointerPhase::Ended
-                                                                : PointerPhase::Moved;
-            Input::QueuePointer({id, phase, at});
-            if (e.type == SDL_FINGERUP) fingers.erase(e.tfinger.fingerId);
+        case SDL_FINGERUP:
+            fingers.Queue(e.tfinger);
             break;
-        }
         default:
             break;
     }

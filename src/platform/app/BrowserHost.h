@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/app/Host.h"
+#include "platform/app/SdlFingers.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -61,7 +62,6 @@ class BrowserHost final : public Host {
     void Frame(float delta);  // Step, timed
     void Step(float delta);
     void FitCanvas();
-    int FingerId(std::int64_t finger);
 
     SDL_Window* window = nullptr;  // owned; destroyed after the renderer
     std::unique_ptr<SdlRenderer> renderer;
@@ -73,7 +73,7 @@ class BrowserHost final : public Host {
     std::size_t frameCount = 0;
     bool mouseDown = false;
     bool forceDraw = true;
-    std::map<std::int64_t, int> fingers;  // SDL finger id -> pointer id
+    SdlFingers fingers;
 };
 
 }  // namespace ss

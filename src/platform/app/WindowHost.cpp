@@ -301,18 +301,6 @@ Vec2 WindowHost::ToPixels(float x, float y) const {
             y * static_cast<float>(renderer->Height()) / static_cast<float>(h)};
 }
 
-int WindowHost::FingerId(std::int64_t finger) {
-    auto it = fingers.find(finger);
-    if (it != fingers.end()) return it->second;
-    int id = 1;
-    for (bool taken = true; taken; ++id) {
-        taken = std::any_of(fingers.begin(), fingers.end(), [&](const auto& f) { return f.second == id; });
-        if (!taken) break;
-    }
-    fingers[finger] = id;
-    return id;
-}
-
 void WindowHost::HandleEvent(const SDL_Event& e) {
     lastBusyCounter = SDL_GetPerformanceCounter();
     switch (e.type) {
@@ -392,17 +380,9 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            const Vec2 at{e.tfinger.x * static_cast<float>(Screen::Width()),
-                          e.tfinger.y * static_cast<float>(Screen::Height())};
-            const int id = FingerId(e.tfinger.fingerId);
-            const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Began
-                                       : e.type == SDL_FINGERUP ? PointerPhase::Ended
-                                                                : PointerPhase::Moved;
-            Input::QueuePointer({id, phase, at});
-            if (e.type == SDL_FINGERUP) fingers.erase(e.tfinger.fingerId);
+        case SDL_FINGERUP:
+            fingers.Queue(e.tfinger);
             break;
-        }
         default:
             break;
     }

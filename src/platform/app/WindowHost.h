@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/app/Host.h"
+#include "platform/app/SdlFingers.h"
 #include "platform/render/SdlRenderer.h"
 
 union SDL_Event;
@@ -63,7 +64,6 @@ class WindowHost final : public Host {
     WindowHost(Engine& engine, SDL_Window* window, std::unique_ptr<SdlRenderer> renderer);
     void Frame();
     void WaitUntil(std::uint64_t deadlineCounter);
-    int FingerId(std::int64_t finger);
     /// Pauses while the window is unfocused or minimised, and goes on once it is neither.
     void UpdatePause();
     /// A position in the window's coordinates in the renderer's pixels (they differ on high-density
@@ -80,8 +80,8 @@ class WindowHost final : public Host {
     bool unfocused = false;  // focus was lost and has not come back
     bool minimised = false;
     bool forceDraw = true;
-    bool stepTaken = false;               // the next Frame's step already ran (OpenWhileStepping)
-    std::map<std::int64_t, int> fingers;  // SDL finger id -> pointer id
+    bool stepTaken = false;  // the next Frame's step already ran (OpenWhileStepping)
+    SdlFingers fingers;
 };
 
 }  // namespace ss

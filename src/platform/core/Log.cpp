@@ -13,7 +13,9 @@ std::vector<LogCapture*>& Captures() {
     return captures;
 }
 
-const char* Prefix(LogLevelKind level) {
+}  // namespace
+
+const char* Log::LevelName(LogLevelKind level) {
     switch (level) {
         case LogLevelKind::Info:
             return "info";
@@ -24,8 +26,6 @@ const char* Prefix(LogLevelKind level) {
     }
     return "info";
 }
-
-}  // namespace
 
 void Log::Info(std::string_view message) {
     Write(LogLevelKind::Info, message);
@@ -41,7 +41,8 @@ void Log::Write(LogLevelKind level, std::string_view message) {
     const auto looked = std::make_shared<bool>(false);
     for (LogCapture* capture : Captures()) capture->entries.push_back({level, std::string(message), looked});
     if (echo && static_cast<int>(level) >= static_cast<int>(echoLevel)) {
-        std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[%s] %.*s\n", Log::LevelName(level), static_cast<int>(message.size()),
+                     message.data());
     }
 }
 

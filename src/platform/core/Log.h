@@ -25,6 +25,8 @@ class Log {
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
     static void Write(LogLevelKind level, std::string_view message);
+    /// "info", "warning" or "error", as echoed lines begin.
+    static const char* LevelName(LogLevelKind level);
 
     /// When false, entries are not written to standard error (captures still see them).
     static void SetEchoToStderr(bool echo);
