@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "gallery/BundleDemo.h"
 #include "gallery/GalleryKit.h"
 #include "gallery/GalleryPages.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
+#include "platform/widgets/TextureWidget.h"
 #include "platform/widgets/Widget.h"
 #include "popups/SimpleImagePopUp.h"
 #include "shell/NavigationControl.h"
@@ -107,7 +109,43 @@ void BuildPopUpsPage(Node& content) {
         content, "Rules",
         "A popup's green button opens a popup on top over it; its cross closes it. The line "
         "above lists the open popups' depths.",
-        {0, -250}, 640, 22);
+        {0, -250}, 600, 22);
+}
+
+/// A picture widget `size` units large at `at` under a caption.
+TextureWidget& CaptionedPicture(Node& parent, const std::string& name, const std::string& caption, Vec2 at,
+                                Vec2 size) {
+    GalleryKit::TextAt(parent, name + "Caption", caption, {at.x, at.y + size.y / 2 + 30}, 26);
+    Node& node = parent.CreateChild(name);
+    node.GetTransform().SetLocalPosition({at.x, at.y, 0});
+    TextureWidget& picture = node.AddComponent<TextureWidget>();
+    picture.SetSize(size);
+    picture.SetDepth(3);
+    return picture;
+}
+
+/// The loader over asset bundles: the picture it loads (from the built-in resources), the picture of the
+/// bundle it holds, and buttons that hand it the bundle and have it unload every bundle.
+void BuildBundlesPage(Node& content) {
+    BundleDemo& demo = content.AddComponent<BundleDemo>();
+    demo.fromLoader = Handle<TextureWidget>(
+        CaptionedPicture(content, "FromLoader", "Through its Load", {-220, 50}, {320, 240}));
+    demo.fromBundle = Handle<TextureWidget>(
+        CaptionedPicture(content, "FromBundle", "From the bundle it holds", {220, 50}, {320, 240}));
+    demo.status = Handle<Label>(GalleryKit::TextAt(content, "Status", "", {0, -115}, 28));
+    const Handle<BundleDemo> d(demo);
+    GalleryKit::Button(content, "HandOver", "Hand the bundle over", {-200, -195}, {340, 72})
+        .Click.Add([d](UIButtonSimpleBase&) {
+            if (BundleDemo* b = d.Get()) b->HandOver();
+        });
+    GalleryKit::Button(content, "UnloadAll", "Unload all bundles", {200, -195}, {340, 72}, GalleryKit::Sky())
+        .Click.Add([d](UIButtonSimpleBase&) {
+            if (BundleDemo* b = d.Get()) b->UnloadAll();
+        });
+    GalleryKit::Paragraph(content, "Rules",
+                          "Its Load reads the built-in resources, whatever bundles it holds; unloading them "
+                          "takes along what was loaded from them.",
+                          {0, -250}, 600, 22);
 }
 
 }  // namespace
@@ -117,6 +155,10 @@ std::vector<GalleryPage> FrameworkGalleryPages() {
         {"Popups", "Popups on top",
          "The template popup keeps its depth under the note; a popup on top takes the next free depth.",
          BuildPopUpsPage},
+        {"Bundles", "Asset bundles",
+         "A loader over asset bundles, which no setting selects: it is handed a bundle, asked about it, and "
+         "unloads it.",
+         BuildBundlesPage},
     };
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gallery/BundleDemo.h"
 #include "gallery/GalleryPages.h"
 #include "gallery/GalleryScene.h"
 #include "platform/assets/Asset.h"
@@ -16,9 +17,11 @@
 #include "platform/render/FontCache.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/SpriteWidget.h"
+#include "platform/widgets/TextureWidget.h"
 #include "platform/widgets/Widget.h"
 #include "platform/widgets/WidgetCamera.h"
 #include "popups/TilebayPopUp.h"
+#include "resources/ResourcesLoaderFromAssetBundle.h"
 #include "resources/SpriteMetaReader.h"
 #include "shell/EntryPointBase.h"
 #include "shell/NavigationControl.h"
@@ -191,6 +194,38 @@ TEST_F(GalleryTest, PopupsPageOpensPopupsAboveEveryPanel) {
     Tap(path + "/Content/OnTop");
     Seconds(0.7f);
     EXPECT_EQ(status->Text(), "Open, bottom to top: 51");
+}
+
+// The asset-bundles page: the loader's Load shows the built-in picture; the bundle it is handed shows its
+// own picture until the loader unloads every bundle, which takes the picture along; handing the bundle
+// over again brings both back.
+TEST_F(GalleryTest, BundlesPageHandsOverAndUnloadsTheBundle) {
+    BuildGalleryScene(engine);
+    Seconds(0.5f);
+    Tap("Gallery/Application/Index/Bundles");
+    Seconds(0.6f);
+    const std::string content = "Gallery/Application/Bundles/Content/";
+    BundleDemo* demo = engine.Find("Gallery/Application/Bundles/Content")->GetComponent<BundleDemo>();
+    auto picture = [&](const char* name) {
+        return engine.Find(content + name)->GetComponent<TextureWidget>();
+    };
+    const Label* status = engine.Find(content + "Status")->GetComponent<Label>();
+    ASSERT_NE(picture("FromLoader")->GetTexture(), nullptr);
+    EXPECT_EQ(picture("FromLoader")->GetTexture()->Name(), "splash");
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NE(picture("FromBundle")->GetTexture(), nullptr);
+        EXPECT_EQ(picture("FromBundle")->GetTexture()->Width(), 1024);
+        EXPECT_TRUE(demo->Loader().IsAssetBundleLoaded(BundleDemo::kBundleName));
+        EXPECT_EQ(status->Text(), "Bundle \"gallery\": in the loader's list");
+        Tap(content + "UnloadAll");
+        EXPECT_EQ(picture("FromBundle")->GetTexture(), nullptr);
+        EXPECT_FALSE(demo->Loader().IsAssetBundleLoaded(BundleDemo::kBundleName));
+        EXPECT_EQ(status->Text(), "Bundle \"gallery\": unloaded, its picture with it");
+        EXPECT_NE(picture("FromLoader")->GetTexture(), nullptr) << "the built-in picture stays";
+        Tap(content + "HandOver");
+    }
 }
 
 // Every effect of the effects page plays where it is shown: each node that a play moves stays on the
