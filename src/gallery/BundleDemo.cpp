@@ -48,7 +48,7 @@ void BundleDemo::UnloadAll() {
 
 void BundleDemo::Show() {
     const bool loaded = loader->IsAssetBundleLoaded(kBundleName);
-    GalleryKit::Show(status, std::string("Bundle \"") + kBundleName + "\": " +
+    GalleryKit::Show(status, std::string("The ") + kBundleName + " bundle: " +
                                  (loaded ? "in the loader's list" : "unloaded, its picture with it"));
 }
 

@@ -80,6 +80,8 @@ void OpenPopUp(const std::shared_ptr<PopUpsShown>& shown, bool onTop) {
     const Handle<PopUpBase> self(*popup);
     if (popup->CancelCrossButton)
         popup->CancelCrossButton->Click.Add([shown, self](UIButtonSimpleBase&) { ClosePopUp(*shown, self); });
+    // The back key closes the newest popup by itself.
+    popup->ClosedEvent.Add([shown] { ShowOpenPopUps(*shown); });
     ShowOpenPopUps(*shown);
 }
 

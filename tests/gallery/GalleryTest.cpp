@@ -218,11 +218,11 @@ TEST_F(GalleryTest, BundlesPageHandsOverAndUnloadsTheBundle) {
         ASSERT_NE(picture("FromBundle")->GetTexture(), nullptr);
         EXPECT_EQ(picture("FromBundle")->GetTexture()->Width(), 1024);
         EXPECT_TRUE(demo->Loader().IsAssetBundleLoaded(BundleDemo::kBundleName));
-        EXPECT_EQ(status->Text(), "Bundle \"gallery\": in the loader's list");
+        EXPECT_EQ(status->Text(), "The gallery bundle: in the loader's list");
         Tap(content + "UnloadAll");
         EXPECT_EQ(picture("FromBundle")->GetTexture(), nullptr);
         EXPECT_FALSE(demo->Loader().IsAssetBundleLoaded(BundleDemo::kBundleName));
-        EXPECT_EQ(status->Text(), "Bundle \"gallery\": unloaded, its picture with it");
+        EXPECT_EQ(status->Text(), "The gallery bundle: unloaded, its picture with it");
         EXPECT_NE(picture("FromLoader")->GetTexture(), nullptr) << "the built-in picture stays";
         Tap(content + "HandOver");
     }
