@@ -51,4 +51,4 @@ expect_status 2 --size=800 --version
 expect_status 2 --s 800x600 --version          # --s could be --size, --seed, --script, --shots
 expect_status 2 --version -- extra
 expect_status 2 --version=1
-echo "check-options: --help matches the manual; failed writes and the usual forms are handled"
+echo "check-options: --help matches the manual, which names every language as the README does; failed writes and the usual forms are handled"
