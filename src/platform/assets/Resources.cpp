@@ -1,6 +1,8 @@
 #include "platform/assets/Resources.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -363,24 +365,38 @@ std::optional<std::vector<std::uint8_t>> Resources::ReadBytes(std::string_view p
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::ReadFile(const fs::path& file) {
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(file, ec);
-    if (ec) return std::nullopt;
-    if (size > kMaxFileSize) {
+    std::optional<OpenedFile> opened = OpenFile(file);
+    if (!opened) return std::nullopt;
+    if (opened->size > kMaxFileSize) {
         Log::Error("Resources: '" + file.string() + "' is too large to load");
         return std::nullopt;
     }
-    // Plain stdio without a buffer of its own: the bytes go straight into the vector, and no stream,
-    // locale or buffer is set up for each of the many small files.
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
-    if (!in) return std::nullopt;
-    std::setvbuf(in.get(), nullptr, _IONBF, 0);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (size > 0 && std::fread(bytes.data(), 1, bytes.size(), in.get()) != bytes.size()) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(opened->size));
+    if (!bytes.empty() && std::fread(bytes.data(), 1, bytes.size(), opened->stream.get()) != bytes.size()) {
         Log::Error("Resources: failed to read '" + file.string() + "'");
         return std::nullopt;
     }
     return bytes;
+}
+
+std::optional<Resources::OpenedFile> Resources::OpenFile(const fs::path& file) {
+    // The size comes from the open descriptor rather than from a second look-up of the name, which costs
+    // as much as the open itself for the many small files of a start. Plain stdio without a buffer of its
+    // own: the bytes go straight to the caller, and no stream, locale or buffer is set up for each file.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    OpenedFile opened{{::fdopen(fd, "rb"), &std::fclose}, static_cast<std::uintmax_t>(info.st_size)};
+    if (!opened.stream) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::setvbuf(opened.stream.get(), nullptr, _IONBF, 0);
+    return opened;
 }
 
 std::string Resources::FileNameWithoutExtension(std::string_view path) {
