@@ -111,6 +111,23 @@ TEST_F(ResourcesTest, FilesAreReadWholeOnlyWhenTheyAreRegularFiles) {
     EXPECT_FALSE(AudioClip().OpenOpus(large));
 }
 
+TEST_F(ResourcesTest, EachFolderSetIsLookedInEvenOneThatAppearsLater) {
+    const testing::TempFolder other("resources-other");
+    other.Write("Data/info.txt", std::string_view("other"));
+    folder.Write("Data/info.txt", std::string_view("first"));
+    const std::filesystem::path later = folder.Path() / "later";
+    for (const auto& [set, expected] : std::vector<std::pair<std::filesystem::path, std::string>>{
+             {folder.Path(), "first"}, {other.Path(), "other"}, {later, ""}}) {
+        Resources::SetFolder(set);
+        const TextAsset* text = Resources::Load<TextAsset>("Data/info");
+        EXPECT_EQ(text ? text->Text() : "", expected) << set;
+    }
+    folder.Write("later/Data/info.txt", std::string_view("later"));
+    const TextAsset* text = Resources::Load<TextAsset>("Data/info");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), "later");
+}
+
 TEST_F(ResourcesTest, LoadsEachKindByPathWithoutExtensionAndCachesIt) {
     folder.Write("Data/info.json", std::string_view("{\"a\":1}"));
     folder.Write("Atlases/A.png", Picture(8, 4));
