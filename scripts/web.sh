@@ -40,15 +40,17 @@ mkdir -p "$out.tmp/icons"
 cp "$build/starsums.js" "$build/starsums.wasm" "$out.tmp/"
 
 # Content packages: the shared one holds everything but the further languages' voices and tasks (their
-# captions are small and name them in the settings); each further language is fetched when chosen.
+# captions and plural rules are small, and name them in the settings); each further language is fetched
+# when chosen.
+shared='^(Captions.json|PluralRules.txt)$'
 packager=/usr/share/emscripten/tools/file_packager.py
-# (a language whose folder holds only its captions, English's, needs no package of its own)
+# (a language whose folder holds only those, English's, needs no package of its own)
 languages=$(cd "$resources/Languages" && for d in */; do
-  [ -n "$(ls "$d" | grep -v '^Captions.json$')" ] && echo "${d%/}"; done)
+  [ -n "$(ls "$d" | grep -Ev "$shared")" ] && echo "${d%/}"; done)
 excludes=()
 for code in $languages; do
   for part in "$resources/Languages/$code"/*; do
-    [ "$(basename "$part")" = Captions.json ] && continue
+    basename "$part" | grep -Eq "$shared" && continue
     excludes+=("$part")
   done
 done
@@ -58,7 +60,7 @@ cp -r "$resources" "$stage/base"
 for code in $languages; do
   mkdir -p "$stage/lang-$code"
   for part in "$stage/base/Languages/$code"/*; do
-    [ "$(basename "$part")" = Captions.json ] && continue
+    basename "$part" | grep -Eq "$shared" && continue
     mv "$part" "$stage/lang-$code/"
   done
 done

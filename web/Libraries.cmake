@@ -26,7 +26,8 @@ starsums_web_library(SDL2_ttf::SDL2_ttf LIBS SDL2_ttf DEPENDS Freetype::Freetype
 starsums_web_library(Ogg::Ogg LIBS ogg)
 starsums_web_library(PkgConfig::OPUSFILE LIBS opusfile opus INCLUDES ${prefix}/include/opus DEPENDS Ogg::Ogg)
 starsums_web_library(JPEG::JPEG LIBS jpeg)
-# No ICU (its data alone would be larger than the game): plural forms come from ui/PluralRulesTable.
+# No ICU (its data alone would be larger than the game): plural forms come from the rules the
+# content build writes beside each language's captions (ui/CldrPluralRules).
 add_library(PkgConfig::ICU INTERFACE IMPORTED GLOBAL)
 add_compile_definitions(STARSUMS_NO_ICU)
 set(BOX2D_INCLUDE_DIR ${prefix}/include)

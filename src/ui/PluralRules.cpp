@@ -1,16 +1,20 @@
 #include "ui/PluralRules.h"
 
 #ifdef STARSUMS_NO_ICU
-#include "ui/PluralRulesTable.h"
+// Without ICU (the browser build), the rules the content build wrote from ICU's beside each language's
+// captions.
+#include "ui/CldrPluralRules.h"
 
 namespace ss {
 
 std::string PluralRules::Category(std::string_view code, long long n) {
-    return PluralRulesTable::Category(code, n);
+    const CldrPluralRules* rules = CldrPluralRules::OfLanguage(code);
+    return rules ? rules->Category(n) : std::string("other");
 }
 
 std::vector<std::string> PluralRules::Forms(std::string_view code) {
-    return PluralRulesTable::Forms(code);
+    const CldrPluralRules* rules = CldrPluralRules::OfLanguage(code);
+    return rules ? rules->Forms() : std::vector<std::string>{"other"};
 }
 
 }  // namespace ss

@@ -174,6 +174,18 @@ def main():
                 raise AssertionError(f"the chosen language came after the game started: {first}")
         checks.run("a further language is fetched when chosen, and first on the next visit", language_on_demand)
 
+        def counted_text_in_polish():
+            # The page's language is Polish; its plural forms come from the rules the content build wrote.
+            added = browser.call("Page.addScriptToEvaluateOnNewDocument", source=(
+                "Object.defineProperty(navigator, 'language', {get: () => 'pl-PL'});"
+                "Object.defineProperty(navigator, 'languages', {get: () => ['pl-PL']});"))
+            try:
+                run_script(browser, server, "counted_text_polish.script")
+            finally:
+                browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=added["identifier"])
+                browser.navigate("about:blank")
+        checks.run("a counted text in Polish takes the form Polish's plural rules choose", counted_text_in_polish)
+
         def touch_play():
             open_game(browser, server)
             until(browser, f"expect {GAME} GamePage.currentActivity none")

@@ -6,19 +6,28 @@
 //   starsums_captions --template assets/po/StarSums.pot --language en --output .../Languages/en/Captions.json
 //   starsums_captions --forms pl     the plural categories a translation gives forms for, in order
 //
+// With `--rules-output FILE` it also writes the language's plural rules as ICU gives them, for builds
+// without ICU (the browser's), after checking that the game's own reader of them chooses as ICU does.
+//
 // An untranslated or fuzzy text is left out (the game then shows English and logs it). A counted text
 // with another number of forms than the language's categories, or a Plural-Forms header that disagrees
 // with them, stops the build: the forms would be shown for the wrong numbers.
+
+#include <unicode/locid.h>
+#include <unicode/plurrule.h>
+#include <unicode/unistr.h>
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ui/CldrPluralRules.h"
 #include "ui/PluralRules.h"
 
 namespace {
@@ -123,6 +132,55 @@ int HeaderPlurals(const std::vector<Entry>& entries) {
     return -1;
 }
 
+/// Writes `text` to `path` only when it changes, so that a no-op build touches nothing. False when it
+/// cannot be written.
+bool WriteIfChanged(const std::string& path, const std::string& text) {
+    std::ifstream old(path, std::ios::binary);
+    std::stringstream was;
+    was << old.rdbuf();
+    if (old && was.str() == text) return true;
+    old.close();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) std::cerr << path << ": cannot be written\n";
+    return static_cast<bool>(out);
+}
+
+/// ICU's plural rules of `code` in CLDR's syntax; empty, with a message, when ICU makes none.
+std::string IcuRuleText(const std::string& code) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::PluralRules> rules(icu::PluralRules::forLocale(icu::Locale(code.c_str()), status));
+    std::string text;
+    if (U_FAILURE(status) || !rules) {
+        std::cerr << "ICU has no plural rules for '" << code << "'\n";
+        return text;
+    }
+    rules->getRules().toUTF8String(text);
+    return text;
+}
+
+/// Whether the game's reader of `text` gives every whole number the category ICU gives it: the numbers
+/// up to ten thousand, the negatives near 0, and the powers of ten to 10^12 and their successors.
+bool ReadsAsIcu(const std::string& code, const std::string& text) {
+    std::string error;
+    const auto read = ss::CldrPluralRules::Parse(text, &error);
+    if (!read) {
+        std::cerr << "the plural rules ICU gives for '" << code << "' cannot be read (" << error
+                  << "): " << text << "\n";
+        return false;
+    }
+    std::vector<long long> numbers;
+    for (long long n = -30; n <= 10000; ++n) numbers.push_back(n);
+    for (long long n = 100000; n <= 1000000000000LL; n *= 10) numbers.insert(numbers.end(), {n, n + 1});
+    for (long long n : numbers) {
+        if (read->Category(n) == ss::PluralRules::Category(code, n)) continue;
+        std::cerr << "the plural rules read for '" << code << "' give " << n << " '" << read->Category(n)
+                  << "', ICU '" << ss::PluralRules::Category(code, n) << "': " << text << "\n";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,7 +191,7 @@ int main(int argc, char** argv) {
         std::cout << "\n";
         return 0;
     }
-    std::string po, templ, code, output;
+    std::string po, templ, code, output, rulesOutput;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--po")
@@ -144,10 +202,13 @@ int main(int argc, char** argv) {
             code = argv[i + 1];
         else if (option == "--output")
             output = argv[i + 1];
+        else if (option == "--rules-output")
+            rulesOutput = argv[i + 1];
     }
     const std::string input = po.empty() ? templ : po;
     if (input.empty() || code.empty() || output.empty()) {
-        std::cerr << "usage: starsums_captions (--po FILE | --template FILE) --language CODE --output FILE\n";
+        std::cerr << "usage: starsums_captions (--po FILE | --template FILE) --language CODE --output FILE"
+                     " [--rules-output FILE]\n";
         return 2;
     }
     std::ifstream in(input);
@@ -189,18 +250,8 @@ int main(int argc, char** argv) {
         }
         captions[e.id] = counted;
     }
-    const std::string text = captions.dump(2) + "\n";
-    // Written only when it changes, so that a no-op build touches nothing.
-    std::ifstream old(output, std::ios::binary);
-    std::stringstream was;
-    was << old.rdbuf();
-    if (old && was.str() == text) return 0;
-    old.close();
-    std::ofstream out(output, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-        std::cerr << output << ": cannot be written\n";
-        return 1;
-    }
-    return 0;
+    const std::string rules = rulesOutput.empty() ? std::string() : IcuRuleText(code);
+    if (!rulesOutput.empty() && (rules.empty() || !ReadsAsIcu(code, rules))) return 1;
+    if (!WriteIfChanged(output, captions.dump(2) + "\n")) return 1;
+    return rulesOutput.empty() || WriteIfChanged(rulesOutput, rules + "\n") ? 0 : 1;
 }
