@@ -16,6 +16,7 @@
 #include "popups/InputPopUp.h"
 #include "popups/SimpleImagePopUp.h"
 #include "popups/TextPopUp.h"
+#include "popups/TilebayPopUp.h"
 #include "shell/EntryPointBase.h"
 #include "shell/UIButtonLockable.h"
 #include "shell/UIButtonSimple.h"
@@ -244,9 +245,14 @@ void BuildPosterPopUp(Node& root) {
     BuildImagePopUpWith(root, 0.21f, false);
 }
 
-void BuildSimpleImagePopUp(Node& root) {
+/// The template-built picture popup's layout, with `Popup` (the plain kind or one of its kinds) on its root.
+template <class Popup>
+void BuildPicturePopUpAs(Node& root) {
     root.AddComponent<Panel>().SetDepth(20);
-    Widget& background = Backdrop(root, Color::Hex(0x1E2333), 0);
+    // This kind fades in its backdrop's colour alpha, not the widget's own, which therefore stays whole.
+    Color shade = Color::Hex(0x1E2333);
+    shade.a = 0;
+    Widget& background = Backdrop(root, shade, 1);
     Node& content = root.CreateChild("Content");
     SpriteWidget& box = Sprite(content, "dialog", 1);
     box.SetType(SpriteWidget::Type::Sliced);
@@ -266,13 +272,21 @@ void BuildSimpleImagePopUp(Node& root) {
     cross.AddComponent<BoxCollider>().autoResizeToWidget = true;
     UIButtonSimple& crossButton = cross.AddComponent<UIButtonSimple>();
 
-    SimpleImagePopUp& popup = root.AddComponent<SimpleImagePopUp>();
+    Popup& popup = root.AddComponent<Popup>();
     popup.Background = Handle<Widget>(background);
     popup.ColoredBackground = Handle<Widget>(box);
     popup.Foreground = Handle<Widget>(foreground);
     popup.PopUpWidget = Handle<Widget>(box);
     popup.YesButton = Handle<UIButtonLockableBase>(yesButton);
     popup.CancelCrossButton = Handle<UIButtonSimpleBase>(crossButton);
+}
+
+void BuildSimpleImagePopUp(Node& root) {
+    BuildPicturePopUpAs<SimpleImagePopUp>(root);
+}
+
+void BuildTilebayPopUp(Node& root) {
+    BuildPicturePopUpAs<TilebayPopUp>(root);
 }
 
 void BuildChildLockBanner(Node& root) {
@@ -367,6 +381,10 @@ const ObjectTemplate& FrameworkTemplates::InputPopUp() {
 }
 const ObjectTemplate& FrameworkTemplates::SimpleImagePopUp() {
     static const ObjectTemplate t("SimpleImagePopUp", BuildSimpleImagePopUp);
+    return t;
+}
+const ObjectTemplate& FrameworkTemplates::TilebayPopUp() {
+    static const ObjectTemplate t("TilebayPopUp", BuildTilebayPopUp);
     return t;
 }
 const ObjectTemplate& FrameworkTemplates::ChildLockBanner() {
