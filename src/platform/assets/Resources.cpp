@@ -38,7 +38,9 @@ struct Prefetched {
 };
 
 /// A folder held open, so that names inside it are looked up from it: the system then walks only the
-/// part of a name below the folder instead of every folder from the top of the file system down.
+/// part of a name below the folder instead of every folder from the top of the file system down. Like the
+/// folders remembered as real, it stands for the folder until the folder is set again: one moved away and
+/// made anew in the meantime is not followed.
 class OpenFolder {
   public:
     OpenFolder() = default;
