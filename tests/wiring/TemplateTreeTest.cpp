@@ -1,8 +1,9 @@
-// The framework's templates build the same trees as recorded in TemplateTrees.txt: every node with its
-// name, activity and placement, every component in order with the fields its builder sets, and the
-// references the popups hold. The builders share small helpers, so a change in one helper shows here in
-// every template that uses it. A change meant to alter a template writes the tree as built now to the
-// test folder (the failure says where): look at the difference, then copy it over TemplateTrees.txt.
+// The framework's templates and the UI kit's (settings rows, progress stars and segments) build the same
+// trees as recorded in TemplateTrees.txt: every node with its name, activity and placement, every
+// component in order with the fields its builder sets, and the references the templates hold. The builders
+// share small helpers, so a change in one helper shows here in every template that uses it. A change meant
+// to alter a template writes the tree as built now to the test folder (the failure says where): look at
+// the difference, then copy it over TemplateTrees.txt.
 
 #include <gtest/gtest.h>
 
@@ -22,20 +23,28 @@
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
+#include "platform/widgets/Slider.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/Stretch.h"
 #include "platform/widgets/TextInput.h"
 #include "platform/widgets/TextureWidget.h"
+#include "platform/widgets/Toggle.h"
 #include "popups/ImagePopUp.h"
 #include "popups/InputPopUp.h"
 #include "popups/SimpleImagePopUp.h"
 #include "popups/TextPopUp.h"
 #include "resources/SpriteMetaReader.h"
 #include "shell/UIButtonLockableBase.h"
+#include "shell/UIButtonSimple.h"
 #include "shell/UIButtonSimpleBase.h"
 #include "support/ShellFixture.h"
+#include "ui/ProgressTemplates.h"
+#include "ui/SettingsButtonSimple.h"
+#include "ui/SettingsRadioButtonGroup.h"
+#include "ui/SettingsTemplates.h"
 #include "ui/SplashScreenPage.h"
 #include "ui/UIChildLockBannerBalloon.h"
+#include "ui/UIList.h"
 #include "wiring/FrameworkTemplates.h"
 
 namespace ss {
@@ -119,6 +128,15 @@ class TreeWriter {
         if (auto* t = dynamic_cast<const TextInput*>(&c))
             out << " label " << Ref(t->label) << " limit " << t->characterLimit << " colour "
                 << Of(t->textColor);
+        if (auto* t = dynamic_cast<const Toggle*>(&c))
+            out << " group " << t->group << " shows " << Ref(t->activeWidget);
+        if (auto* p = dynamic_cast<const ProgressBarWidget*>(&c))
+            out << " fill " << Ref(p->foreground) << " full " << Num(p->fullSize);
+        if (auto* s = dynamic_cast<const Slider*>(&c)) out << " thumb " << Ref(s->thumb);
+        if (auto* r = dynamic_cast<const SettingsRadioButtonGroup*>(&c))
+            out << " label " << Ref(r->Label) << " list " << Ref(r->ContentList);
+        if (auto* b = dynamic_cast<const SettingsButtonSimple*>(&c))
+            out << " label " << Ref(b->Label) << " button " << Ref(b->UiButtonSimple);
         if (auto* p = dynamic_cast<const PopUpBase*>(&c)) out << " dim " << Num(p->MaxAlphaForGrayBackground);
         if (auto* p = dynamic_cast<const TextPopUp*>(&c))
             out << " background " << Ref(p->Background) << " layout " << Ref(p->PopUpLayout) << " box "
@@ -170,10 +188,23 @@ class TemplateTreeTest : public ShellFixture {
 
 TEST_F(TemplateTreeTest, EveryTemplateBuildsTheRecordedTree) {
     const ObjectTemplate* templates[] = {
-        &FrameworkTemplates::TextPopUp(),        &FrameworkTemplates::ImagePopUp(),
-        &FrameworkTemplates::PosterPopUp(),      &FrameworkTemplates::InputPopUp(),
-        &FrameworkTemplates::SimpleImagePopUp(), &FrameworkTemplates::ChildLockBanner(),
-        &FrameworkTemplates::SplashScreen(),     &FrameworkTemplates::LoadingPage(),
+        &FrameworkTemplates::TextPopUp(),
+        &FrameworkTemplates::ImagePopUp(),
+        &FrameworkTemplates::PosterPopUp(),
+        &FrameworkTemplates::InputPopUp(),
+        &FrameworkTemplates::SimpleImagePopUp(),
+        &FrameworkTemplates::ChildLockBanner(),
+        &FrameworkTemplates::SplashScreen(),
+        &FrameworkTemplates::LoadingPage(),
+        &SettingsTemplates::Checkbox(),
+        &SettingsTemplates::Slider(),
+        &SettingsTemplates::Title(),
+        &SettingsTemplates::Redirect(),
+        &SettingsTemplates::RadioButtonsGroup(),
+        &SettingsTemplates::RadioButton(),
+        &SettingsTemplates::ButtonSimple(),
+        &ProgressTemplates::Star(),
+        &ProgressTemplates::Segment(),
     };
     std::string built;
     for (const ObjectTemplate* t : templates) {
