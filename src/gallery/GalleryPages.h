@@ -18,5 +18,7 @@ std::vector<GalleryPage> AnimationGalleryPages();
 std::vector<GalleryPage> MotionGalleryPages();
 /// The engine's own canvas widgets (CanvasGalleryPages.cpp).
 std::vector<GalleryPage> CanvasGalleryPages();
+/// The framework's popups and loaders (FrameworkGalleryPages.cpp).
+std::vector<GalleryPage> FrameworkGalleryPages();
 
 }  // namespace ss

@@ -11,6 +11,7 @@
 #include "game/Localized.h"
 #include "game/scene/PickerSceneBuilder.h"
 #include "platform/core/Node.h"
+#include "platform/core/Utf8.h"
 #include "platform/reflect/Reflection.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/SpriteWidget.h"
@@ -44,31 +45,6 @@ std::string Figures(const FormFigures& f) {
         text += seconds;
     }
     return text;
-}
-
-size_t CodePoints(const std::string& text) {
-    size_t n = 0;
-    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-    return n;
-}
-
-/// "5 + ? = 10 → empty, 6 · 8 + ? = 9 → 0  (5 of 7 wrong)": the newest wrong answers, grouped by the
-/// equation they answered, as many as fit one line of the page.
-std::string MissedLine(const MissedTask& task, const ReportWords& words) {
-    constexpr size_t kFits = 44;
-    std::string line;
-    std::string lastShown;
-    for (const WrongAnswer& w : task.wrongAnswers) {
-        const std::string typed = w.typed.empty() ? AnswerReport::Word(Tr("empty"), words) : w.typed;
-        const std::string part =
-            w.shown == lastShown ? ", " + typed : (line.empty() ? "" : " · ") + w.shown + " → " + typed;
-        if (!line.empty() && CodePoints(line + part) > kFits) break;
-        line += part;
-        lastShown = w.shown;
-    }
-    return line + "  " +
-           AnswerReport::Fill(AnswerReport::Word(Tr("({0} of {1} wrong)"), words),
-                              {std::to_string(task.wrong), std::to_string(task.answers)});
 }
 
 void SetBar(const Handle<SpriteWidget>& bar, float length, float x) {
@@ -135,6 +111,23 @@ std::string ReportPage::RangeLine(int32_t child) {
             line.replace(at, mark.size(), values[i]);
     }
     return line;
+}
+
+std::string ReportPage::MissedLine(const MissedTask& task, const ReportWords& words) {
+    constexpr size_t kFits = 44;
+    std::string line;
+    std::string lastShown;
+    for (const WrongAnswer& w : task.wrongAnswers) {
+        const std::string typed = w.typed.empty() ? AnswerReport::Word(Tr("empty"), words) : w.typed;
+        const std::string part =
+            w.shown == lastShown ? ", " + typed : (line.empty() ? "" : " · ") + w.shown + " → " + typed;
+        if (!line.empty() && utf8::Length(line + part) > kFits) break;
+        line += part;
+        lastShown = w.shown;
+    }
+    return line + "  " +
+           AnswerReport::Fill(AnswerReport::Word(Tr("({0} of {1} wrong)"), words),
+                              {std::to_string(task.wrong), std::to_string(task.answers)});
 }
 
 void ReportPage::Refresh() {

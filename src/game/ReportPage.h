@@ -30,6 +30,8 @@ class Label;
 class Node;
 class SpriteWidget;
 class Toggle;
+struct MissedTask;
+struct ReportWords;
 
 class ReportPage : public Component {
     SS_COMPONENT(ReportPage)
@@ -59,6 +61,9 @@ class ReportPage : public Component {
     /// "Numbers up to 15 since 2027-01-05: 19 of 20 right" for `child`, or "" when their range never
     /// moved by itself.
     static std::string RangeLine(int32_t child);
+    /// "5 + ? = 10 → empty, 6 · 8 + ? = 9 → 0  (5 of 7 wrong)": the newest wrong answers of `task`,
+    /// grouped by the equation they answered, as many as fit one line of the page.
+    static std::string MissedLine(const MissedTask& task, const ReportWords& words);
 
     // --- clearing ---
 

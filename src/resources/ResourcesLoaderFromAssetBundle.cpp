@@ -16,7 +16,9 @@ void FailLookup(std::string_view fullName) {
 }  // namespace
 
 Asset* ResourcesLoaderFromAssetBundle::LoadAsset(std::string_view path, AssetType type) {
-    return builtIn.LoadAsset(path, type);
+    Asset* asset = builtIn.LoadAsset(path, type);
+    if (!asset) Log::Error("Incorrect asset name:" + std::string(path));
+    return asset;
 }
 
 std::vector<Sprite*> ResourcesLoaderFromAssetBundle::ExtractSprites(std::string_view path, Texture* texture) {

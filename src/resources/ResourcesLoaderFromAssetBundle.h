@@ -1,6 +1,9 @@
 #pragma once
 // A loader over a list of asset bundles handed to it; it loads by path from the built-in resources and
 // its full-path lookups always fail. No setting selects it.
+//
+// The bundles are the caller's: the loader answers whether one of a name is in its list and unloads them
+// all, with everything loaded from them; replacing the list unloads nothing.
 
 #include <string>
 #include <vector>
@@ -12,7 +15,9 @@ namespace ss {
 
 class ResourcesLoaderFromAssetBundle : public ResourcesLoaderBase {
   public:
+    /// The built-in resource at `path`; nothing, with "Incorrect asset name:" and the path, when missing.
     Asset* LoadAsset(std::string_view path, AssetType type) override;
+    /// Nothing: what Load returned stays loaded.
     void Unload(Object*) override {}
     std::vector<Sprite*> ExtractSprites(std::string_view path, Texture* texture) override;
     void SetNavigationController(NavigationControllerBase*) override {}

@@ -5,47 +5,21 @@
 #include <ctime>
 
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 #include "platform/storage/Preferences.h"
 
 namespace ss {
 namespace {
 
-/// One UTF-16 code unit as UTF-8 (a lone surrogate is written as its three-byte form).
-std::string EncodeCodeUnit(char16_t unit) {
-    auto c = static_cast<uint32_t>(unit);
-    std::string text;
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return text;
-}
-
-/// The first UTF-16 code unit of a UTF-8 text, or nothing when it is empty or malformed.
+/// The first UTF-16 code unit of a UTF-8 text (a lone surrogate in its three-byte form included), or
+/// nothing when it is empty or does not start with a well-formed character.
 std::optional<char16_t> FirstCodeUnit(const std::string& text) {
     if (text.empty()) return std::nullopt;
-    auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(text[i])); };
-    uint32_t lead = byte(0);
-    size_t length = lead < 0x80           ? 1
-                    : (lead >> 5) == 0x6  ? 2
-                    : (lead >> 4) == 0xE  ? 3
-                    : (lead >> 3) == 0x1E ? 4
-                                          : 0;
-    if (length == 0 || text.size() < length) return std::nullopt;
-    uint32_t code = length == 1 ? lead : lead & (0xFF >> (length + 1));
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
-        code = (code << 6) | (byte(i) & 0x3F);
-    }
-    if (code > 0x10FFFF) return std::nullopt;
-    if (code >= 0x10000) return static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
-    return static_cast<char16_t>(code);
+    const utf8::Decoded first = utf8::Decode(text, 0, utf8::Surrogates::Accepted);
+    if (first.Malformed()) return std::nullopt;
+    if (first.codePoint >= 0x10000)
+        return static_cast<char16_t>(0xD800 + ((first.codePoint - 0x10000) >> 10));
+    return static_cast<char16_t>(first.codePoint);
 }
 
 }  // namespace
@@ -261,7 +235,7 @@ bool OptionsProviderBase::LoadBoolean(const std::string& propertyName) const {
 }
 
 void OptionsProviderBase::SaveChar(const std::string& propertyName, char16_t value) {
-    Preferences::Store().SetString(PropKey(propertyName), EncodeCodeUnit(value));
+    Preferences::Store().SetString(PropKey(propertyName), utf8::Encode(value));
     FinishSave(propertyName, CharType);
 }
 std::optional<char16_t> OptionsProviderBase::LoadChar(const std::string& propertyName) const {

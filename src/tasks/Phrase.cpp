@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/Utf8.h"
+
 namespace ss {
 
 Phrase::Phrase(std::vector<std::string> words, float startTime, float endTime)
@@ -14,10 +16,7 @@ Phrase::Phrase(std::vector<std::string> words, float startTime, float endTime)
 }
 
 int32_t Phrase::CharacterCount(const std::string& text) {
-    int32_t count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;  // every byte that does not continue a sequence starts a character
-    return count;
+    return static_cast<int32_t>(utf8::Length(text));
 }
 
 }  // namespace ss

@@ -20,7 +20,7 @@ class Phrase {
     int32_t TotalCharacters() const { return totalCharacters; }
     float Duration() const { return endTime - startTime; }
 
-    /// Characters (UTF-8 code points) of `text`.
+    /// Characters (UTF-8 code points) of `text`, a malformed byte counting as one.
     static int32_t CharacterCount(const std::string& text);
 
   private:

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <limits>
 
+#include "platform/core/Utf8.h"
 #include "platform/data/JsonValue.h"
 #include "platform/data/Translatable.h"
 #include "platform/storage/SqliteDatabase.h"
@@ -30,8 +31,7 @@ std::string Percent(int64_t right, int64_t done) {
 
 std::string Pad(std::string text, size_t width) {
     // Widths count code points, so that "−" lines up with "-".
-    size_t points = 0;
-    for (unsigned char c : text) points += (c & 0xC0) != 0x80;
+    const size_t points = utf8::Length(text);
     if (points < width) text.append(width - points, ' ');
     return text;
 }

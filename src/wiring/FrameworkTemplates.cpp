@@ -16,6 +16,7 @@
 #include "popups/InputPopUp.h"
 #include "popups/SimpleImagePopUp.h"
 #include "popups/TextPopUp.h"
+#include "popups/TilebayPopUp.h"
 #include "shell/EntryPointBase.h"
 #include "shell/UIButtonLockable.h"
 #include "shell/UIButtonSimple.h"
@@ -237,8 +238,14 @@ void BuildPosterPopUp(Node& root) {
     BuildImagePopUpWith(root, 0.21f, false);
 }
 
-void BuildSimpleImagePopUp(Node& root) {
-    Widget& background = PopUpRoot(root);
+/// The template-built picture popup's layout, with `Popup` (the plain kind or one of its kinds) on its root.
+template <class Popup>
+void BuildPicturePopUpAs(Node& root) {
+    root.AddComponent<Panel>().SetDepth(20);
+    // This kind fades in its backdrop's colour alpha, not the widget's own, which therefore stays whole.
+    Color shade = kDim;
+    shade.a = 0;
+    Widget& background = Backdrop(root, "Background", shade);
     Node& content = root.CreateChild("Content");
     SpriteWidget& box = Sprite(content, "dialog", 1);
     box.SetType(SpriteWidget::Type::Sliced);
@@ -251,13 +258,21 @@ void BuildSimpleImagePopUp(Node& root) {
     UIButtonSimple& crossButton =
         SpriteButton<UIButtonSimple>(WidgetKit::Child(content, "Cross", {190, 170}), "btn_close", 4);
 
-    SimpleImagePopUp& popup = root.AddComponent<SimpleImagePopUp>();
+    Popup& popup = root.AddComponent<Popup>();
     popup.Background = Handle<Widget>(background);
     popup.ColoredBackground = Handle<Widget>(box);
     popup.Foreground = Handle<Widget>(foreground);
     popup.PopUpWidget = Handle<Widget>(box);
     popup.YesButton = Handle<UIButtonLockableBase>(yesButton);
     popup.CancelCrossButton = Handle<UIButtonSimpleBase>(crossButton);
+}
+
+void BuildSimpleImagePopUp(Node& root) {
+    BuildPicturePopUpAs<SimpleImagePopUp>(root);
+}
+
+void BuildTilebayPopUp(Node& root) {
+    BuildPicturePopUpAs<TilebayPopUp>(root);
 }
 
 void BuildChildLockBanner(Node& root) {
@@ -335,6 +350,10 @@ const ObjectTemplate& FrameworkTemplates::InputPopUp() {
 }
 const ObjectTemplate& FrameworkTemplates::SimpleImagePopUp() {
     static const ObjectTemplate t("SimpleImagePopUp", BuildSimpleImagePopUp);
+    return t;
+}
+const ObjectTemplate& FrameworkTemplates::TilebayPopUp() {
+    static const ObjectTemplate t("TilebayPopUp", BuildTilebayPopUp);
     return t;
 }
 const ObjectTemplate& FrameworkTemplates::ChildLockBanner() {

@@ -1,7 +1,7 @@
 #pragma once
 // The framework's templates, built in code from the Ui atlas: the text, picture, input and
-// template-built picture popups, the hold-to-unlock banner, the splash page and the loading page.
-// Each template lives for the whole run.
+// template-built picture popups (plain and on top), the hold-to-unlock banner, the splash page and the
+// loading page. Each template lives for the whole run.
 
 namespace ss {
 
@@ -17,6 +17,9 @@ class FrameworkTemplates {
     static const ObjectTemplate& PosterPopUp();
     static const ObjectTemplate& InputPopUp();
     static const ObjectTemplate& SimpleImagePopUp();
+    /// The template-built picture popup's layout with the kind that, once created, takes the next free
+    /// panel depth and so shows above every panel present (the plain one keeps its depth, 20).
+    static const ObjectTemplate& TilebayPopUp();
     static const ObjectTemplate& ChildLockBanner();
     static const ObjectTemplate& SplashScreen();
     static const ObjectTemplate& LoadingPage();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gallery/BundleDemo.h"
 #include "gallery/GalleryPages.h"
 #include "gallery/GalleryScene.h"
 #include "platform/assets/Asset.h"
@@ -14,12 +15,18 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/render/FontCache.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/SpriteWidget.h"
+#include "platform/widgets/TextureWidget.h"
 #include "platform/widgets/Widget.h"
 #include "platform/widgets/WidgetCamera.h"
+#include "popups/TilebayPopUp.h"
+#include "resources/ResourcesLoaderFromAssetBundle.h"
 #include "resources/SpriteMetaReader.h"
 #include "shell/EntryPointBase.h"
+#include "shell/NavigationControl.h"
 #include "shell/NavigationControllerBase.h"
+#include "shell/UIButtonLockableBase.h"
 
 namespace ss {
 namespace {
@@ -48,7 +55,11 @@ class GalleryTest : public ::testing::Test {
     void Tap(const std::string& path) {
         Node* node = engine.Find(path);
         ASSERT_NE(node, nullptr) << path;
-        const Vec2 at = WidgetCamera::ScreenCenterOf(*node);
+        TapOn(*node);
+    }
+    /// A tap at the screen centre of `node`: it reaches whatever is topmost there.
+    void TapOn(const Node& node) {
+        const Vec2 at = WidgetCamera::ScreenCenterOf(node);
         Input::QueuePointer({0, PointerPhase::Began, at});
         engine.Step(1.0f / 60);
         Input::QueuePointer({0, PointerPhase::Ended, at});
@@ -138,6 +149,83 @@ TEST_F(GalleryTest, ButtonsAndColourPagesWork) {
     Seconds(0.8f);
     EXPECT_NE(box->GetColor(), first);
     EXPECT_GT(box->GetColor().r, first.r) << "on its way from sky to red";
+}
+
+// The popups page: the plain template popup keeps its depth, 20; its green button opens a popup on top,
+// made from its own template, at the next free depth (above the note at 50), and that one's green button
+// opens another above it. A tap where they overlap reaches the newest, and each cross closes its own.
+TEST_F(GalleryTest, PopupsPageOpensPopupsAboveEveryPanel) {
+    BuildGalleryScene(engine);
+    Seconds(0.5f);
+    Tap("Gallery/Application/Index/Popups");
+    Seconds(0.6f);
+    const std::string path = "Gallery/Application/Popups";
+    auto* page = engine.Find(path)->GetComponent<NavigationControl>();
+    const Label* status = engine.Find(path + "/Content/Status")->GetComponent<Label>();
+    auto popUp = [&](std::size_t i) { return dynamic_cast<SimpleImagePopUpBase*>(page->PopUps.at(i).Get()); };
+
+    Tap(path + "/Content/Template");
+    Seconds(0.7f);
+    EXPECT_EQ(status->Text(), "Open, bottom to top: 20");
+    TapOn(popUp(0)->YesButton->GetNode());
+    Seconds(0.7f);
+    ASSERT_EQ(page->LivePopUpCount(), 2u);
+    ASSERT_NE(dynamic_cast<TilebayPopUp*>(popUp(1)), nullptr);
+    EXPECT_EQ(status->Text(), "Open, bottom to top: 20, 51");
+    TapOn(popUp(1)->YesButton->GetNode());
+    Seconds(0.7f);
+    EXPECT_EQ(status->Text(), "Open, bottom to top: 20, 51, 52");
+    const Node* caption = popUp(2)->GetNode().Find("Content/Depth");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetComponent<Label>()->Text(), "On top, depth 52");
+
+    // The three crosses lie on one spot: each tap there closes the newest popup left.
+    std::vector<Handle<Node>> opened;
+    for (std::size_t i = 0; i < 3; ++i) opened.emplace_back(popUp(i)->GetNode());
+    const Node& cross = popUp(0)->CancelCrossButton->GetNode();
+    const std::vector<std::string> left = {"Open, bottom to top: 20, 51", "Open, bottom to top: 20",
+                                           "No popup open"};
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        TapOn(cross);
+        EXPECT_EQ(status->Text(), left[i]);
+        Seconds(0.8f);
+        EXPECT_FALSE(opened[2 - i]) << "destroyed once it has slid away";
+    }
+    Tap(path + "/Content/OnTop");
+    Seconds(0.7f);
+    EXPECT_EQ(status->Text(), "Open, bottom to top: 51");
+}
+
+// The asset-bundles page: the loader's Load shows the built-in picture; the bundle it is handed shows its
+// own picture until the loader unloads every bundle, which takes the picture along; handing the bundle
+// over again brings both back.
+TEST_F(GalleryTest, BundlesPageHandsOverAndUnloadsTheBundle) {
+    BuildGalleryScene(engine);
+    Seconds(0.5f);
+    Tap("Gallery/Application/Index/Bundles");
+    Seconds(0.6f);
+    const std::string content = "Gallery/Application/Bundles/Content/";
+    BundleDemo* demo = engine.Find("Gallery/Application/Bundles/Content")->GetComponent<BundleDemo>();
+    auto picture = [&](const char* name) {
+        return engine.Find(content + name)->GetComponent<TextureWidget>();
+    };
+    const Label* status = engine.Find(content + "Status")->GetComponent<Label>();
+    ASSERT_NE(picture("FromLoader")->GetTexture(), nullptr);
+    EXPECT_EQ(picture("FromLoader")->GetTexture()->Name(), "splash");
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NE(picture("FromBundle")->GetTexture(), nullptr);
+        EXPECT_EQ(picture("FromBundle")->GetTexture()->Width(), 1024);
+        EXPECT_TRUE(demo->Loader().IsAssetBundleLoaded(BundleDemo::kBundleName));
+        EXPECT_EQ(status->Text(), "The gallery bundle: in the loader's list");
+        Tap(content + "UnloadAll");
+        EXPECT_EQ(picture("FromBundle")->GetTexture(), nullptr);
+        EXPECT_FALSE(demo->Loader().IsAssetBundleLoaded(BundleDemo::kBundleName));
+        EXPECT_EQ(status->Text(), "The gallery bundle: unloaded, its picture with it");
+        EXPECT_NE(picture("FromLoader")->GetTexture(), nullptr) << "the built-in picture stays";
+        Tap(content + "HandOver");
+    }
 }
 
 // Every effect of the effects page plays where it is shown: each node that a play moves stays on the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/Karaoke.h"
@@ -80,7 +81,10 @@ TEST_F(KaraokeTest, PhraseSpreadsItsTimeOverTheWordsByLength) {
     const Phrase phrase({"one", "two", "three"}, 0.0f, 3.0f);
     EXPECT_EQ(phrase.WordsLength(), (std::vector<int32_t>{3, 6, 11}));
     EXPECT_EQ(phrase.TotalCharacters(), 11);
-    EXPECT_EQ(Phrase::CharacterCount("\xE2\x88\x92"), 1);  // U+2212 minus sign
+    // Characters as a label draws them: U+2212 is one, each byte of a cut or stray sequence one mark.
+    const std::pair<const char*, int32_t> counts[] = {
+        {"\xE2\x88\x92", 1}, {"a\xE2\x88", 3}, {"\x80", 1}, {"", 0}};
+    for (const auto& [text, count] : counts) EXPECT_EQ(Phrase::CharacterCount(text), count) << text;
 
     // At 1.5 s the spoken position is 5.5 characters: the second word.
     Karaoke::ParseJSON(Text(R"({"data":[{"content":"one two three","start":0.0,"end":3.0}]})"),

@@ -20,6 +20,7 @@
 #include "popups/InputPopUp.h"
 #include "popups/SimpleImagePopUp.h"
 #include "popups/TextPopUp.h"
+#include "popups/TilebayPopUp.h"
 #include "shell/UIButtonLockableBase.h"
 #include "support/ShellFixture.h"
 #include "wiring/FrameworkTemplates.h"
@@ -324,6 +325,50 @@ TEST_F(PopUpTest, MissingTemplatesAndPanelsAreLoggedAndNothingBreaks) {
         loggedErrors.Count(LogLevelKind::Error,
                            "NavigationControl: no simple picture popup template to create a popup from"),
         1);
+}
+
+// The popup on top is the template-built picture popup made from its own template; at its creation it
+// takes the next free panel depth, above a higher panel of the page and above every popup open (another
+// popup on top too), while a hidden panel counts for nothing and the plain kind keeps its template's depth.
+TEST_F(PopUpTest, APopupOnTopTakesTheNextFreePanelDepthAtItsCreation) {
+    Node& note = page->GetNode().CreateChild("Note");
+    note.AddComponent<Panel>().SetDepth(50);
+    Node& hidden = page->GetNode().CreateChild("Hidden");
+    hidden.AddComponent<Panel>().SetDepth(500);
+    hidden.SetActive(false);
+    auto depthOf = [](PopUpBase* popup) { return popup->GetNode().GetComponent<Panel>()->Depth(); };
+
+    SimpleImagePopUpBase* plain = page->CreateSimpleImagePopUp(&FrameworkTemplates::SimpleImagePopUp());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(depthOf(plain), 20);
+    SimpleImagePopUpBase* first = page->CreateSimpleImagePopUp(&FrameworkTemplates::TilebayPopUp());
+    ASSERT_NE(dynamic_cast<TilebayPopUp*>(first), nullptr);
+    EXPECT_TRUE(first->YesButton && first->CancelCrossButton) << "wired by its template";
+    EXPECT_EQ(depthOf(first), 51);
+    Frames(1);
+    SimpleImagePopUpBase* second = page->CreateSimpleImagePopUp(&FrameworkTemplates::TilebayPopUp());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(depthOf(second), 52);
+    const Panel* top = second->GetNode().GetComponent<Panel>();
+    for (const Panel* panel : Panel::EnabledPanels()) EXPECT_TRUE(panel == top || panel->Depth() < 52);
+    EXPECT_EQ(page->LivePopUpCount(), 3u);
+}
+
+// Both template-built picture popups dim the page behind them: their backdrop, drawn with its colour's
+// alpha times its own, fades in to half opacity.
+TEST_F(PopUpTest, TemplatePopupsDimThePageBehindThem) {
+    for (const ObjectTemplate* t :
+         {&FrameworkTemplates::SimpleImagePopUp(), &FrameworkTemplates::TilebayPopUp()}) {
+        SCOPED_TRACE(t->Name());
+        auto* popup = dynamic_cast<SimpleImagePopUp*>(page->CreateSimpleImagePopUp(t));
+        ASSERT_NE(popup, nullptr);
+        const Widget& backdrop = *popup->Background;
+        EXPECT_EQ(backdrop.GetColor().a * backdrop.Alpha(), 0);
+        Seconds(0.7f);
+        EXPECT_NEAR(backdrop.GetColor().a * backdrop.Alpha(), 0.5f, 1e-4);
+        Engine::Current()->Destroy(popup->GetNode());
+        Frames(1);
+    }
 }
 
 TEST_F(PopUpTest, InputPopupTakesOkTouchesOnlyWithText) {

@@ -10,6 +10,7 @@
 #include "resources/GraphicCoefficient.h"
 #include "resources/ResourcesLoaderBytes.h"
 #include "resources/ResourcesLoaderDefault.h"
+#include "resources/ResourcesLoaderFromAssetBundle.h"
 #include "resources/ResourcesLoaderStreamingAssets.h"
 #include "resources/ResourcesWrapper.h"
 
@@ -200,6 +201,67 @@ TEST_F(StreamingTest, BrokenBundleIsNotListedAsLoaded) {
     EXPECT_TRUE(loader.GetLoadedAssetBundles().empty());
     EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "AssetBundle: broken index in 'broken'"), 1);
     EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "refused bundle name"), 1);
+}
+
+/// A bundle in memory named `name` holding one picture `width` pixels wide under `asset`.
+AssetBundle& MemoryBundle(const std::string& name, const std::string& asset, int width) {
+    AssetBundleWriter writer;
+    writer.Add(asset, AssetType::Texture, Picture(width, 2));
+    AssetBundle* bundle = AssetBundle::LoadFromMemory(writer.Build(), name);
+    EXPECT_NE(bundle, nullptr);
+    return *bundle;
+}
+
+// The asset-bundle loader keeps the list it is handed: a new list replaces it without unloading the old
+// bundles, and UnloadAllAssetBundles unloads those of the list, with what was loaded from them, and
+// empties it.
+TEST_F(LoaderTest, AssetBundleLoaderKeepsAndUnloadsTheBundlesItIsHanded) {
+    ResourcesLoaderFromAssetBundle loader;
+    Handle<AssetBundle> menu = &MemoryBundle("menu", "assets/resources/menu/bg.png", 4);
+    Handle<AssetBundle> extra = &MemoryBundle("extra", "assets/resources/extra/star.png", 6);
+    EXPECT_FALSE(loader.IsAssetBundleLoaded("menu"));
+
+    loader.SetAssetBundles({menu, extra});
+    EXPECT_TRUE(loader.IsAssetBundleLoaded("menu"));
+    EXPECT_TRUE(loader.IsAssetBundleLoaded("extra"));
+    EXPECT_FALSE(loader.IsAssetBundleLoaded("Menu"));
+    loader.SetAssetBundles({extra});
+    EXPECT_FALSE(loader.IsAssetBundleLoaded("menu"));
+    EXPECT_TRUE(menu) << "left out of the list, not unloaded";
+
+    Handle<Texture> star = extra->LoadAsset<Texture>("assets/resources/extra/star.png");
+    ASSERT_TRUE(star);
+    loader.UnloadAllAssetBundles();
+    EXPECT_FALSE(loader.IsAssetBundleLoaded("extra"));
+    EXPECT_FALSE(extra);
+    EXPECT_FALSE(star) << "unloaded with its bundle";
+    EXPECT_TRUE(menu);
+    loader.UnloadAllAssetBundles();  // an empty list: nothing to do
+    EXPECT_TRUE(menu);
+}
+
+// Whatever bundles it holds, the asset-bundle loader loads by path from the built-in resources and cuts
+// sprites as the default loader does; a missing resource and every full-path lookup fail loudly.
+TEST_F(LoaderTest, AssetBundleLoaderLoadsBuiltInResourcesAndItsLookupsFail) {
+    Res("Menu/bg.png", Picture(6, 6));
+    Res("Menu/bg.png.meta", testing::Meta({{"s", 0, 0, 3, 3}}));
+    ResourcesLoaderFromAssetBundle loader;
+    loader.SetAssetBundles({&MemoryBundle("menu", "assets/resources/menu/bg.png", 4)});
+    Texture* bg = loader.Load<Texture>("Menu/bg");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->Width(), 6) << "the built-in picture, not the bundle's";
+    ASSERT_EQ(loader.ExtractSprites("Menu/bg.png", nullptr).size(), 1u);
+    EXPECT_EQ(loader.ExtractSprites("Menu/bg.png", nullptr)[0]->Name(), "s");
+    Handle<Texture> kept = bg;
+    loader.Unload(bg);
+    EXPECT_TRUE(kept) << "Unload does nothing";
+
+    LogCapture log;
+    EXPECT_EQ(loader.Load<Texture>("Menu/none"), nullptr);
+    EXPECT_EQ(log.Count(LogLevelKind::Error, "Incorrect asset name:Menu/none"), 1);
+    EXPECT_EQ(loader.FindAssetByFullPath("Assets/Resources/Menu/BG", AssetType::Texture), nullptr);
+    EXPECT_TRUE(loader.FindAssetsByFullPath("Assets/Resources/Menu/BG", AssetType::Sprite).empty());
+    EXPECT_EQ(log.Count(LogLevelKind::Error, "Incorrect asset name:assets/resources/menu/bg"), 2);
 }
 
 TEST_F(LoaderTest, WrapperLoadsBytesWithOrWithoutThePngEnding) {

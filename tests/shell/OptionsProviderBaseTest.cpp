@@ -124,6 +124,44 @@ TEST_F(OptionsProviderBaseTest, IncompleteOrOddStoredValuesReadAsTheDefault) {
     EXPECT_EQ(log.Count(LogLevelKind::Error, "GetValueOrDefault: typeName Double is not suported."), 1);
 }
 
+// A character is stored as its UTF-8 bytes, a lone surrogate as its three-byte form so that it reads back.
+TEST_F(OptionsProviderBaseTest, CharactersAreStoredAsUtf8AndReadBackUnitForUnit) {
+    struct Case {
+        char16_t unit;
+        const char* stored;
+    };
+    for (const Case& c : {Case{u'A', "A"}, Case{u'\u00e9', "\xC3\xA9"}, Case{u'\u2212', "\xE2\x88\x92"},
+                          Case{u'\uFFFD', "\xEF\xBF\xBD"}, Case{u'\uFFFF', "\xEF\xBF\xBF"},
+                          Case{0xD83D, "\xED\xA0\xBD"}, Case{0xDC00, "\xED\xB0\x80"}}) {
+        SCOPED_TRACE(static_cast<int>(c.unit));
+        options.Save("c", c.unit);
+        EXPECT_EQ(store->GetString("cValue"), c.stored);
+        EXPECT_EQ(options.GetValueOrDefault("c", {}), OptionValue(c.unit));
+    }
+}
+
+// A stored text reads as its first UTF-16 code unit; a text that does not start with a well-formed
+// character (cut, stray, out of range or overlong) reads as the default.
+TEST_F(OptionsProviderBaseTest, StoredTextReadsAsItsFirstCodeUnitOrTheDefault) {
+    const OptionValue fallback(int32_t{77});
+    struct Case {
+        const char* stored;
+        OptionValue read;
+    };
+    for (const Case& c : {Case{"ab", u'a'}, Case{"\xE2\x88\x92x", u'\u2212'},
+                          Case{"\xF0\x9F\x98\x80", char16_t{0xD83D}},  // U+1F600: its high surrogate
+                          Case{"\xED\xB0\x80z", char16_t{0xDC00}}, Case{"\x80", fallback},
+                          Case{"\xE2\x88", fallback}, Case{"\xE2\x88x", fallback},
+                          Case{"\xF4\x90\x80\x80", fallback}, Case{"\xF8\x88\x80\x80\x80", fallback},
+                          Case{"\xFF", fallback}, Case{"\xC1\x81", fallback},  // an overlong "A"
+                          Case{"\xE0\x80\x80", fallback}, Case{"\xF0\x80\x80\x80", fallback}}) {
+        SCOPED_TRACE(c.stored);
+        store->SetString("cValue", c.stored);
+        store->SetString("cType", "Char");
+        EXPECT_EQ(options.GetValueOrDefault("c", fallback), c.read);
+    }
+}
+
 TEST_F(OptionsProviderBaseTest, NotificationAndPromotionFlagsUseTheirPrefixes) {
     options.ShowNotificationLater("rate", false);
     options.MarkPromoAsShown("Shapes");

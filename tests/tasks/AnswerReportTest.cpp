@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/JsonValue.h"
@@ -324,6 +325,33 @@ TEST(ReportWriter, CsvHasOneRowPerAnswerAndJsonParses) {
     EXPECT_EQ(parsed->Get("windows").Elements()[2].GetInt("right"), 2);
     EXPECT_EQ(parsed->Get("mostMissed").Elements()[0].Get("wrongAnswers").Elements()[0].GetString("typed"),
               "");
+}
+
+// The text report's columns count characters as a reader sees them: the minus sign's three bytes are one
+// place, and a translation cut inside its last character shows (and pads) as two marks.
+TEST(ReportWriter, TextColumnsLineUpByCharactersNotBytes) {
+    Zone zone("UTC0");
+    auto history = AnswerHistory::InMemory();
+    for (Activities form : {Sum, Minus}) {
+        AnswerRecord r;
+        r.answeredAt = kNow - kHour;
+        r.form = form;
+        r.correct = true;
+        r.seconds = 3;
+        ASSERT_TRUE(history->Record(r));
+    }
+    ReportWords words;
+    words.text = [](std::string_view english) {
+        return english == "Differences" ? std::string("Differences\xE2\x80") : std::string(english);
+    };
+    std::ostringstream out;
+    ReportWriter::Text(AnswerReport::Build(history->Database(), kNow), out, words);
+    const std::string text = out.str();
+    const std::string figures = "1 of 1 right (100 %), median time 3.0 s\n";
+    EXPECT_NE(text.find("\n  a + b = ?  Sums" + std::string(28, ' ') + figures), std::string::npos) << text;
+    EXPECT_NE(text.find("\n  a \u2212 b = ?  Differences\xE2\x80" + std::string(19, ' ') + figures),
+              std::string::npos)
+        << text;
 }
 
 // Stored numbers beyond 32 bits are printed as stored; a dated export ends today.

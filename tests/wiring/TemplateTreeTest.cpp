@@ -193,6 +193,7 @@ TEST_F(TemplateTreeTest, EveryTemplateBuildsTheRecordedTree) {
         &FrameworkTemplates::PosterPopUp(),
         &FrameworkTemplates::InputPopUp(),
         &FrameworkTemplates::SimpleImagePopUp(),
+        &FrameworkTemplates::TilebayPopUp(),
         &FrameworkTemplates::ChildLockBanner(),
         &FrameworkTemplates::SplashScreen(),
         &FrameworkTemplates::LoadingPage(),

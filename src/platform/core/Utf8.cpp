@@ -2,7 +2,7 @@
 
 namespace ss::utf8 {
 
-Decoded Decode(std::string_view text, std::size_t pos) {
+Decoded Decode(std::string_view text, std::size_t pos, Surrogates surrogates) {
     const auto lead = static_cast<unsigned char>(text[pos]);
     if (lead < 0x80) return {lead, 1};
     std::size_t length = 0;
@@ -23,9 +23,20 @@ Decoded Decode(std::string_view text, std::size_t pos) {
         if ((b & 0xC0) != 0x80) return {0xFFFD, 1};
         c = (c << 6) | (b & 0x3F);
     }
-    // Overlong forms, surrogates and values past U+10FFFF are malformed.
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0xFFFD, 1};
+    // Overlong forms, surrogates (unless accepted) and values past U+10FFFF are malformed.
+    const bool surrogate = c >= 0xD800 && c <= 0xDFFF;
+    if (c < least || c > 0x10FFFF || (surrogate && surrogates == Surrogates::Malformed)) return {0xFFFD, 1};
     return {c, length};
+}
+
+std::string Encode(char32_t codePoint) {
+    const char32_t c = codePoint > 0x10FFFF ? char32_t{0xFFFD} : codePoint;
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    if (c < 0x80) return {byte(c)};
+    if (c < 0x800) return {byte(0xC0 | (c >> 6)), byte(0x80 | (c & 0x3F))};
+    if (c < 0x10000) return {byte(0xE0 | (c >> 12)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F))};
+    return {byte(0xF0 | (c >> 18)), byte(0x80 | ((c >> 12) & 0x3F)), byte(0x80 | ((c >> 6) & 0x3F)),
+            byte(0x80 | (c & 0x3F))};
 }
 
 std::size_t Length(std::string_view text) {

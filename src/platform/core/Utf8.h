@@ -1,7 +1,7 @@
 #pragma once
-// UTF-8 text measured and split by code points: lengths count characters, not bytes, and white space is
-// Unicode white space (the no-break and thin spaces too), so that budgets and word breaks hold in every
-// language. Malformed bytes count as one character each and are never white space.
+// UTF-8 text decoded, encoded, measured and split by code points: lengths count characters, not bytes, and
+// white space is Unicode white space (the no-break and thin spaces too), so that budgets and word breaks hold
+// in every language. Malformed bytes count as one character each and are never white space.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,8 +16,17 @@ namespace ss::utf8 {
 struct Decoded {
     char32_t codePoint = 0;
     std::size_t length = 1;
+    /// A malformed byte: a real U+FFFD takes three.
+    bool Malformed() const { return codePoint == 0xFFFD && length == 1; }
 };
-Decoded Decode(std::string_view text, std::size_t pos);
+/// How `Decode` reads the three-byte forms of U+D800-U+DFFF. They are not UTF-8, but text that carries a
+/// lone UTF-16 code unit writes it so (and `Encode` does).
+enum class Surrogates { Malformed, Accepted };
+Decoded Decode(std::string_view text, std::size_t pos, Surrogates surrogates = Surrogates::Malformed);
+
+/// `codePoint` as UTF-8 in its shortest form, one to four bytes. A surrogate is written in its three-byte
+/// form, which only `Surrogates::Accepted` reads back; a value past U+10FFFF is written as U+FFFD.
+std::string Encode(char32_t codePoint);
 
 /// Number of code points in `text`.
 std::size_t Length(std::string_view text);

@@ -49,13 +49,11 @@ void TextInput::AddTyped(const std::string& typed) {
     std::string next = value;
     for (std::size_t i = 0; i < typed.size();) {
         const utf8::Decoded d = utf8::Decode(typed, i);
-        const std::size_t length = d.length > 0 ? d.length : 1;
-        const bool malformed = d.codePoint == 0xFFFD && length == 1;
-        const bool control = malformed || d.codePoint < 0x20 || d.codePoint == 0x7F;
+        const bool control = d.Malformed() || d.codePoint < 0x20 || d.codePoint == 0x7F;
         if (!control &&
             (characterLimit <= 0 || utf8::Length(next) < static_cast<std::size_t>(characterLimit)))
-            next += typed.substr(i, length);
-        i += length;
+            next += typed.substr(i, d.length);
+        i += d.length;
     }
     if (next != value) SetValue(next);
 }
@@ -76,12 +74,8 @@ void TextInput::Update() {
                 SetValue(value + static_cast<char>('0' + d));
             }
     }
-    if (Input::GetKeyDown(Key::Backspace) && !value.empty()) {
-        // The last character, not its last byte.
-        std::size_t cut = value.size() - 1;
-        while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
-        SetValue(value.substr(0, cut));
-    }
+    if (Input::GetKeyDown(Key::Backspace) && !value.empty())  // the last character, not its last byte
+        SetValue(value.substr(0, utf8::Offset(value, utf8::Length(value) - 1)));
     if (Input::GetKeyDown(Key::Return)) onSubmit.Invoke(value);
 }
 

@@ -18,6 +18,36 @@ TEST(JsonValue, MalformedTextGivesNothingWithAReason) {
     EXPECT_TRUE(JsonValue::Parse("[\"" + std::string(1000, '[') + "\"]").has_value());
 }
 
+// Strings are read as UTF-8: escapes become their UTF-8 bytes, a surrogate pair one four-byte character;
+// a lone surrogate escape and malformed bytes refuse the document, so that what is read is always UTF-8.
+// Writing replaces malformed bytes of a built string with U+FFFD.
+TEST(JsonValue, StringsAreReadAndWrittenAsWellFormedUtf8) {
+    struct Case {
+        const char* text;
+        const char* read;  // nothing: refused
+    };
+    for (const Case& c :
+         {Case{R"(["\u00e9\u2212"])", "\xC3\xA9\xE2\x88\x92"},
+          Case{R"(["\ud83d\ude00"])", "\xF0\x9F\x98\x80"}, Case{"[\"\xC3\xA9\"]", "\xC3\xA9"},
+          Case{R"(["\ud800"])", nullptr}, Case{R"(["\udc00"])", nullptr}, Case{R"(["\ud800x"])", nullptr},
+          Case{R"(["\ud83d\u0041"])", nullptr}, Case{"[\"\xE2\x88\"]", nullptr}, Case{"[\"\x80\"]", nullptr},
+          Case{"[\"\xC0\x80\"]", nullptr}, Case{"[\"\xED\xA0\x80\"]", nullptr}}) {
+        SCOPED_TRACE(c.text);
+        std::string reason;
+        const auto json = JsonValue::Parse(c.text, &reason);
+        if (!c.read) {
+            EXPECT_FALSE(json.has_value());
+            EXPECT_FALSE(reason.empty());
+            continue;
+        }
+        ASSERT_TRUE(json.has_value()) << reason;
+        EXPECT_EQ(json->Elements()[0].AsString(), c.read);
+    }
+    JsonValue built = JsonValue::MakeArray();
+    built.Append(std::string("a\x80") + "b");
+    EXPECT_EQ(built.Dump(), std::string("[\"a\xEF\xBF\xBD") + "b\"]");
+}
+
 TEST(JsonValue, KeepsMemberOrderAndWritesCompactText) {
     const std::string text = R"({"zeta":1,"alpha":[true,null,"x",-2.5],"mid":{"b":{},"a":[]}})";
     auto json = JsonValue::Parse(text);

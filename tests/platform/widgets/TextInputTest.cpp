@@ -53,6 +53,17 @@ TEST_F(TextInputTest, TakesTypedTextByCharacter) {
     EXPECT_EQ(input.Value(), "Zoë李");
 }
 
+// A value given with broken bytes (a name read back from a damaged store) loses one drawn mark per
+// Backspace, never the whole character before them.
+TEST_F(TextInputTest, BackspaceTakesOneBrokenByteAtATime) {
+    TextInput& input = Field(true, 0);
+    input.SetValue("Zo\xC3\xAB\x80\xE2\x88");
+    for (const char* left : {"Zo\xC3\xAB\x80\xE2", "Zo\xC3\xAB\x80", "Zo\xC3\xAB", "Zo"}) {
+        Key(Key::Backspace);
+        EXPECT_EQ(input.Value(), left);
+    }
+}
+
 TEST_F(TextInputTest, ADigitFieldIgnoresText) {
     TextInput& input = Field(false, 0);
     Type("Mia");
