@@ -358,7 +358,7 @@ int Run(const ss::CommandLine& options) {
     if (options.demo.empty()) {
         ss::Resources::PrefetchTextures({"Atlases/Game", "Textures/background"});
         ss::Resources::PrefetchTextures(
-            {"Atlases/Ui", "Atlases/Pictures", "Atlases/MoreGames", "Atlases/Kit"},
+            {"Atlases/Ui", "Atlases/Pictures", "Atlases/MoreGames", "Atlases/Kit", "Atlases/Animals"},
             ss::Resources::PixelsAfterLoad::Released);
     }
     ss::SpriteMetaReader::Install();

@@ -11,11 +11,13 @@
 
 #include <any>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Node.h"
 
 namespace ss {
 
@@ -48,11 +50,19 @@ class NavigationControl : public Component {
     virtual void UnLoadTextures();
 
     /// Popup factories: each instantiates its template as a child of the page (scale one, position zero),
-    /// appends the popup to `PopUps` and returns it; nullptr (logged) without a template or popup.
+    /// appends the popup to `PopUps` and returns it; nullptr (logged) without a template or popup. The
+    /// first three take their template from the entry's slot.
     virtual TextPopUpBase* CreatePopUp();
     virtual ImagePopUpBase* CreateImagePopUp();
     virtual InputPopUpBase* CreateInputPopUp();
     virtual SimpleImagePopUpBase* CreateSimpleImagePopUp(const ObjectTemplate* popupTemplate);
+    /// The factory of any popup kind T (a popup component on the template's root): what the named
+    /// factories do, for a kind of its own. `what` names the kind in the log.
+    template <class T>
+    T* CreatePopUpFrom(const ObjectTemplate* popupTemplate, std::string_view what = T::kTypeName) {
+        Node* node = AddPopUpNode(popupTemplate, what);
+        return node ? static_cast<T*>(KeepPopUp(node->GetComponent<T>(), what)) : nullptr;
+    }
 
     /// Open popups whose popup still lives (drops the destroyed ones from `PopUps`).
     std::size_t LivePopUpCount();
@@ -84,8 +94,10 @@ class NavigationControl : public Component {
 
   private:
     Handle<Component> resourceList;
-    template <class T>
-    T* CreatePopUpFrom(const ObjectTemplate* popupTemplate, const char* what);
+    /// The template's instance under this page, or nullptr (logged) without a template.
+    Node* AddPopUpNode(const ObjectTemplate* popupTemplate, std::string_view what);
+    /// Appends `popup` to `PopUps` and returns it; logs a missing one.
+    PopUpBase* KeepPopUp(PopUpBase* popup, std::string_view what);
 };
 
 }  // namespace ss

@@ -108,19 +108,21 @@ std::size_t NavigationControl::LivePopUpCount() {
     return PopUps.size();
 }
 
-template <class T>
-T* NavigationControl::CreatePopUpFrom(const ObjectTemplate* popupTemplate, const char* what) {
+Node* NavigationControl::AddPopUpNode(const ObjectTemplate* popupTemplate, std::string_view what) {
     if (!popupTemplate) {
-        Log::Error(std::string("NavigationControl: no ") + what + " template to create a popup from");
+        Log::Error("NavigationControl: no " + std::string(what) + " template to create a popup from");
         return nullptr;
     }
     Node* node = NodeExtendetMethods::AddChild(&GetNode(), popupTemplate, true);
     if (!node) return nullptr;
     node->GetTransform().SetLocalScale(Vec3::One());
     node->GetTransform().SetLocalPosition(Vec3::Zero());
-    T* popup = node->GetComponent<T>();
+    return node;
+}
+
+PopUpBase* NavigationControl::KeepPopUp(PopUpBase* popup, std::string_view what) {
     if (!popup) {
-        Log::Error(std::string("NavigationControl: the ") + what + " template has no popup component");
+        Log::Error("NavigationControl: the " + std::string(what) + " template has no popup component");
         return nullptr;
     }
     PopUps.emplace_back(popup);

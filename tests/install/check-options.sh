@@ -3,7 +3,8 @@
 #   tests/install/check-options.sh EXE MANPAGE
 # 1. every option `EXE --help` lists (one a line) is in the manual page's OPTIONS, and every one there is in --help;
 # 2. --help and --version into a full device exit non-zero with a message;
-# 3. the usual forms: --opt=value, a unique abbreviation, and -- ending the options.
+# 3. the usual forms: --opt=value, a unique abbreviation, and -- ending the options;
+# 4. the manual page's and the README's --language entries name every language of assets/Languages.json.
 set -euo pipefail
 if [ $# -ne 2 ]; then
   echo "usage: $0 EXE MANPAGE" >&2
@@ -21,6 +22,16 @@ if [ "$from_help" != "$from_man" ]; then
   fail "--help and the manual page list different options"
 fi
 grep -q 'preferences.history.sqlite' "$man" || fail "the manual page does not name the history file"
+
+here=$(cd "$(dirname "$0")" && pwd)
+codes=$(grep -oE '"code": *"[a-z]+"' "$here/../../assets/Languages.json" | grep -oE '"[a-z]+"$' | tr -d '"')
+[ -n "$codes" ] || fail "assets/Languages.json lists no language"
+man_entry=$(sed -n '/^\.BI \\-\\-language/,/^\.TP/p' "$man")
+readme_entry=$(sed -n '/^- `--language CODE`/,/^- /p' "$here/../../README.md")
+for code in $codes; do
+  grep -qE "^\.BR? $code( ,)?$" <<<"$man_entry" || fail "the manual page's --language does not name $code"
+  grep -qF "\`$code\`" <<<"$readme_entry" || fail "the README's --language does not name $code"
+done
 
 for opt in --help --version; do
   if "$exe" "$opt" >/dev/full 2>/dev/null; then fail "$opt >/dev/full exited 0"; fi
@@ -40,4 +51,4 @@ expect_status 2 --size=800 --version
 expect_status 2 --s 800x600 --version          # --s could be --size, --seed, --script, --shots
 expect_status 2 --version -- extra
 expect_status 2 --version=1
-echo "check-options: --help matches the manual; failed writes and the usual forms are handled"
+echo "check-options: --help matches the manual, which names every language as the README does; failed writes and the usual forms are handled"

@@ -28,6 +28,14 @@
 namespace ss {
 namespace {
 
+/// A popup kind with no factory or entry slot of its own: it opens through the page's generic factory.
+class BadgePopUp : public PopUpBase {
+    SS_COMPONENT(BadgePopUp)
+
+  protected:
+    Node* ObjectForOpenCloseAnimation() override { return &GetNode(); }
+};
+
 class PopUpTest : public ShellFixture {
   protected:
     PopUpTest() {
@@ -383,6 +391,36 @@ TEST_F(PopUpTest, InputPopupTakesOkTouchesOnlyWithText) {
     EXPECT_TRUE(ok->Enabled());
     EXPECT_EQ(popup->InputText(), "12");
     EXPECT_EQ(popup->Input->label->FontSize(), popup->Message->FontSize());
+}
+
+TEST_F(PopUpTest, AKindOfItsOwnOpensFromItsTemplateThroughTheGenericFactoryAndTheBackKeyClosesIt) {
+    static const ObjectTemplate badge("Badge", [](Node& root) {
+        root.AddComponent<Panel>().SetDepth(20);
+        root.AddComponent<BadgePopUp>();
+    });
+    static const ObjectTemplate plain("Plain", [](Node& root) { root.AddComponent<Panel>(); });
+    LogCapture log;
+    EXPECT_EQ(page->CreatePopUpFrom<BadgePopUp>(nullptr), nullptr);
+    EXPECT_EQ(page->CreatePopUpFrom<BadgePopUp>(&plain), nullptr);
+    EXPECT_EQ(
+        log.Count(LogLevelKind::Error, "NavigationControl: no BadgePopUp template to create a popup from"),
+        1);
+    EXPECT_EQ(
+        log.Count(LogLevelKind::Error, "NavigationControl: the BadgePopUp template has no popup component"),
+        1);
+    EXPECT_TRUE(page->PopUps.empty());
+
+    BadgePopUp* popup = page->CreatePopUpFrom<BadgePopUp>(&badge);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetNode().Parent(), &page->GetNode());
+    ASSERT_EQ(page->PopUps.size(), 1u);
+    EXPECT_EQ(page->PopUps[0].Get(), popup);
+    Handle<Node> node(popup->GetNode());
+    Seconds(0.7f);
+    PressKey(Key::Escape);
+    EXPECT_TRUE(page->PopUps.empty());
+    Seconds(0.7f);
+    EXPECT_FALSE(node);
 }
 
 TEST_F(PopUpTest, BackKeyClosesAPopupWithTheSlide) {

@@ -238,19 +238,15 @@ bool AudioClip::LoadOpus(std::span<const std::uint8_t> bytes) {
 
 bool AudioClip::OpenOpus(std::filesystem::path path) {
     Clear();
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxFileSize) return false;
-    // The first page lies in the first 4 KiB; read with plain stdio, unbuffered, onto the stack.
+    // The first page lies in the first 4 KiB; read onto the stack.
     std::array<std::uint8_t, 4096> page;
-    const std::span<std::uint8_t> head(page.data(),
-                                       static_cast<std::size_t>(std::min<std::uintmax_t>(size, 4096)));
+    std::span<std::uint8_t> head;
     {
-        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"),
-                                                                 &std::fclose);
-        if (!in) return false;
-        std::setvbuf(in.get(), nullptr, _IONBF, 0);
-        if (std::fread(head.data(), 1, head.size(), in.get()) != head.size()) return false;
+        const std::optional<Resources::OpenedFile> in = Resources::OpenFile(path);
+        if (!in || in->size > kMaxFileSize) return false;
+        head = std::span<std::uint8_t>(page.data(),
+                                       static_cast<std::size_t>(std::min<std::uintmax_t>(in->size, 4096)));
+        if (std::fread(head.data(), 1, head.size(), in->stream.get()) != head.size()) return false;
     }
     // The identification header is the first Ogg page's first packet: its length is the sum of the
     // page's lacing values up to the first one below 255.

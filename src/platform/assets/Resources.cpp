@@ -1,6 +1,8 @@
 #include "platform/assets/Resources.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <future>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/ImageDecoder.h"
@@ -34,12 +37,37 @@ struct Prefetched {
     bool released = false;
 };
 
+/// A folder held open, so that names inside it are looked up from it: the system then walks only the
+/// part of a name below the folder instead of every folder from the top of the file system down. Like the
+/// folders remembered as real, it stands for the folder until the folder is set again: one moved away and
+/// made anew in the meantime is not followed.
+class OpenFolder {
+  public:
+    OpenFolder() = default;
+    explicit OpenFolder(const std::string& path)
+        : fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    OpenFolder(OpenFolder&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+    OpenFolder& operator=(OpenFolder&& other) noexcept {
+        std::swap(fd, other.fd);
+        return *this;
+    }
+    ~OpenFolder() {
+        if (fd >= 0) ::close(fd);
+    }
+    /// The descriptor, or -1 when the folder could not be opened.
+    int Descriptor() const { return fd; }
+
+  private:
+    int fd = -1;
+};
+
 struct State {
     fs::path folder{STARSUMS_BUILD_RESOURCES};
     // The folder with every link resolved, found at the first lookup; and the folders inside it already
     // seen to be real folders rather than links, which need no second look.
     std::optional<fs::path> root;
     std::string rootPrefix;  // `root` as text, ending in "/"
+    OpenFolder openRoot;     // `root` held open from the first lookup until the folder is set again
     std::set<std::string, std::less<>> plainFolders;
     std::map<std::pair<AssetType, std::string>, Handle<Asset>> cache;
     Resources::PictureFieldWalker pictureFields = nullptr;  // kept by Reset
@@ -89,13 +117,17 @@ bool Inside(const fs::path& file, const fs::path& root) {
     return true;
 }
 
-/// What lies at `path` (links not followed). A plain system call on the string: building a filesystem
-/// path splits it into its parts first, which costs more than the look itself, and most looks are for
-/// names that do not exist (the extensions tried in turn).
+/// What lies at `relative` inside the folder (links not followed). A plain system call on the string, from
+/// the open folder where there is one: building a filesystem path splits it into its parts first, which
+/// costs more than the look itself, and most looks are for names that do not exist (the extensions tried
+/// in turn).
 enum class Entry { Missing, File, Folder, Link, Other };
-Entry Look(const std::string& path) {
+Entry Look(const State& s, const std::string& relative) {
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) return Entry::Missing;
+    const int folder = s.openRoot.Descriptor();
+    const int failed = folder >= 0 ? ::fstatat(folder, relative.c_str(), &info, AT_SYMLINK_NOFOLLOW)
+                                   : ::lstat((s.rootPrefix + relative).c_str(), &info);
+    if (failed != 0) return Entry::Missing;
     if (S_ISREG(info.st_mode)) return Entry::File;
     if (S_ISDIR(info.st_mode)) return Entry::Folder;
     if (S_ISLNK(info.st_mode)) return Entry::Link;
@@ -113,6 +145,7 @@ std::optional<fs::path> ExistingInside(const std::string& relative) {
         s.rootPrefix = root.native();
         if (s.rootPrefix.empty() || s.rootPrefix.back() != '/') s.rootPrefix += '/';
         s.root = std::move(root);
+        s.openRoot = OpenFolder(s.rootPrefix);
     }
     std::string full = s.rootPrefix + relative;
     bool linked = false;
@@ -125,7 +158,7 @@ std::optional<fs::path> ExistingInside(const std::string& relative) {
          slash != std::string::npos && !linked; slash = relative.find('/', slash + 1)) {
         const std::string_view folder(relative.data(), slash);
         if (s.plainFolders.count(folder)) continue;
-        switch (Look(s.rootPrefix + std::string(folder))) {
+        switch (Look(s, std::string(folder))) {
             case Entry::Link:
                 linked = true;
                 break;
@@ -137,7 +170,7 @@ std::optional<fs::path> ExistingInside(const std::string& relative) {
         }
     }
     if (!linked) {
-        const Entry entry = Look(full);
+        const Entry entry = Look(s, relative);
         if (entry == Entry::File) return fs::path(std::move(full));
         if (entry != Entry::Link) return std::nullopt;
     }
@@ -278,6 +311,7 @@ void Resources::SetFolder(fs::path folder) {
     S().prefetched.clear();  // waits for decodes still running
     S().folder = std::move(folder);
     S().root.reset();
+    S().openRoot = OpenFolder();
     S().plainFolders.clear();
     S().cache.clear();
     S().sheets.clear();
@@ -363,24 +397,38 @@ std::optional<std::vector<std::uint8_t>> Resources::ReadBytes(std::string_view p
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::ReadFile(const fs::path& file) {
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(file, ec);
-    if (ec) return std::nullopt;
-    if (size > kMaxFileSize) {
+    std::optional<OpenedFile> opened = OpenFile(file);
+    if (!opened) return std::nullopt;
+    if (opened->size > kMaxFileSize) {
         Log::Error("Resources: '" + file.string() + "' is too large to load");
         return std::nullopt;
     }
-    // Plain stdio without a buffer of its own: the bytes go straight into the vector, and no stream,
-    // locale or buffer is set up for each of the many small files.
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
-    if (!in) return std::nullopt;
-    std::setvbuf(in.get(), nullptr, _IONBF, 0);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (size > 0 && std::fread(bytes.data(), 1, bytes.size(), in.get()) != bytes.size()) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(opened->size));
+    if (!bytes.empty() && std::fread(bytes.data(), 1, bytes.size(), opened->stream.get()) != bytes.size()) {
         Log::Error("Resources: failed to read '" + file.string() + "'");
         return std::nullopt;
     }
     return bytes;
+}
+
+std::optional<Resources::OpenedFile> Resources::OpenFile(const fs::path& file) {
+    // The size comes from the open descriptor rather than from a second look-up of the name, which costs
+    // as much as the open itself for the many small files of a start. Plain stdio without a buffer of its
+    // own: the bytes go straight to the caller, and no stream, locale or buffer is set up for each file.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    OpenedFile opened{{::fdopen(fd, "rb"), &std::fclose}, static_cast<std::uintmax_t>(info.st_size)};
+    if (!opened.stream) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::setvbuf(opened.stream.get(), nullptr, _IONBF, 0);
+    return opened;
 }
 
 std::string Resources::FileNameWithoutExtension(std::string_view path) {

@@ -22,8 +22,10 @@
 // give nothing without a log line: the caller decides whether that is an error.
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -109,6 +111,14 @@ class Resources {
     static std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view pathWithExtension);
     /// Reads any file whole (at most 512 MiB); nothing when it cannot be read.
     static std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file);
+    /// A regular file open for reading without a buffer of its own (closed with `stream`), and its size
+    /// in bytes as the open file tells it, so that its name is looked up once. Nothing when it cannot be
+    /// opened or is not a regular file; a pipe is not waited on.
+    struct OpenedFile {
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream;
+        std::uintmax_t size;
+    };
+    static std::optional<OpenedFile> OpenFile(const std::filesystem::path& file);
     /// The last segment of `path` without its extension ("Menu/bg.png" gives "bg").
     static std::string FileNameWithoutExtension(std::string_view path);
     /// Extensions tried for each type.

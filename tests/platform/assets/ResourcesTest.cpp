@@ -1,5 +1,11 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../../resources/TestFiles.h"
 #include "platform/assets/AssetBundle.h"
@@ -71,6 +77,55 @@ TEST_F(ResourcesTest, ClipsLoadFromOggOpusAndADroppedInWavWins) {
     folder.Write("Numbers/5.opus", std::string_view("OggS but not really"));
     EXPECT_EQ(Resources::Load<AudioClip>("Numbers/5"), nullptr);
     EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "'Numbers/5' is damaged or not a Ogg Opus sound"), 1);
+}
+
+TEST_F(ResourcesTest, FilesAreReadWholeOnlyWhenTheyAreRegularFiles) {
+    folder.Write("text.txt", std::string_view("three apples"));
+    folder.Write("empty.txt", std::string_view(""));
+    std::filesystem::create_directory(folder.Path() / "Folder");
+    // Opening a pipe to read would wait for a writer that never comes.
+    ASSERT_EQ(::mkfifo((folder.Path() / "pipe.opus").c_str(), 0600), 0);
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {"text.txt", "three apples"},
+        {"empty.txt", ""},
+        {"Folder", {}},
+        {"pipe.opus", {}},
+        {"missing.txt", {}}};
+    for (const auto& [name, expected] : cases) {
+        const auto bytes = Resources::ReadFile(folder.Path() / name);
+        ASSERT_EQ(bytes.has_value(), expected.has_value()) << name;
+        if (bytes) {
+            EXPECT_EQ(std::string(bytes->begin(), bytes->end()), *expected) << name;
+        }
+    }
+    EXPECT_FALSE(AudioClip().OpenOpus(folder.Path() / "pipe.opus"));
+    EXPECT_FALSE(AudioClip().OpenOpus(folder.Path() / "Folder"));
+
+    // Sparse: its size is all that is read before it is refused.
+    const std::filesystem::path large = folder.Path() / "large.bytes";
+    folder.Write("large.bytes", std::string_view("x"));
+    std::filesystem::resize_file(large, (512ull << 20) + 1);
+    LogCapture log;
+    EXPECT_FALSE(Resources::ReadFile(large));
+    EXPECT_EQ(log.CountContaining(LogLevelKind::Error, "large.bytes' is too large to load"), 1);
+    EXPECT_FALSE(AudioClip().OpenOpus(large));
+}
+
+TEST_F(ResourcesTest, EachFolderSetIsLookedInEvenOneThatAppearsLater) {
+    const testing::TempFolder other("resources-other");
+    other.Write("Data/info.txt", std::string_view("other"));
+    folder.Write("Data/info.txt", std::string_view("first"));
+    const std::filesystem::path later = folder.Path() / "later";
+    for (const auto& [set, expected] : std::vector<std::pair<std::filesystem::path, std::string>>{
+             {folder.Path(), "first"}, {other.Path(), "other"}, {later, ""}}) {
+        Resources::SetFolder(set);
+        const TextAsset* text = Resources::Load<TextAsset>("Data/info");
+        EXPECT_EQ(text ? text->Text() : "", expected) << set;
+    }
+    folder.Write("later/Data/info.txt", std::string_view("later"));
+    const TextAsset* text = Resources::Load<TextAsset>("Data/info");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), "later");
 }
 
 TEST_F(ResourcesTest, LoadsEachKindByPathWithoutExtensionAndCachesIt) {

@@ -17,6 +17,7 @@
 #include "TaskDocument.h"
 #include "TimingFile.h"
 #include "WavFile.h"
+#include "platform/core/Utf8.h"
 
 namespace ss {
 namespace {
@@ -343,7 +344,9 @@ TEST_P(GeneratedContent, TextsAreShortEnoughForThreeRows) {
         int words = 0;
         for (const auto& w : Split(task["text"])) {
             const bool number = w == "#X1#" || w == "#X2#";
-            const int size = PhraseAligner::IsPicture(w) ? 4 : number ? 2 : static_cast<int>(w.size());
+            const int size = PhraseAligner::IsPicture(w) ? 4
+                             : number                    ? 2
+                                      : static_cast<int>(utf8::Length(w));  // characters, not bytes
             if (used >= 20 || used + size > 20) {
                 ++rows;
                 used = 0;
