@@ -236,6 +236,9 @@ void BuildControls(Node& page, GamePageBuilder::Parts& parts) {
 
     Node& rate = Control(node, "RateUs", "rate_us", {L().rateUsX, L().topRow}, nullptr, "", nullptr);
     controls.rateUsButton = Handle<Node>(rate);
+    // A build that links to no store hides the heart from the page's first frame on, not only from the
+    // controls' start one frame later.
+    if (!AppData::MayOpen("store")) rate.SetActive(false);
 
     // The settings menu, in place of the Play button. Its captions are a little smaller than the buttons'
     // scale would make them, so that the longest words of a row (German "Aufgaben", "Neustart") keep apart.
