@@ -29,4 +29,18 @@ void BM_MixCallbackBuffer(benchmark::State& state) {
 }
 BENCHMARK(BM_MixCallbackBuffer)->Arg(1)->Arg(4)->Arg(16);
 
+// Clips already at the output rate take the mixer's other path: no filter, only the step between frames.
+void BM_MixAtTheOutputRate(benchmark::State& state) {
+    ss::AudioMixer mixer(48000);
+    const auto clip = std::make_shared<const std::vector<std::int16_t>>(48000 * 2 * 60, 1000);
+    for (int i = 0; i < state.range(0); ++i) mixer.Start({clip, 2, 48000, 0, 0}, {0.5f, true, false});
+    std::vector<std::int16_t> out(2 * 1024);
+    for (auto _ : state) {
+        mixer.Render(out.data(), 1024);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 1024);
+}
+BENCHMARK(BM_MixAtTheOutputRate)->Arg(1)->Arg(4)->Arg(16);
+
 }  // namespace

@@ -12,27 +12,18 @@
 namespace ss {
 
 Label& GalleryKit::Text(Node& node, const std::string& text, int size, Color colour, int depth) {
-    Label& l = node.AddComponent<Label>();
-    l.SetFont("Fonts/Andika-Bold");
-    l.SetFontSize(size);
-    l.SetColor(colour);
-    l.SetAlignment(Label::Alignment::Center);
-    l.SetText(text);
-    l.SetDepth(depth);
-    return l;
+    return WidgetKit::CentredText(node, text, size, colour, depth);
 }
 
 Label& GalleryKit::TextAt(Node& parent, const std::string& name, const std::string& text, Vec2 at, int size,
                           Color colour) {
-    Node& node = parent.CreateChild(name);
-    node.GetTransform().SetLocalPosition({at.x, at.y, 0});
-    return Text(node, text, size, colour);
+    return Text(WidgetKit::Child(parent, name, at), text, size, colour);
 }
 
 Label& GalleryKit::Paragraph(Node& parent, const std::string& name, const std::string& text, Vec2 at,
                              float width, int size) {
     Label& l = TextAt(parent, name, "", at, size);
-    l.SetFont("Fonts/Andika-Regular");
+    l.SetFont(WidgetKit::RegularFont);
     l.SetPivot(Pivot::Top);
     l.SetOverflow(Label::Overflow::ResizeHeight);
     l.SetWidth(width);
@@ -42,17 +33,11 @@ Label& GalleryKit::Paragraph(Node& parent, const std::string& name, const std::s
 
 Node& GalleryKit::ButtonFace(Node& parent, const std::string& name, const std::string& caption, Vec2 at,
                              Vec2 size, Color tint) {
-    Node& node = parent.CreateChild(name);
-    node.GetTransform().SetLocalPosition({at.x, at.y, 0});
-    SpriteWidget& face = node.AddComponent<SpriteWidget>();
-    face.SetAtlas(UiArt::UiAtlas());
-    if (face.GetAtlas()) {
-        face.SetSpriteName("dialog");
-        face.SetType(SpriteWidget::Type::Sliced);
-    }
+    Node& node = WidgetKit::Child(parent, name, at);
+    SpriteWidget& face = WidgetKit::Sprite(node, UiArt::UiAtlas(), "dialog", 3);
+    if (face.GetAtlas()) face.SetType(SpriteWidget::Type::Sliced);
     face.SetSize(size);
     face.SetColor(tint);
-    face.SetDepth(3);
     BoxCollider& box = node.AddComponent<BoxCollider>();
     box.ResizeToWidget();
     box.autoResizeToWidget = true;
@@ -79,9 +64,7 @@ std::string GalleryKit::Format(const char* format, double value) {
 }
 
 Widget& GalleryKit::Box(Node& parent, const std::string& name, Vec2 at, Vec2 size, Color colour, int depth) {
-    Node& node = parent.CreateChild(name);
-    node.GetTransform().SetLocalPosition({at.x, at.y, 0});
-    Widget& w = node.AddComponent<Widget>();
+    Widget& w = WidgetKit::Child(parent, name, at).AddComponent<Widget>();
     w.SetDrawSolid(true);
     w.SetSize(size);
     w.SetColor(colour);

@@ -6,6 +6,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "ui/WidgetKit.h"
 
 namespace ss {
 
@@ -16,12 +17,12 @@ class Widget;
 
 class GalleryKit {
   public:
-    static constexpr Color Ink() { return Color::Hex(0x34344A); }
-    static constexpr Color Sky() { return Color::Hex(0x8FD3FE); }
+    static constexpr Color Ink() { return WidgetKit::Ink; }
+    static constexpr Color Sky() { return WidgetKit::Sky; }
     static constexpr Color Green() { return Color::Hex(0x4CC36B); }
     static constexpr Color Yellow() { return Color::Hex(0xFFD43B); }
     static constexpr Color Red() { return Color::Hex(0xFF5964); }
-    static constexpr Color Cream() { return Color::Hex(0xFFF6E0); }
+    static constexpr Color Cream() { return WidgetKit::Cream; }
 
     /// A centred Andika Bold label on `node`, drawn at `depth`.
     static Label& Text(Node& node, const std::string& text, int size, Color colour = Ink(), int depth = 5);

@@ -32,8 +32,9 @@ struct ProblemForm {
     std::string_view example;
 };
 
-// In the order of their values (0 to 5), which is also the order of the database's lists.
-inline constexpr std::array<ProblemForm, 6> kProblemForms{{
+// In the order of their values (0 to 5), which is also the order of the database's lists. The count
+// follows the rows.
+inline constexpr auto kProblemForms = std::to_array<ProblemForm>({
     {Activities::X1PLUSX2Type, "X1PLUSX2Type", "x1plusx2Tasks", "X1plusX2", 0, Tr("Sums"), "a + b = ?",
      "{a} + {b} = ?", "3 + 5 = ?"},
     {Activities::X1MINUSX2Type, "X1MINUSX2Type", "x1minusx2Tasks", "X1minusX2", 4, Tr("Differences"),
@@ -46,7 +47,7 @@ inline constexpr std::array<ProblemForm, 6> kProblemForms{{
      Tr("Missing-subtrahend differences"), "a \u2212 ? = c", "{a} \u2212 ? = {b}", "8 \u2212 ? = 5"},
     {Activities::QUESTIONMINUSX1Type, "QUESTIONMINUSX1Type", "questionminusx1Tasks", "X1plusX2", 1,
      Tr("Missing-start differences"), "? \u2212 a = c", "? \u2212 {a} = {b}", "? \u2212 3 = 5"},
-}};
+});
 
 /// The row of a form, or nullptr for a value that is no problem form.
 constexpr const ProblemForm* FindProblemForm(Activities form) {

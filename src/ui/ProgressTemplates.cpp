@@ -11,18 +11,13 @@
 #include "ui/KitArt.h"
 #include "ui/ProgressSegment.h"
 #include "ui/ProgressStar.h"
+#include "ui/WidgetKit.h"
 
 namespace ss {
 namespace {
 
 SpriteWidget& Sprite(Node& parent, const std::string& name, const std::string& sprite, bool sliced) {
-    Node& node = parent.CreateChild(name);
-    SpriteWidget& s = node.AddComponent<SpriteWidget>();
-    s.SetAtlas(KitArt::KitAtlas());
-    if (s.GetAtlas()) {
-        s.SetSpriteName(sprite);
-        s.MakePixelPerfect();
-    }
+    SpriteWidget& s = WidgetKit::Sprite(parent.CreateChild(name), KitArt::KitAtlas(), sprite, 0);
     if (sliced) s.SetType(SpriteWidget::Type::Sliced);
     return s;
 }

@@ -24,43 +24,27 @@
 #include "ui/SettingsTitle.h"
 #include "ui/UIList.h"
 #include "ui/UiArt.h"
+#include "ui/WidgetKit.h"
 
 namespace ss {
 namespace {
 
-constexpr Color kInk = Color::Hex(0x34344A);
+constexpr Color kInk = WidgetKit::Ink;
 constexpr float kW = SettingsTemplates::RowWidth;
 constexpr float kLabelLeft = -kW / 2 + 40;
 
-SpriteWidget& Sprite(Node& node, Atlas* atlas, const std::string& name, int depth) {
-    SpriteWidget& s = node.AddComponent<SpriteWidget>();
-    s.SetAtlas(atlas);
-    if (s.GetAtlas()) {
-        s.SetSpriteName(name);
-        s.MakePixelPerfect();
-    }
-    s.SetDepth(depth);
-    return s;
-}
-
 SpriteWidget& Sliced(Node& node, const std::string& name, Vec2 size, int depth) {
-    SpriteWidget& s = Sprite(node, KitArt::KitAtlas(), name, depth);
+    SpriteWidget& s = WidgetKit::Sprite(node, KitArt::KitAtlas(), name, depth);
     s.SetType(SpriteWidget::Type::Sliced);
     s.SetSize(size);
     return s;
 }
 
-Node& Child(Node& parent, const std::string& name, Vec2 at) {
-    Node& node = parent.CreateChild(name);
-    node.GetTransform().SetLocalPosition({at.x, at.y, 0});
-    return node;
-}
-
 /// A caption: left-aligned from `at` when `left`, else centred on it; shrinks to `width` when longer.
 Label& Text(Node& parent, Vec2 at, int size, bool bold, bool left, float width) {
-    Node& node = Child(parent, "Label", at);
+    Node& node = WidgetKit::Child(parent, "Label", at);
     Label& l = node.AddComponent<Label>();
-    l.SetFont(bold ? "Fonts/Andika-Bold" : "Fonts/Andika-Regular");
+    l.SetFont(bold ? WidgetKit::BoldFont : WidgetKit::RegularFont);
     l.SetFontSize(size);
     l.SetColor(kInk);
     l.SetMultiLine(false);
@@ -82,10 +66,10 @@ void BuildCheckbox(Node& root) {
     Sliced(root, "row", {kW, 96}, 2);
     Box(root, {kW, 96});
     Toggle& toggle = root.AddComponent<Toggle>();
-    Node& off = Child(root, "Switch", {kW / 2 - 90, 0});
-    Sprite(off, UiArt::UiAtlas(), "toggle_off", 4);
-    Node& on = Child(off, "On", {0, 0});
-    toggle.activeWidget = Handle<Widget>(Sprite(on, UiArt::UiAtlas(), "toggle_on", 5));
+    Node& off = WidgetKit::Child(root, "Switch", {kW / 2 - 90, 0});
+    WidgetKit::Sprite(off, UiArt::UiAtlas(), "toggle_off", 4);
+    Node& on = WidgetKit::Child(off, "On", {0, 0});
+    toggle.activeWidget = Handle<Widget>(WidgetKit::Sprite(on, UiArt::UiAtlas(), "toggle_on", 5));
     Text(root, {kLabelLeft, 0}, 34, false, true, kW - 240);
     root.AddComponent<SettingsCheckbox>();
 }
@@ -95,13 +79,13 @@ void BuildSlider(Node& root) {
     Box(root, {kW, 132});
     Text(root, {kLabelLeft, 30}, 34, false, true, kW - 80);
     constexpr float trackWidth = kW - 120;
-    Node& track = Child(root, "Track", {0, -26});
+    Node& track = WidgetKit::Child(root, "Track", {0, -26});
     Sliced(track, "slider_track", {trackWidth, 24}, 3);
     Box(track, {trackWidth, 64});
-    Node& fill = Child(track, "Fill", {-trackWidth / 2, 0});
+    Node& fill = WidgetKit::Child(track, "Fill", {-trackWidth / 2, 0});
     SpriteWidget& fillSprite = Sliced(fill, "slider_fill", {trackWidth, 24}, 4);
-    Node& thumb = Child(track, "Thumb", {trackWidth / 2, 0});
-    Sprite(thumb, KitArt::KitAtlas(), "slider_thumb", 5);
+    Node& thumb = WidgetKit::Child(track, "Thumb", {trackWidth / 2, 0});
+    WidgetKit::Sprite(thumb, KitArt::KitAtlas(), "slider_thumb", 5);
     Slider& slider = track.AddComponent<Slider>();
     slider.foreground = Handle<Widget>(fillSprite);
     slider.fullSize = trackWidth;
@@ -121,20 +105,20 @@ void BuildRedirect(Node& root) {
     Sliced(root, "row", {kW, 96}, 2);
     Box(root, {kW, 96});
     Text(root, {kLabelLeft, 0}, 34, false, true, kW - 180);
-    Node& arrow = Child(root, "Arrow", {kW / 2 - 70, 0});
-    Sprite(arrow, KitArt::KitAtlas(), "arrow_next", 4);
+    Node& arrow = WidgetKit::Child(root, "Arrow", {kW / 2 - 70, 0});
+    WidgetKit::Sprite(arrow, KitArt::KitAtlas(), "arrow_next", 4);
     root.AddComponent<SettingsRedirect>();
 }
 
 void BuildRadioButton(Node& root) {
     Box(root, {kW, 80});
-    Node& background = Child(root, "Background", {0, 0});
+    Node& background = WidgetKit::Child(root, "Background", {0, 0});
     Sliced(background, "RadiobuttonMiddleBackground", {kW, 80}, 2);
-    Node& dot = Child(root, "Dot", {-kW / 2 + 60, 0});
-    Sprite(dot, KitArt::KitAtlas(), "radio_off", 4);
-    Node& on = Child(dot, "On", {0, 0});
+    Node& dot = WidgetKit::Child(root, "Dot", {-kW / 2 + 60, 0});
+    WidgetKit::Sprite(dot, KitArt::KitAtlas(), "radio_off", 4);
+    Node& on = WidgetKit::Child(dot, "On", {0, 0});
     Toggle& toggle = root.AddComponent<Toggle>();
-    toggle.activeWidget = Handle<Widget>(Sprite(on, KitArt::KitAtlas(), "radio_on", 5));
+    toggle.activeWidget = Handle<Widget>(WidgetKit::Sprite(on, KitArt::KitAtlas(), "radio_on", 5));
     // The group switches off every row but the chosen one.
     toggle.Set(true, false);
     Text(root, {-kW / 2 + 110, 0}, 32, false, true, kW - 150);
@@ -146,9 +130,9 @@ void BuildRadioButtonsGroup(Node& root) {
     back.SetAlpha(0);
     // The box gives the group its place in the list; touches go to the rows above it.
     Box(root, {kW, 100}).SetEnabled(false);
-    Node& content = Child(root, "Content", {0, 0});
+    Node& content = WidgetKit::Child(root, "Content", {0, 0});
     UIList& list = content.AddComponent<UIList>();
-    Node& title = Child(content, "Title", {0, 0});
+    Node& title = WidgetKit::Child(content, "Title", {0, 0});
     Box(title, {kW, 70});
     Text(title, {kLabelLeft - 20, 0}, 34, true, true, kW - 40);
     SettingsRadioButtonGroup& group = root.AddComponent<SettingsRadioButtonGroup>();
@@ -158,7 +142,7 @@ void BuildRadioButtonsGroup(Node& root) {
 
 void BuildButtonSimple(Node& root) {
     Box(root, {kW, 110});
-    Node& button = Child(root, "Button", {0, 0});
+    Node& button = WidgetKit::Child(root, "Button", {0, 0});
     SpriteWidget& face = Sliced(button, "row", {kW - 200, 92}, 3);
     face.SetColor(Color::Hex(0xFFD43B));
     Box(button, {kW - 200, 92});
@@ -200,7 +184,7 @@ const ObjectTemplate& SettingsTemplates::ButtonSimple() {
 }
 
 SettingsHelper& SettingsTemplates::AddSettingsFrame(Node& page, Vec2 size, int depth) {
-    Node& background = Child(page, "Background", {0, 0});
+    Node& background = WidgetKit::Child(page, "Background", {0, 0});
     SpriteWidget& panel = Sliced(background, "row", size, 1);
     panel.SetAlpha(0.85f);
     // As tall as the screen whatever its shape, like the list it frames.
@@ -210,13 +194,13 @@ SettingsHelper& SettingsTemplates::AddSettingsFrame(Node& page, Vec2 size, int d
     Box(background, size).autoResizeToWidget = true;
     background.AddComponent<DragScrollView>();
 
-    Node& settings = Child(page, "Settings", {0, 0});
+    Node& settings = WidgetKit::Child(page, "Settings", {0, 0});
     // Staged inactive: the helper registers its templates when it wakes, so its fields come first.
     settings.SetActive(false);
     settings.AddComponent<Panel>().SetDepth(depth);
     ScrollView& scroll = settings.AddComponent<ScrollView>();
     scroll.movement = ScrollView::Movement::Vertical;
-    Node& list = Child(settings, "List", {0, 0});
+    Node& list = WidgetKit::Child(settings, "List", {0, 0});
     list.AddComponent<UIList>();
     scroll.content = Handle<Node>(list);
 

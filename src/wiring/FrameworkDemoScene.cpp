@@ -27,41 +27,27 @@
 #include "shell/UIButtonSimple.h"
 #include "ui/LoadingPageSplashScreenBase.h"
 #include "ui/UiArt.h"
+#include "ui/WidgetKit.h"
 #include "wiring/FrameworkTemplates.h"
 #include "wiring/NavigationController.h"
 
 namespace ss {
 namespace {
 
-constexpr Color kInk = Color::Hex(0x34344A);
+constexpr Color kInk = WidgetKit::Ink;
 
-Label& Caption(Node& node, const std::string& text, int size, Color colour) {
-    Label& l = node.AddComponent<Label>();
-    l.SetFont("Fonts/Andika-Bold");
-    l.SetFontSize(size);
-    l.SetColor(colour);
-    l.SetAlignment(Label::Alignment::Center);
-    l.SetText(text);
-    l.SetDepth(5);
-    return l;
+/// A centred label on `node`, above the pages' art.
+Label& Caption(Node& node, const std::string& text, int size) {
+    return WidgetKit::CentredText(node, text, size, kInk, 5);
 }
 
 template <class B>
 B& Button(Node& page, const std::string& name, const std::string& sprite, const std::string& caption,
           Vec2 at) {
-    Node& node = page.CreateChild(name);
-    node.GetTransform().SetLocalPosition({at.x, at.y, 0});
-    SpriteWidget& face = node.AddComponent<SpriteWidget>();
-    face.SetAtlas(UiArt::UiAtlas());
-    if (face.GetAtlas()) {
-        face.SetSpriteName(sprite);
-        face.MakePixelPerfect();
-    }
-    face.SetDepth(3);
+    Node& node = WidgetKit::Child(page, name, at);
+    WidgetKit::Sprite(node, UiArt::UiAtlas(), sprite, 3);
     node.AddComponent<BoxCollider>().autoResizeToWidget = true;
-    Node& label = node.CreateChild("Caption");
-    label.GetTransform().SetLocalPosition({0, -72, 0});
-    Caption(label, caption, 24, kInk);
+    Caption(WidgetKit::Child(node, "Caption", {0, -72}), caption, 24);
     return node.AddComponent<B>();
 }
 
@@ -74,9 +60,8 @@ Node& Page(Node& parent, const std::string& name, const std::string& title, Colo
     picture.SetTexture(UiArt::Picture("Textures/background"));
     picture.SetColor(tint);
     background.AddComponent<Stretch>();
-    Node& heading = node.CreateChild("Title");
-    heading.GetTransform().SetLocalPosition({0, 300, 0});
-    Caption(heading, title, 56, kInk).SetEffect(Label::Effect::Outline, Color::White(), {2, 2});
+    Caption(WidgetKit::Child(node, "Title", {0, 300}), title, 56)
+        .SetEffect(Label::Effect::Outline, Color::White(), {2, 2});
     node.AddComponent<PageBase>();
     return node;
 }
@@ -111,9 +96,7 @@ void BuildFrameworkDemoScene(Engine& engine) {
     Node& two = Page(app, "PageTwo", "Page two", Color::Hex(0xFFE3B8), 0);
     PageBase& first = *one.GetComponent<PageBase>();
 
-    Node& statusNode = one.CreateChild("Status");
-    statusNode.GetTransform().SetLocalPosition({0, 220, 0});
-    Handle<Label> status(Caption(statusNode, "Ready", 30, kInk));
+    Handle<Label> status(Caption(WidgetKit::Child(one, "Status", {0, 220}), "Ready", 30));
 
     auto& next = Button<UIButtonNavigateTo>(one, "Next", "btn_ok", "Next page", {380, -250});
     next.TargetPanel = Handle<Node>(two);

@@ -25,46 +25,49 @@
 #include "ui/SplashScreenPage.h"
 #include "ui/UIChildLockBannerBalloon.h"
 #include "ui/UiArt.h"
+#include "ui/WidgetKit.h"
 
 namespace ss {
 namespace {
 
-constexpr Color kInk = Color::Hex(0x34344A);
-constexpr Color kCream = Color::Hex(0xFFF6E0);
-constexpr Color kSky = Color::Hex(0x8FD3FE);
+constexpr Color kInk = WidgetKit::Ink;
+// What a popup's backdrop dims the screen with as it fades in.
+constexpr Color kDim = Color::Hex(0x1E2333);
 
 SpriteWidget& Sprite(Node& node, const std::string& name, int depth) {
-    SpriteWidget& s = node.AddComponent<SpriteWidget>();
-    s.SetAtlas(UiArt::UiAtlas());
-    if (s.GetAtlas()) {
-        s.SetSpriteName(name);
-        s.MakePixelPerfect();
-    }
-    s.SetDepth(depth);
-    return s;
+    return WidgetKit::Sprite(node, UiArt::UiAtlas(), name, depth);
 }
 
-Widget& Backdrop(Node& parent, Color colour, float alpha) {
-    Node& node = parent.CreateChild("Background");
+Label& Text(Node& node, const std::string& text, int size, Color colour, int depth, bool bold = false) {
+    return WidgetKit::CentredText(node, text, size, colour, depth,
+                                  bold ? WidgetKit::BoldFont : WidgetKit::RegularFont);
+}
+
+/// A solid face stretched over the screen that catches the touches meant for what lies behind.
+Widget& Backdrop(Node& parent, const std::string& name, Color colour) {
+    Node& node = parent.CreateChild(name);
     Widget& w = node.AddComponent<Widget>();
     w.SetDrawSolid(true);
     w.SetColor(colour);
-    w.SetAlpha(alpha);
     node.AddComponent<Stretch>();
-    // Catches the touches meant for what lies behind.
     node.AddComponent<BoxCollider>().autoResizeToWidget = true;
     return w;
 }
 
-Label& Text(Node& node, const std::string& text, int size, Color colour, int depth, bool bold = false) {
-    Label& l = node.AddComponent<Label>();
-    l.SetFont(bold ? "Fonts/Andika-Bold" : "Fonts/Andika-Regular");
-    l.SetFontSize(size);
-    l.SetColor(colour);
-    l.SetText(text);
-    l.SetAlignment(Label::Alignment::Center);
-    l.SetDepth(depth);
-    return l;
+/// A popup's panel and its backdrop, transparent until the popup fades it in.
+Widget& PopUpRoot(Node& root) {
+    root.AddComponent<Panel>().SetDepth(20);
+    Widget& background = Backdrop(root, "Background", kDim);
+    background.SetAlpha(0);
+    return background;
+}
+
+/// A button on `node`: the sprite, a collider of the sprite's size and the button component `B`.
+template <class B>
+B& SpriteButton(Node& node, const std::string& sprite, int depth) {
+    Sprite(node, sprite, depth);
+    node.AddComponent<BoxCollider>().autoResizeToWidget = true;
+    return node.AddComponent<B>();
 }
 
 Anchor& AnchorTo(Node& node, Widget& container, Anchor::Side side, Vec2 offset) {
@@ -79,12 +82,9 @@ Anchor& AnchorTo(Node& node, Widget& container, Anchor::Side side, Vec2 offset) 
 Node& CaptionedButton(Node& parent, const std::string& name, const std::string& sprite,
                       const std::string& caption, Widget& box, Vec2 offset, Label** captionOut) {
     Node& node = parent.CreateChild(name);
-    Sprite(node, sprite, 3);
-    node.AddComponent<BoxCollider>().autoResizeToWidget = true;
-    node.AddComponent<UIButtonSimple>();
+    SpriteButton<UIButtonSimple>(node, sprite, 3);
     AnchorTo(node, box, Anchor::Side::Center, offset);
-    Node& captionNode = node.CreateChild("Caption");
-    captionNode.GetTransform().SetLocalPosition({0, -60, 0});
+    Node& captionNode = WidgetKit::Child(node, "Caption", {0, -60});
     Label& label = Captions::Localize(Text(captionNode, caption, 20, kInk, 4, true));
     label.SetOverflow(Label::Overflow::ShrinkContent);
     Stretch& stretch = captionNode.AddComponent<Stretch>();
@@ -103,8 +103,7 @@ Widget& DialogBox(Node& layout, Vec2 relativeSize) {
 }
 
 void BuildTextPopUp(Node& root) {
-    root.AddComponent<Panel>().SetDepth(20);
-    Widget& background = Backdrop(root, Color::Hex(0x1E2333), 0);
+    Widget& background = PopUpRoot(root);
     Node& layout = root.CreateChild("Layout");
     Widget& box = DialogBox(layout, {0.75f, 0.65f});
 
@@ -156,8 +155,7 @@ void BuildTextPopUp(Node& root) {
 }
 
 void BuildInputPopUp(Node& root) {
-    root.AddComponent<Panel>().SetDepth(20);
-    Widget& background = Backdrop(root, Color::Hex(0x1E2333), 0);
+    Widget& background = PopUpRoot(root);
     Node& layout = root.CreateChild("Layout");
     Widget& box = DialogBox(layout, {0.6f, 0.55f});
 
@@ -202,17 +200,14 @@ Node& PictureButton(Node& parent, const std::string& name, const std::string& ic
     node.AddComponent<BoxCollider>();
     node.AddComponent<UIButtonSimple>();
     AnchorTo(node, picture, Anchor::Side::Bottom, offset);
-    Node& iconNode = node.CreateChild("Icon");
-    iconNode.GetTransform().SetLocalPosition({0, -55, 0});
-    Sprite(iconNode, icon, 4);
+    Sprite(WidgetKit::Child(node, "Icon", {0, -55}), icon, 4);
     return node;
 }
 
 /// `buttonsY`: the buttons' top edge as a fraction of the picture's height above its bottom edge
 /// (negative: below the picture).
 void BuildImagePopUpWith(Node& root, float buttonsY, bool showClose) {
-    root.AddComponent<Panel>().SetDepth(20);
-    Widget& background = Backdrop(root, Color::Hex(0x1E2333), 0);
+    Widget& background = PopUpRoot(root);
     Node& pictureNode = root.CreateChild("Picture");
     TextureWidget& picture = pictureNode.AddComponent<TextureWidget>();
     picture.SetDepth(1);
@@ -221,9 +216,7 @@ void BuildImagePopUpWith(Node& root, float buttonsY, bool showClose) {
     Node& cancel = PictureButton(pictureNode, "Cancel", "btn_no", picture, {-0.34f, buttonsY});
     Node& later = PictureButton(pictureNode, "Later", "btn_back", picture, {0.34f, buttonsY});
     Node& close = pictureNode.CreateChild("Close");
-    Sprite(close, "btn_close", 5);
-    close.AddComponent<BoxCollider>().autoResizeToWidget = true;
-    close.AddComponent<UIButtonSimple>();
+    SpriteButton<UIButtonSimple>(close, "btn_close", 5);
     AnchorTo(close, picture, Anchor::Side::TopRight, {0, 0});
 
     ImagePopUp& popup = root.AddComponent<ImagePopUp>();
@@ -250,27 +243,20 @@ template <class Popup>
 void BuildPicturePopUpAs(Node& root) {
     root.AddComponent<Panel>().SetDepth(20);
     // This kind fades in its backdrop's colour alpha, not the widget's own, which therefore stays whole.
-    Color shade = Color::Hex(0x1E2333);
+    Color shade = kDim;
     shade.a = 0;
-    Widget& background = Backdrop(root, shade, 1);
+    Widget& background = Backdrop(root, "Background", shade);
     Node& content = root.CreateChild("Content");
     SpriteWidget& box = Sprite(content, "dialog", 1);
     box.SetType(SpriteWidget::Type::Sliced);
     box.SetSize({420, 380});
-    Node& logo = content.CreateChild("Logo");
-    logo.GetTransform().SetLocalPosition({0, 40, 0});
+    Node& logo = WidgetKit::Child(content, "Logo", {0, 40});
     logo.GetTransform().SetLocalScale({0.7f, 0.7f, 1});
     SpriteWidget& foreground = Sprite(logo, "splash_logo", 2);
-    Node& yes = content.CreateChild("Yes");
-    yes.GetTransform().SetLocalPosition({0, -130, 0});
-    Sprite(yes, "btn_yes", 3);
-    yes.AddComponent<BoxCollider>().autoResizeToWidget = true;
-    UIButtonLockable& yesButton = yes.AddComponent<UIButtonLockable>();
-    Node& cross = content.CreateChild("Cross");
-    cross.GetTransform().SetLocalPosition({190, 170, 0});
-    Sprite(cross, "btn_close", 4);
-    cross.AddComponent<BoxCollider>().autoResizeToWidget = true;
-    UIButtonSimple& crossButton = cross.AddComponent<UIButtonSimple>();
+    UIButtonLockable& yesButton =
+        SpriteButton<UIButtonLockable>(WidgetKit::Child(content, "Yes", {0, -130}), "btn_yes", 3);
+    UIButtonSimple& crossButton =
+        SpriteButton<UIButtonSimple>(WidgetKit::Child(content, "Cross", {190, 170}), "btn_close", 4);
 
     Popup& popup = root.AddComponent<Popup>();
     popup.Background = Handle<Widget>(background);
@@ -293,22 +279,14 @@ void BuildChildLockBanner(Node& root) {
     root.AddComponent<Panel>().SetDepth(30);
     // The balloon hangs from the origin (the button's edge) by its string.
     Node& background = root.CreateChild("Background");
-    Node& picture = background.CreateChild("Balloon");
-    picture.GetTransform().SetLocalPosition({0, -118, 0});
+    Node& picture = WidgetKit::Child(background, "Balloon", {0, -118});
     picture.GetTransform().SetLocalScale({1, -1, 1});
     Sprite(picture, "balloon_banner", 1);
-    Node& text = root.CreateChild("Text");
-    text.GetTransform().SetLocalPosition({0, -146, 0});
+    Node& text = WidgetKit::Child(root, "Text", {0, -146});
     text.GetTransform().SetLocalScale({0.72f, 0.72f, 1});
-    Node& seconds = text.CreateChild("Seconds");
-    seconds.GetTransform().SetLocalPosition({0, 20, 0});
-    SpriteWidget& digit = Sprite(seconds, "3", 2);
-    Node& suffix = text.CreateChild("Suffix");
-    suffix.GetTransform().SetLocalPosition({0, -40, 0});
-    SpriteWidget& word = Sprite(suffix, "plural_suffix", 2);
-    Node& suffixText = text.CreateChild("SuffixText");
-    suffixText.GetTransform().SetLocalPosition({0, -40, 0});
-    Label& unit = Text(suffixText, "", 40, Color::Hex(0x7A2E12), 3, true);
+    SpriteWidget& digit = Sprite(WidgetKit::Child(text, "Seconds", {0, 20}), "3", 2);
+    SpriteWidget& word = Sprite(WidgetKit::Child(text, "Suffix", {0, -40}), "plural_suffix", 2);
+    Label& unit = Text(WidgetKit::Child(text, "SuffixText", {0, -40}), "", 40, Color::Hex(0x7A2E12), 3, true);
     // The word for "seconds" is long in some languages: it keeps to the balloon's round part, short of its
     // rim, in a smaller size where it must.
     unit.SetOverflow(Label::Overflow::ShrinkContent);
@@ -330,11 +308,9 @@ void BuildSplashScreen(Node& root) {
     background.SetTexture(UiArt::Picture("Textures/splash"));
     backgroundNode.AddComponent<Stretch>();
     backgroundNode.AddComponent<BoxCollider>().autoResizeToWidget = true;
-    Node& logo = root.CreateChild("Logo");
-    Sprite(logo, "splash_logo", 2);
-    Node& caption = root.CreateChild("LoadingText");
-    caption.GetTransform().SetLocalPosition({0, -230, 0});
-    TextureWidget& loadingText = caption.AddComponent<TextureWidget>();
+    Sprite(root.CreateChild("Logo"), "splash_logo", 2);
+    TextureWidget& loadingText =
+        WidgetKit::Child(root, "LoadingText", {0, -230}).AddComponent<TextureWidget>();
     loadingText.SetSize({0, 0});
 
     SplashScreenPage& page = root.AddComponent<SplashScreenPage>();
@@ -344,19 +320,12 @@ void BuildSplashScreen(Node& root) {
 
 void BuildLoadingPage(Node& root) {
     root.AddComponent<Panel>().SetDepth(200);
-    Node& backdrop = root.CreateChild("Backdrop");
-    Widget& face = backdrop.AddComponent<Widget>();
-    face.SetDrawSolid(true);
-    face.SetColor(kSky);
-    backdrop.AddComponent<Stretch>();
-    backdrop.AddComponent<BoxCollider>().autoResizeToWidget = true;
-    Node& spinner = root.CreateChild("Spinner");
-    spinner.GetTransform().SetLocalPosition({0, 40, 0});
-    Sprite(spinner, "spinner", 1);
+    Backdrop(root, "Backdrop", WidgetKit::Sky);
+    Sprite(WidgetKit::Child(root, "Spinner", {0, 40}), "spinner", 1);
     for (int i = 0; i < 3; ++i) {
-        Node& dot = root.CreateChild("Dot" + std::to_string(i));
-        dot.GetTransform().SetLocalPosition({-50.0f + 50.0f * static_cast<float>(i), -70, 0});
-        Sprite(dot, "loading_dot", 1).SetColor(i == 1 ? kCream : Color::White());
+        Node& dot =
+            WidgetKit::Child(root, "Dot" + std::to_string(i), {-50.0f + 50.0f * static_cast<float>(i), -70});
+        Sprite(dot, "loading_dot", 1).SetColor(i == 1 ? WidgetKit::Cream : Color::White());
     }
     root.AddComponent<LoadingPageSplashScreen>();
 }

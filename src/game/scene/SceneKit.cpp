@@ -6,6 +6,7 @@
 #include "platform/widgets/ButtonMessage.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/SpriteWidget.h"
+#include "ui/UiArt.h"
 
 namespace ss {
 namespace {
@@ -19,16 +20,14 @@ Atlas* SceneKit::GameAtlas() {
     return Atlas::Load("Atlases/Game");
 }
 Atlas* SceneKit::UiAtlas() {
-    return Atlas::Load("Atlases/Ui");
+    return UiArt::UiAtlas();
 }
 Atlas* SceneKit::PicturesAtlas() {
     return Atlas::Load("Atlases/Pictures");
 }
 
 Node& SceneKit::Child(Node& parent, const std::string& name, Vec2 at) {
-    Node& n = parent.CreateChild(name);
-    n.GetTransform().SetLocalPosition({at.x, at.y, 0});
-    return n;
+    return WidgetKit::Child(parent, name, at);
 }
 
 SpriteWidget& SceneKit::Sprite(Node& parent, const std::string& name, Atlas* atlas, const std::string& sprite,
@@ -43,25 +42,15 @@ SpriteWidget& SceneKit::Sprite(Node& parent, const std::string& name, Atlas* atl
 
 SpriteWidget& SceneKit::Sliced(Node& parent, const std::string& name, Atlas* atlas, const std::string& sprite,
                                Vec2 at, Vec2 size, int depth) {
-    SpriteWidget& w = Child(parent, name, at).AddComponent<SpriteWidget>();
-    w.SetAtlas(atlas);
-    w.SetSpriteName(sprite);
+    SpriteWidget& w = Sprite(parent, name, atlas, sprite, at, depth);
     w.SetType(SpriteWidget::Type::Sliced);
     w.SetSize(size);
-    w.SetDepth(depth);
     return w;
 }
 
 Label& SceneKit::Text(Node& parent, const std::string& name, const std::string& text, int size, Color colour,
                       Vec2 at, int depth) {
-    Label& l = Child(parent, name, at).AddComponent<Label>();
-    l.SetFont(BoldFont);
-    l.SetFontSize(size);
-    l.SetColor(colour);
-    l.SetAlignment(Label::Alignment::Center);
-    l.SetText(text);
-    l.SetDepth(depth);
-    return l;
+    return WidgetKit::CentredText(Child(parent, name, at), text, size, colour, depth);
 }
 
 ButtonMessage& SceneKit::Message(Node& button, Component* target, const std::string& operation) {

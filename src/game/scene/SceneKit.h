@@ -7,6 +7,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/widgets/Label.h"
+#include "ui/WidgetKit.h"
 
 namespace ss {
 
@@ -20,8 +21,8 @@ class SpriteWidget;
 class SceneKit {
   public:
     /// The game's palette.
-    static constexpr Color Ink = Color::Hex(0x34344A);
-    static constexpr Color Cream = Color::Hex(0xFFF6E0);
+    static constexpr Color Ink = WidgetKit::Ink;
+    static constexpr Color Cream = WidgetKit::Cream;
     static constexpr Color Orange = Color::Hex(0xC85200);
     static constexpr Color OrangeRim = Color::Hex(0x7A3300);
     static constexpr Color Deep = Color::Hex(0x2479C8);
@@ -30,7 +31,7 @@ class SceneKit {
     /// The answer box's tint on a wrong answer (white digits on it read at 4:1).
     static constexpr Color FlashRed = Color::Hex(0xE63946);
 
-    static constexpr const char* BoldFont = "Fonts/Andika-Bold";
+    static constexpr const char* BoldFont = WidgetKit::BoldFont;
 
     /// "Atlases/Game", "Atlases/Ui", "Atlases/Pictures", each loaded once (nullptr, logged, when missing).
     static Atlas* GameAtlas();

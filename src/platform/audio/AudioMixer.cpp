@@ -103,6 +103,19 @@ void AudioMixer::Advance(VoiceId id, double seconds) {
     }
 }
 
+inline bool AudioMixer::StepOn(Voice& v, double step) {
+    const auto n = static_cast<double>(v.frames);
+    v.position += step;
+    if (v.position < n) return true;
+    if (v.params.loop) {
+        v.position = std::fmod(v.position, n);
+        return true;
+    }
+    v.position = n;
+    v.finished = true;
+    return false;
+}
+
 void AudioMixer::Mix(Voice& v, float* acc, int frames) const {
     if (v.finished || v.params.paused) return;
     int first = 0;
@@ -133,15 +146,7 @@ void AudioMixer::Mix(Voice& v, float* acc, int frames) const {
         const float r = ch == 2 ? s[i0 * 2 + 1] + (s[i1 * 2 + 1] - s[i0 * 2 + 1]) * frac : l;
         acc[2 * i] += l * gain;
         acc[2 * i + 1] += r * gain;
-        v.position += step;
-        if (v.position < static_cast<double>(n)) continue;
-        if (v.params.loop) {
-            v.position = std::fmod(v.position, static_cast<double>(n));
-        } else {
-            v.position = static_cast<double>(n);
-            v.finished = true;
-            return;
-        }
+        if (!StepOn(v, step)) return;
     }
 }
 
@@ -181,15 +186,7 @@ void AudioMixer::MixFiltered(Voice& v, float* acc, int first, int frames) const 
         }
         acc[2 * i] += l * gain;
         acc[2 * i + 1] += r * gain;
-        v.position += step;
-        if (v.position < static_cast<double>(n)) continue;
-        if (v.params.loop) {
-            v.position = std::fmod(v.position, static_cast<double>(n));
-        } else {
-            v.position = static_cast<double>(n);
-            v.finished = true;
-            return;
-        }
+        if (!StepOn(v, step)) return;
     }
 }
 

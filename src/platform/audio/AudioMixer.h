@@ -83,6 +83,9 @@ class AudioMixer {
     };
     void ChooseFilter(Voice& v) const;
     void MixFiltered(Voice& v, float* acc, int first, int frames) const;
+    /// Moves `v` on by `step` clip frames (one output frame); false once a clip that does not loop has
+    /// played to its end, which finishes it.
+    static inline bool StepOn(Voice& v, double step);
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
     void Mix(Voice& v, float* acc, int frames) const;

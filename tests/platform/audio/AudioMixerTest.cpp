@@ -148,6 +148,29 @@ TEST(AudioMixer, DelayLoopAndPauseOnBothClocks) {
     EXPECT_NEAR(mixer.State(looped)->position, 0.04, 1e-9);
 }
 
+// Sample clock, on both of the mixer's paths (a clip at the output rate, and one resampled): a looping
+// clip sounds on past its end and is not finished; one that does not loop ends there, silent after it.
+TEST(AudioMixer, RenderingPastTheEndLoopsOrFinishes) {
+    for (const int clipRate : {8000, 16000}) {
+        for (const bool loop : {true, false}) {
+            AudioMixer mixer(8000);
+            const VoiceId id =
+                mixer.Start({Pcm(std::vector<std::int16_t>(80, 1000)), 1, clipRate, 0, 0}, {1, loop, false});
+            const int clipOutputFrames = 80 * 8000 / clipRate;
+            const std::vector<std::int16_t> out = Render(mixer, 3 * clipOutputFrames);
+            const std::int16_t third = out[2 * (2 * clipOutputFrames + clipOutputFrames / 2)];
+            EXPECT_EQ(mixer.State(id)->finished, !loop) << clipRate << " " << loop;
+            if (loop) {
+                EXPECT_NEAR(third, 1000, 2) << clipRate;  // the middle of its third time through
+                EXPECT_LT(mixer.State(id)->position, 80.0 / clipRate) << clipRate;
+            } else {
+                EXPECT_EQ(third, 0) << clipRate;
+                EXPECT_DOUBLE_EQ(mixer.State(id)->position, 80.0 / clipRate) << clipRate;
+            }
+        }
+    }
+}
+
 TEST(AudioMixer, NothingToPlayFinishesAtOnce) {
     AudioMixer mixer(8000);
     EXPECT_TRUE(mixer.State(mixer.Start({Pcm({}), 1, 8000, 0, 0}, {}))->finished);
