@@ -9,6 +9,7 @@
 Usage: scripts/web-measure.py [RUNS]   (default 5)"""
 
 import gzip
+import json
 import os
 import statistics
 import subprocess
@@ -21,6 +22,15 @@ import browser_e2e as e2e  # noqa: E402
 import cdp  # noqa: E402
 
 WEB = os.path.join(ROOT, "build", "web")
+
+
+def further_languages():
+    """The codes of every language the game ships but English: each has a package that a first visit
+    does not fetch."""
+    with open(os.path.join(ROOT, "assets", "Languages.json"), encoding="utf-8") as f:
+        return [entry["code"] for entry in json.load(f) if entry["code"] != "en"]
+
+
 GAME = "Game/Application/GamePage"
 
 
@@ -110,7 +120,7 @@ def main():
     for name in ("starsums.wasm", "content.data"):
         r, g, b = compressed([name])
         print(f"  {name}: {mb(r)} raw, {mb(g)} gzip, {mb(b)} brotli")
-    for code in ("de", "fr", "es", "it", "pt", "pl"):
+    for code in further_languages():
         raw, gz, br = compressed([f"lang-{code}.js", f"lang-{code}.data"])
         print(f"further language {code}: {mb(raw)} raw, {mb(gz)} gzip -9, {mb(br)} brotli")
     server = e2e.Server(WEB)
