@@ -10,6 +10,16 @@
 
 namespace {
 
+/// One SDL callback's worth of output, rendered as often as the benchmark asks.
+void RenderCallbacks(benchmark::State& state, ss::AudioMixer& mixer) {
+    std::vector<std::int16_t> out(2 * 1024);
+    for (auto _ : state) {
+        mixer.Render(out.data(), 1024);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 1024);
+}
+
 void BM_MixCallbackBuffer(benchmark::State& state) {
     ss::AudioMixer mixer(48000);
     const auto voice = std::make_shared<const std::vector<std::int16_t>>(16000 * 60, 1000);
@@ -20,12 +30,7 @@ void BM_MixCallbackBuffer(benchmark::State& state) {
         else
             mixer.Start({stereo, 2, 22050, 0, 0}, {0.5f, true, false});
     }
-    std::vector<std::int16_t> out(2 * 1024);
-    for (auto _ : state) {
-        mixer.Render(out.data(), 1024);
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetItemsProcessed(state.iterations() * 1024);
+    RenderCallbacks(state, mixer);
 }
 BENCHMARK(BM_MixCallbackBuffer)->Arg(1)->Arg(4)->Arg(16);
 
@@ -34,12 +39,7 @@ void BM_MixAtTheOutputRate(benchmark::State& state) {
     ss::AudioMixer mixer(48000);
     const auto clip = std::make_shared<const std::vector<std::int16_t>>(48000 * 2 * 60, 1000);
     for (int i = 0; i < state.range(0); ++i) mixer.Start({clip, 2, 48000, 0, 0}, {0.5f, true, false});
-    std::vector<std::int16_t> out(2 * 1024);
-    for (auto _ : state) {
-        mixer.Render(out.data(), 1024);
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetItemsProcessed(state.iterations() * 1024);
+    RenderCallbacks(state, mixer);
 }
 BENCHMARK(BM_MixAtTheOutputRate)->Arg(1)->Arg(4)->Arg(16);
 
