@@ -269,9 +269,7 @@ float OutputController::BlockHeight() const {
     return printedScale * (rows + tallest);
 }
 
-void OutputController::FitBlockHeight() {
-    // Rows and their items grow alike with the size: a block too tall at this size fits at the size
-    // scaled by the area's height over the block's, never below 1.
+std::pair<float, float> OutputController::BlockExtent() {
     const Transform& t = Wrapper().GetTransform();
     float y0 = FLT_MAX, y1 = -FLT_MAX;
     for (const Handle<OutputLine>& line : lines) {
@@ -282,6 +280,13 @@ void OutputController::FitBlockHeight() {
                 y0 = std::min(y0, y), y1 = std::max(y1, y);
             }
     }
+    return {y0, y1};
+}
+
+void OutputController::FitBlockHeight() {
+    // Rows and their items grow alike with the size: a block too tall at this size fits at the size
+    // scaled by the area's height over the block's, never below 1.
+    const auto [y0, y1] = BlockExtent();
     const float height = y1 - y0;
     if (y0 > y1 || height <= areaSize.y) return;
     const float fitted = std::max(1.0f, printedScale * areaSize.y / height);
@@ -296,17 +301,7 @@ void OutputController::FitBlockHeight() {
 }
 
 void OutputController::CentreBlock() {
-    Node& wrapper = Wrapper();
-    const Transform& t = wrapper.GetTransform();
-    float y0 = FLT_MAX, y1 = -FLT_MAX;
-    for (const Handle<OutputLine>& line : lines) {
-        if (!line) continue;
-        for (const Widget* w : line->GetNode().GetComponentsInChildren<Widget>(true))
-            for (const Vec3& corner : w->WorldCorners()) {
-                const float y = t.InverseTransformPoint(corner).y;
-                y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
-    }
+    const auto [y0, y1] = BlockExtent();
     if (y0 > y1) return;
     const float shift = -(y0 + y1) / 2;
     for (const Handle<OutputLine>& line : lines) {

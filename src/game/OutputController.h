@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -108,6 +109,9 @@ class OutputController : public Component {
     void LayOut(const Task& task, float scale);
     /// Shrinks a block of rows laid out larger than 1 that is taller than the area, down to 1 at most.
     void FitBlockHeight();
+    /// The lowest and highest y of the rows' widgets in the wrapper's space; (FLT_MAX, -FLT_MAX) when
+    /// there are none.
+    std::pair<float, float> BlockExtent();
     /// The height the rows laid out last will take, from their widgets' sizes.
     float BlockHeight() const;
     Node& Wrapper();
